@@ -1,0 +1,64 @@
+#include "model/PlanTime.h"
+
+#include "model/Errors.h"
+
+#include <cstdio>
+
+namespace {
+constexpr int MonthLengths[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+}
+
+TTimeOfDay TTimeOfDay::Encode(int Hour, int Minute)
+{
+    if (Hour < 0 || Hour > 23 || Minute < 0 || Minute > 59)
+        throw EConvertError("Invalid argument to time encode");
+    return TTimeOfDay(Hour * 60 + Minute);
+}
+
+TTimeOfDay TTimeOfDay::FromMinutes(int Minutes)
+{
+    if (Minutes < 0 || Minutes >= 24 * 60)
+        throw EConvertError("Invalid argument to time encode");
+    return TTimeOfDay(Minutes);
+}
+
+std::string TTimeOfDay::ToString() const
+{
+    char Buf[8];
+    std::snprintf(Buf, sizeof Buf, "%02d:%02d", Hour(), Minute());
+    return Buf;
+}
+
+int TPlanDate::DaysInMonth(int Month)
+{
+    if (Month < 1 || Month > 12)
+        return 0;
+    return MonthLengths[Month - 1];
+}
+
+TPlanDate TPlanDate::Encode(int Month, int Day)
+{
+    if (Month < 1 || Month > 12 || Day < 1 || Day > MonthLengths[Month - 1])
+        throw EConvertError("Invalid argument to date encode");
+    return TPlanDate(Month, Day);
+}
+
+TPlanDate TPlanDate::FromDayOfYear(int DayOfYear)
+{
+    if (DayOfYear < 0 || DayOfYear >= DaysInPlanYear)
+        throw EConvertError("Invalid argument to date encode");
+    int Month = 1;
+    while (DayOfYear >= MonthLengths[Month - 1]) {
+        DayOfYear -= MonthLengths[Month - 1];
+        ++Month;
+    }
+    return TPlanDate(Month, DayOfYear + 1);
+}
+
+int TPlanDate::DayOfYear() const
+{
+    int Result = FDay - 1;
+    for (int M = 1; M < FMonth; ++M)
+        Result += MonthLengths[M - 1];
+    return Result;
+}

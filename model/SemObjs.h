@@ -1,0 +1,62 @@
+#pragma once
+// The traffic-light object: the root of one project.
+
+#include "model/YearPlans.h"
+
+class TSemaphoreObject : public TObject {
+public:
+    explicit TSemaphoreObject(const std::string &AFileName = std::string());
+    ~TSemaphoreObject() override;
+    TSemaphoreObject(const TSemaphoreObject &) = delete;
+    TSemaphoreObject &operator=(const TSemaphoreObject &) = delete;
+
+    TCycle *NewCycle();
+    TDayPlan *NewDayPlan();
+    TWeekPlan *NewWeekPlan();
+
+    int RemoveCycle(TCycle *ACycle);
+    int RemoveDayPlan(TDayPlan *ADayPlan);
+    int RemoveWeekPlan(TWeekPlan *AWeekPlan);
+
+    TCycle *GetCycle(int Index) const;
+    TDayPlan *GetDayPlan(int Index) const;
+    TWeekPlan *GetWeekPlan(int Index) const;
+    int CycleCount() const { return static_cast<int>(FCycles.size()); }
+    int DayPlanCount() const { return static_cast<int>(FDayPlans.size()); }
+    int WeekPlanCount() const { return static_cast<int>(FWeekPlans.size()); }
+    int IndexOfCycle(const TCycle *ACycle) const;
+    int IndexOfDayPlan(const TDayPlan *ADayPlan) const;
+    int IndexOfWeekPlan(const TWeekPlan *AWeekPlan) const;
+
+    TYearPlan *YearPlan() const { return FYearPlan.get(); }
+
+    const std::string &FileName() const { return FFileName; }
+    void SetFileName(const std::string &Value) { FFileName = Value; }
+    bool Modified() const { return FModified; }
+    void SetModified(bool Value) { FModified = Value; }
+
+    void ObjectChanged(TObject *Sender);
+    bool Validate() const;
+    // Copies Source into this freshly created project, by list positions.
+    void Assign(const TSemaphoreObject &Source);
+    // Reduces the project to a minimal equivalent; used on the export copy only.
+    void Optimize();
+    void ReplaceCycle(TCycle *OldCycle, TCycle *NewCycle);
+    void ReplaceDayPlan(TDayPlan *OldPlan, TDayPlan *NewPlan);
+
+private:
+    TNotifyEvent Handler();
+    void MergeEqualCycles();
+    void MergeEqualDayPlans();
+    void MergeEqualWeekPlans();
+
+    std::string FFileName;
+    std::vector<std::unique_ptr<TCycle>> FCycles;
+    int FCycleCounter = 0;
+    std::vector<std::unique_ptr<TDayPlan>> FDayPlans;
+    int FDayPlanCounter = 0;
+    std::vector<std::unique_ptr<TWeekPlan>> FWeekPlans;
+    int FWeekPlanCounter = 0;
+    std::unique_ptr<TYearPlan> FYearPlan;
+    bool FModified = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Week plans: one day plan (or none) for each day from Monday to Sunday.
+
+#include "model/DayPlans.h"
+
+#include <array>
+
+// Day index: 0 Monday .. 6 Sunday, as in the project file and the image.
+using TWeekDay = int;
+constexpr int DaysInWeek = 7;
+
+class EWeekPlanError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TWeekPlan : public TObject {
+public:
+    explicit TWeekPlan(const std::string &AName);
+    ~TWeekPlan() override;
+    TWeekPlan(const TWeekPlan &) = delete;
+    TWeekPlan &operator=(const TWeekPlan &) = delete;
+
+    const std::string &Name() const { return FName; }
+    void SetName(const std::string &Value);
+
+    // Index must be 0..6; anything else raises the list-index error.
+    TDayPlan *GetDay(TWeekDay Index) const;
+    void SetDay(TWeekDay Index, TDayPlan *ADayPlan);
+
+    int GetAssignedCount() const;
+    int AssignedCount() const { return GetAssignedCount(); }
+    void GetAssigned(int N, TWeekDay &Day, TDayPlan *&DayPlan) const;
+
+    void Assign(const TWeekPlan &Source);
+    bool Validate() const;
+    bool IsEqual(const TWeekPlan &Other) const;
+    void Pack();
+    void ReplaceDayPlan(TDayPlan *OldPlan, TDayPlan *NewPlan);
+
+    int UsageCount() const { return FUsageCount; }
+    int IncUsage() { return ++FUsageCount; }
+    int DecUsage() { return --FUsageCount; }
+
+    const TNotifyEvent &OnChange() const { return FOnChange; }
+    void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
+
+private:
+    void Changed() { Fire(FOnChange, this); }
+
+    std::array<TDayPlan *, DaysInWeek> FDays{};
+    std::string FName;
+    int FUsageCount = 0;
+    TNotifyEvent FOnChange;
+};

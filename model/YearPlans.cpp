@@ -1,0 +1,188 @@
+#include "model/YearPlans.h"
+
+#include <algorithm>
+
+// --- TYearPlanItem ---
+
+TYearPlanItem::~TYearPlanItem()
+{
+    if (FWeekPlan)
+        FWeekPlan->DecUsage();
+}
+
+void TYearPlanItem::SetDate(TPlanDate Value)
+{
+    if (Value == FDate)
+        return;
+    FDate = Value;
+    Fire(FOnDateChange, this);
+    Fire(FOnChange, this);
+}
+
+void TYearPlanItem::SetWeekPlan(TWeekPlan *Value)
+{
+    if (Value == FWeekPlan)
+        return;
+    if (FWeekPlan)
+        FWeekPlan->DecUsage();
+    FWeekPlan = Value;
+    if (FWeekPlan)
+        FWeekPlan->IncUsage();
+    Fire(FOnChange, this);
+}
+
+// --- TYearPlan ---
+
+namespace {
+bool DateLess(const std::unique_ptr<TYearPlanItem> &A, const std::unique_ptr<TYearPlanItem> &B)
+{
+    return A->Date() < B->Date();
+}
+} // namespace
+
+TYearPlanItem *TYearPlan::AddItem(TWeekPlan *AWeekPlan, TPlanDate ADate)
+{
+    auto Item = std::make_unique<TYearPlanItem>();
+    Item->SetDate(ADate);
+    Item->SetWeekPlan(AWeekPlan);
+    Item->SetOnDateChange([this](TObject *Sender) { ItemDateChanged(Sender); });
+    Item->SetOnChange([this](TObject *Sender) { ItemChanged(Sender); });
+    TYearPlanItem *Result = Item.get();
+    auto Pos = std::upper_bound(FItems.begin(), FItems.end(), Item, DateLess);
+    FItems.insert(Pos, std::move(Item));
+    Changed();
+    return Result;
+}
+
+TPlanDate TYearPlan::DateAfter(const TYearPlanItem *AItem) const
+{
+    int Index = IndexOf(AItem);
+    if (Index < 0)
+        return TPlanDate();
+    TPlanDate From = AItem->Date();
+    int M1 = From.Month();
+    bool Last = Index + 1 >= GetCount();
+    int M2 = Last ? 1 : FItems[Index + 1]->Date().Month();
+    if (M2 - M1 > 1)
+        return TPlanDate::Encode(M1 + (M2 - M1) / 2, 1);
+    int Bound = Last ? DaysInPlanYear : FItems[Index + 1]->Date().DayOfYear();
+    int Days = Bound - From.DayOfYear();
+    // Days is never negative for a sorted list; guard entries read out of order.
+    return TPlanDate::FromDayOfYear(From.DayOfYear() + std::max(Days, 0) / 2);
+}
+
+TYearPlanItem *TYearPlan::InsertItemAfter(TWeekPlan *AWeekPlan, const TYearPlanItem *AItem)
+{
+    return AddItem(AWeekPlan, DateAfter(AItem));
+}
+
+bool TYearPlan::CanInsertAfter(const TYearPlanItem *AItem) const
+{
+    int Index = IndexOf(AItem);
+    if (Index < 0)
+        return true;
+    TPlanDate Date = AItem->Date();
+    if (Index + 1 >= GetCount())
+        return !(Date.Month() == 12 && Date.Day() == 31);
+    return FItems[Index + 1]->Date().DayOfYear() - Date.DayOfYear() > 1;
+}
+
+bool TYearPlan::IsDateFree(const TYearPlanItem *AItem, TPlanDate ADate) const
+{
+    for (const auto &Item : FItems)
+        if (Item.get() != AItem && Item->Date() == ADate)
+            return false;
+    return true;
+}
+
+TYearPlanItem *TYearPlan::GetItem(int Index) const
+{
+    CheckListIndex(Index, GetCount());
+    return FItems[Index].get();
+}
+
+int TYearPlan::IndexOf(const TYearPlanItem *AItem) const
+{
+    if (!AItem)
+        return -1;
+    for (int I = 0; I < GetCount(); ++I)
+        if (FItems[I].get() == AItem)
+            return I;
+    return -1;
+}
+
+void TYearPlan::DeleteItem(int Index)
+{
+    CheckListIndex(Index, GetCount());
+    FItems.erase(FItems.begin() + Index);
+    Changed();
+}
+
+int TYearPlan::RemoveItem(TYearPlanItem *AItem)
+{
+    int Index = IndexOf(AItem);
+    if (Index >= 0)
+        FItems.erase(FItems.begin() + Index);
+    Changed();
+    return Index;
+}
+
+void TYearPlan::Sort()
+{
+    std::stable_sort(FItems.begin(), FItems.end(), DateLess);
+}
+
+bool TYearPlan::Validate() const
+{
+    if (FItems.empty())
+        throw EYearPlanError("Не определено ни одной записи годового плана!");
+    for (const auto &Item : FItems)
+        if (Item->WeekPlan())
+            Item->WeekPlan()->Validate();
+    return true;
+}
+
+void TYearPlan::Pack()
+{
+    // One pass keeps the earliest entry of every run of one week plan; dropped
+    // entries release their week plan in their destructor.
+    std::vector<std::unique_ptr<TYearPlanItem>> Kept;
+    Kept.reserve(FItems.size());
+    int Dropped = 0;
+    for (auto &Item : FItems) {
+        if (!Kept.empty() && Kept.back()->WeekPlan() == Item->WeekPlan()) {
+            Item.reset();
+            ++Dropped;
+            continue;
+        }
+        Kept.push_back(std::move(Item));
+    }
+    FItems = std::move(Kept);
+    for (int I = 0; I < Dropped; ++I)
+        Changed();
+}
+
+void TYearPlan::ReplaceWeekPlan(TWeekPlan *OldPlan, TWeekPlan *NewPlan)
+{
+    for (auto &Item : FItems)
+        if (Item->WeekPlan() == OldPlan)
+            Item->SetWeekPlan(NewPlan);
+}
+
+void TYearPlan::ItemChanged(TObject *)
+{
+    Changed();
+}
+
+void TYearPlan::ItemDateChanged(TObject *Sender)
+{
+    int Index = IndexOf(static_cast<TYearPlanItem *>(Sender));
+    if (Index < 0) {
+        Sort();
+        return;
+    }
+    auto Item = std::move(FItems[Index]);
+    FItems.erase(FItems.begin() + Index);
+    auto Pos = std::upper_bound(FItems.begin(), FItems.end(), Item, DateLess);
+    FItems.insert(Pos, std::move(Item));
+}
