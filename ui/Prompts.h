@@ -1,0 +1,31 @@
+#pragma once
+// The seam between the editor and the person: questions, error boxes, file
+// dialogs and the beep. The editor asks through TPrompts::Instance(); tests
+// install their own implementation that answers without a person.
+
+#include <QString>
+
+class QWidget;
+
+enum class TAnswer { Yes, No, Cancel };
+
+class TPrompts {
+public:
+    virtual ~TPrompts() = default;
+
+    // Yes / No / Cancel with a warning icon.
+    virtual TAnswer AskYesNoCancel(QWidget *Parent, const QString &Title, const QString &Text);
+    // The application's standard error report: a critical message box.
+    virtual void ShowError(QWidget *Parent, const QString &Text);
+    // Filter in Qt form ("Проекты (*.ypp)"); an empty result means cancelled.
+    virtual QString GetOpenFileName(QWidget *Parent, const QString &Filter);
+    // Asks before overwriting; DefaultSuffix without the dot ("ypp").
+    virtual QString GetSaveFileName(QWidget *Parent, const QString &Filter,
+                                    const QString &DefaultSuffix, const QString &Initial);
+    // The system's default beep for refused input.
+    virtual void Beep();
+
+    static TPrompts &Instance();
+    // Installs Prompts (not owned) for the whole program; nullptr restores the default.
+    static void SetInstance(TPrompts *Prompts);
+};
