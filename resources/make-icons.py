@@ -121,11 +121,12 @@ def calendar16(dx=0, dy=0, fill=PAPER):
 
 
 def year16():
-    # Several months: a calendar with a page behind it.
-    back = [rect(3, 0.5, 12.5, 12, GREY, rx=1.5)]
-    front = [rect(0.5, 3.5, 12.5, 12, DARKBLUE, rx=1.5), rect(1.5, 6.5, 10.5, 8, PAPER, rx=0.5)]
-    for cy in (8, 11):
-        for cx in (3, 6, 9):
+    # Many months: a calendar with a page behind it.
+    back = [rect(3, 0, 13, 12, "#64B5F6", rx=1.5), rect(4, 3, 11, 8, "#E3F2FD", rx=0.5)]
+    front = [rect(0, 3.5, 13, 12.5, PAPER, rx=2),
+             rect(0.5, 4, 12, 11.5, DARKBLUE, rx=1.5), rect(1.5, 7, 10, 7.5, PAPER, rx=0.5)]
+    for cy in (8.5, 11.5):
+        for cx in (2.5, 5.5, 8.5):
             front.append(rect(cx, cy, 2, 2, GREY))
     return back + front
 
@@ -190,11 +191,14 @@ def day_word(word, colour):
 
 def main():
     # Tool bar, 24 x 24.
-    write("TB_0", 24, [  # new project: a blank page with a spark
-        path("M4 1.5H13.5L19.5 7.5V22.5H4Z", fill=PAPER, stroke=DIM, width=1),
-        path("M13.5 1.5V7.5H19.5", fill=LIGHTGREY, stroke=DIM, width=1,
+    write("TB_0", 24, [  # new project: a fresh project page with a spark
+        path("M6.5 2.5H15.5L20.5 7.5V22.5H6.5Z", fill=PAPER, stroke=DIM, width=1),
+        path("M15.5 2.5V7.5H20.5", fill=LIGHTGREY, stroke=DIM, width=1,
              extra=' stroke-linejoin="round"'),
-        path("M8 10l1.2 2.8L12 14l-2.8 1.2L8 18l-1.2-2.8L4 14l2.8-1.2Z", fill=AMBER)])
+        rect(10.5, 9, 6, 12, HOUSING, rx=1.5),
+        circle(13.5, 11.75, 1.5, RED), circle(13.5, 15, 1.5, AMBER), circle(13.5, 18.25, 1.5, GREEN),
+        path("M6 0.5L7.3 4.7L11.5 6L7.3 7.3L6 11.5L4.7 7.3L0.5 6L4.7 4.7Z", fill=AMBER,
+             stroke=PAPER, width=1, extra=' stroke-linejoin="round"')])
     write("TB_1", 24, [  # open: a folder
         path("M1 5.5A1.5 1.5 0 0 1 2.5 4H8L10 6H19.5A1.5 1.5 0 0 1 21 7.5V19H1Z", fill="#FFA000"),
         path("M4.5 10H23L19.5 20H1Z", fill="#FFCA28")])
@@ -246,8 +250,8 @@ def main():
     # Tree pictures, 16 x 16.
     write("NCYCLES_0", 16, traffic_light16())
     write("NCYCLES_1", 16, traffic_light16((DIM, DIM, DIM)) +
-          [circle(11.5, 11.5, 4.5, PAPER), circle(11.5, 11.5, 3.75, BLUE)] +
-          person(11.5, 11.5, 0.8))
+          [circle(12, 12, 4.5, PAPER), circle(12, 12, 3.75, BLUE)] +
+          person(12, 12.2, 0.75))
     write("NCYCLES_2", 16, traffic_light16((DIM, DIM, DIM)))
     write("NCYCLES_3", 16, traffic_light16((DIM, AMBER, DIM)) + blink_rays16(8, 8)[:0] +
           [path("M0.5 8H2.5M13.5 8H15.5M1 4.5L2.5 5.5M15 4.5L13.5 5.5M1 11.5L2.5 10.5"
