@@ -116,7 +116,8 @@ def calendar16(dx=0, dy=0, fill=PAPER):
     for cy in (7.5, 10.5):
         for cx in (3, 6, 9, 12):
             parts.append(rect(cx + dx, cy + dy, 2, 2, GREY))
-    parts += [rect(3.5 + dx, 0.5 + dy, 2, 3.5, INK, rx=1), rect(10.5 + dx, 0.5 + dy, 2, 3.5, INK, rx=1)]
+    parts += [rect(3.5 + dx, 0.5 + dy, 2, 3.5, INK, rx=1),
+              rect(10.5 + dx, 0.5 + dy, 2, 3.5, INK, rx=1)]
     return parts
 
 
@@ -146,24 +147,13 @@ def person(cx, cy, scale, colour=PAPER):
                  fill=colour)]
 
 
-def blink_rays16(cx, cy, colour=AMBER):
-    return [path(f"M{cx - 6.5} {cy}H{cx - 4.5}M{cx + 4.5} {cy}H{cx + 6.5}"
-                 f"M{cx - 5} {cy - 4.5}L{cx - 3.5} {cy - 3}M{cx + 5} {cy - 4.5}L{cx + 3.5} {cy - 3}"
-                 f"M{cx - 5} {cy + 4.5}L{cx - 3.5} {cy + 3}M{cx + 5} {cy + 4.5}L{cx + 3.5} {cy + 3}",
-                 stroke=colour, width=1.5, extra=' stroke-linecap="round"')]
-
-
 # ---------------------------------------------------------------- day letters (16 grid)
 # Strokes 2 px wide, centred on whole pixels; caps 3..12, x-height 5..12.
 # Each glyph is drawn in its own box starting at x = 0 and returns (parts, width).
 
-def _s(d):
-    return path(d, stroke="C", width=2, extra=' stroke-linejoin="miter" stroke-linecap="butt"')
-
-
 GLYPHS = {
     "П": (["M1 12V4H7V12"], 8),
-    "В": (["M1 12V4H5.5A2 2 0 0 1 5.5 8H1M1 8H6A2 2 0 0 1 6 12H1"], 9),
+    "В": (["M1 12V4H4.5A2 2 0 0 1 4.5 8H1M1 8H5A2 2 0 0 1 5 12H1"], 8),
     "С": (["M7.5 5A4 4 0 1 0 7.5 11"], 8),
     "Ч": (["M1 3V6.5A1.5 1.5 0 0 0 2.5 8H7M7 3V12"], 8),
     "н": (["M1 5V12M6 5V12M1 8.5H6"], 7),
@@ -181,8 +171,7 @@ def day_word(word, colour):
     x = (16 - total) // 2
     parts = []
     for ds, w in glyphs:
-        parts.append(g([_s(d).replace('stroke="C"', f'stroke="{colour}"') for d in ds],
-                       f"translate({x} 0)"))
+        parts.append(g([path(d, stroke=colour, width=2) for d in ds], f"translate({x} 0)"))
         x += w + gap
     return parts
 
@@ -196,7 +185,8 @@ def main():
         path("M15.5 2.5V7.5H20.5", fill=LIGHTGREY, stroke=DIM, width=1,
              extra=' stroke-linejoin="round"'),
         rect(10.5, 9, 6, 12, HOUSING, rx=1.5),
-        circle(13.5, 11.75, 1.5, RED), circle(13.5, 15, 1.5, AMBER), circle(13.5, 18.25, 1.5, GREEN),
+        circle(13.5, 11.75, 1.5, RED), circle(13.5, 15, 1.5, AMBER),
+        circle(13.5, 18.25, 1.5, GREEN),
         path("M6 0.5L7.3 4.7L11.5 6L7.3 7.3L6 11.5L4.7 7.3L0.5 6L4.7 4.7Z", fill=AMBER,
              stroke=PAPER, width=1, extra=' stroke-linejoin="round"')])
     write("TB_1", 24, [  # open: a folder
@@ -234,8 +224,8 @@ def main():
     write("TB_13", 24, phase24() + badge24("minus"))
     write("TB_14", 24, [  # help
         circle(12, 12, 10.5, BLUE),
-        path("M8.5 9A3.5 3.5 0 1 1 13.6 12.1C12.6 12.7 12 13.3 12 14.5V15", stroke=PAPER, width=2.5,
-             extra=' stroke-linecap="round"'),
+        path("M8.5 9A3.5 3.5 0 1 1 13.6 12.1C12.6 12.7 12 13.3 12 14.5V15",
+             stroke=PAPER, width=2.5, extra=' stroke-linecap="round"'),
         circle(12, 18.5, 1.5, PAPER)])
     write("TB_15", 24, traffic_light24() + badge24("equals"))
     write("TB_16", 24, clock24() + badge24("equals"))
@@ -253,7 +243,7 @@ def main():
           [circle(12, 12, 4.5, PAPER), circle(12, 12, 3.75, BLUE)] +
           person(12, 12.2, 0.75))
     write("NCYCLES_2", 16, traffic_light16((DIM, DIM, DIM)))
-    write("NCYCLES_3", 16, traffic_light16((DIM, AMBER, DIM)) + blink_rays16(8, 8)[:0] +
+    write("NCYCLES_3", 16, traffic_light16((DIM, AMBER, DIM)) +
           [path("M0.5 8H2.5M13.5 8H15.5M1 4.5L2.5 5.5M15 4.5L13.5 5.5M1 11.5L2.5 10.5"
                 "M15 11.5L13.5 10.5", stroke=AMBER, width=1.5, extra=' stroke-linecap="round"')])
     write("NPHASES_0", 16, dial16())

@@ -126,13 +126,12 @@ private slots:
 
     void actionIconShowsTheGreyedCopyWhenDisabled()
     {
+        const auto Image = [](const QPixmap &Pixmap) {
+            return Pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        };
         const QIcon Icon = Lists.ActionIcon(2);
-        const QImage Normal = Icon.pixmap(24, QIcon::Normal).toImage();
-        const QImage Disabled = Icon.pixmap(24, QIcon::Disabled).toImage();
-        QCOMPARE(Normal.convertToFormat(QImage::Format_ARGB32),
-                 Lists.TBImages.Pixmap(2).toImage().convertToFormat(QImage::Format_ARGB32));
-        QCOMPARE(Disabled.convertToFormat(QImage::Format_ARGB32),
-                 Lists.TBImagesDisabled.Pixmap(2).toImage().convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(Image(Icon.pixmap(24, QIcon::Normal)), Image(Lists.TBImages.Pixmap(2)));
+        QCOMPARE(Image(Icon.pixmap(24, QIcon::Disabled)), Image(Lists.TBImagesDisabled.Pixmap(2)));
         QVERIFY(Lists.ActionIcon(-1).isNull());
     }
 
