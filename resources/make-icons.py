@@ -106,28 +106,26 @@ def traffic_light16(lamps=(RED, AMBER, GREEN)):
 
 def clock16():
     return [circle(8, 8, 7.5, BLUE), circle(8, 8, 5.75, PAPER),
-            path("M8 4V8H11", stroke=INK, width=1.5,
-                 extra=' stroke-linecap="round" stroke-linejoin="round"')]
+            path("M8 4V8H11", stroke=INK, width=2, extra=' stroke-linejoin="round"')]
 
 
-def calendar16(dx=0, dy=0, fill=PAPER):
-    parts = [rect(0.5 + dx, 2 + dy, 15, 13, DARKBLUE, rx=1.5),
-             rect(1.5 + dx, 6 + dy, 13, 8, fill, rx=0.5)]
-    for cy in (7.5, 10.5):
-        for cx in (3, 6, 9, 12):
-            parts.append(rect(cx + dx, cy + dy, 2, 2, GREY))
-    parts += [rect(3.5 + dx, 0.5 + dy, 2, 3.5, INK, rx=1),
-              rect(10.5 + dx, 0.5 + dy, 2, 3.5, INK, rx=1)]
+def calendar16():
+    # Edges, binding rings and day squares on whole pixels: x 0..15, 4 by 2 days.
+    parts = [rect(0, 2, 15, 13, DARKBLUE, rx=1.5), rect(1, 6, 13, 8, PAPER, rx=0.5)]
+    for cy in (8, 11):
+        for cx in (2, 5, 8, 11):
+            parts.append(rect(cx, cy, 2, 2, GREY))
+    parts += [rect(3, 0.5, 2, 3.5, INK, rx=1), rect(10, 0.5, 2, 3.5, INK, rx=1)]
     return parts
 
 
 def year16():
     # Many months: a calendar with a page behind it.
     back = [rect(3, 0, 13, 12, "#64B5F6", rx=1.5), rect(4, 3, 11, 8, "#E3F2FD", rx=0.5)]
-    front = [rect(0, 3.5, 13, 12.5, PAPER, rx=2),
-             rect(0.5, 4, 12, 11.5, DARKBLUE, rx=1.5), rect(1.5, 7, 10, 7.5, PAPER, rx=0.5)]
-    for cy in (8.5, 11.5):
-        for cx in (2.5, 5.5, 8.5):
+    front = [rect(0, 3, 13, 13, PAPER, rx=2),
+             rect(0, 4, 12, 12, DARKBLUE, rx=1.5), rect(1, 7, 10, 8, PAPER, rx=0.5)]
+    for cy in (9, 12):
+        for cx in (2, 5, 8):
             front.append(rect(cx, cy, 2, 2, GREY))
     return back + front
 
@@ -256,8 +254,8 @@ def main():
     write("NWEEKPLAN", 16, calendar16())
     write("NLOCK", 16, [
         path("M5 7V5A3 3 0 0 1 11 5V7", stroke=DIM, width=2),
-        rect(2.5, 7, 11, 8.5, AMBER, rx=1.5),
-        circle(8, 10.5, 1.5, INK), rect(7.25, 11, 1.5, 2.5, INK)])
+        rect(3, 7, 10, 8, AMBER, rx=1.5),
+        circle(8, 10, 1.5, INK), rect(7, 10, 2, 3, INK)])
     write("NDOWNARROW", 16, [path("M4 6H12L8 11Z", fill=DIM)])
     for n, (word, colour) in enumerate([("Пн", INK), ("Вт", INK), ("Ср", INK), ("Чт", INK),
                                         ("Пт", INK), ("Сб", DAYRED), ("Вс", DAYRED)]):
@@ -267,8 +265,8 @@ def main():
     write("NPROJECT", 16, [
         path("M2.5 0.5H10L13.5 4V15.5H2.5Z", fill=PAPER, stroke=DIM, width=1),
         path("M10 0.5V4H13.5", fill=LIGHTGREY, stroke=DIM, width=1),
-        rect(5.5, 4.5, 5, 10, HOUSING, rx=1.5),
-        circle(8, 7, 1.25, RED), circle(8, 9.5, 1.25, AMBER), circle(8, 12, 1.25, GREEN)])
+        rect(5, 4, 6, 11, HOUSING, rx=1.5),
+        circle(8, 6.5, 1.25, RED), circle(8, 9.5, 1.25, AMBER), circle(8, 12.5, 1.25, GREEN)])
 
     # The application: a traffic light on a blue tile with the cycle's arc.
     write("MAINICON", 48, [
