@@ -1,0 +1,12 @@
+#include "bench/BenchProjects.h"
+
+#include <map>
+
+const TSemaphoreObject &BenchProject(int Factor)
+{
+    static std::map<int, std::unique_ptr<TSemaphoreObject>> Projects;
+    auto &Project = Projects[Factor];
+    if (!Project)
+        Project = GenerateProject(ScaledShape(Factor), BenchSeed);
+    return *Project;
+}

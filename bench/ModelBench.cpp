@@ -1,0 +1,33 @@
+// The model's share of the export: Validate, and Assign + Optimize of the copy.
+#include "bench/BenchProjects.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_Validate(benchmark::State &State, int Factor)
+{
+    const TSemaphoreObject &Project = BenchProject(Factor);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(Project.Validate());
+}
+
+void BM_AssignOptimize(benchmark::State &State, int Factor)
+{
+    const TSemaphoreObject &Project = BenchProject(Factor);
+    for (auto _ : State) {
+        TSemaphoreObject Copy(Project.FileName());
+        Copy.Assign(Project);
+        Copy.Optimize();
+        benchmark::DoNotOptimize(Copy.CycleCount());
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_Validate, limit, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Validate, x10, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Validate, x100, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AssignOptimize, limit, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AssignOptimize, x10, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AssignOptimize, x100, 100)->Unit(benchmark::kMillisecond);

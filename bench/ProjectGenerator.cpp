@@ -1,0 +1,296 @@
+#include "bench/ProjectGenerator.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// splitmix64: tiny, fast and the same everywhere, unlike std:: distributions.
+class TRandom {
+public:
+    explicit TRandom(uint64_t Seed) : FState(Seed) {}
+
+    uint64_t Next()
+    {
+        uint64_t Z = (FState += 0x9e3779b97f4a7c15ULL);
+        Z = (Z ^ (Z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        Z = (Z ^ (Z >> 27)) * 0x94d049bb133111ebULL;
+        return Z ^ (Z >> 31);
+    }
+    // 0 .. N-1
+    int Below(int N) { return static_cast<int>(Next() % static_cast<uint64_t>(N)); }
+    int Between(int Lo, int Hi) { return Lo + Below(Hi - Lo + 1); }
+    bool Chance(int Percent) { return Below(100) < Percent; }
+
+    template <class T>
+    void Shuffle(std::vector<T> &Items)
+    {
+        for (size_t I = Items.size(); I > 1; --I)
+            std::swap(Items[I - 1], Items[static_cast<size_t>(Below(static_cast<int>(I)))]);
+    }
+
+private:
+    uint64_t FState;
+};
+
+// Objects are only copied from this far into their list, so early ones stay originals.
+constexpr int FirstCopy = 8;
+// The last few percent of each list are never referenced: Optimize drops them.
+int UsedPart(int Count) { return std::max(1, Count - Count / 33); }
+
+class TGenerator {
+public:
+    TGenerator(const TProjectShape &Shape, uint64_t Seed)
+        : FShape(Shape), FRandom(Seed), FProject(std::make_unique<TSemaphoreObject>())
+    {
+    }
+
+    std::unique_ptr<TSemaphoreObject> Run()
+    {
+        MakeCycles();
+        MakeDayPlans();
+        MakeWeekPlans();
+        MakeYearPlan();
+        FProject->SetModified(false);
+        return std::move(FProject);
+    }
+
+private:
+    // Names with markup characters and Cyrillic outside the letters, now and then.
+    template <class T>
+    void MaybeRename(T *Object, int Index)
+    {
+        if (Index % 7 == 3)
+            Object->SetName(Object->Name() + " «центр» & <пик> №" + std::to_string(Index));
+    }
+
+    void FreshCycle(TCycle *Cycle)
+    {
+        int PhaseNo = FRandom.Between(1, 12);
+        for (int I = 0; I < FShape.PhasesPerCycle; ++I) {
+            // A repeated number next to its twin is what Pack merges.
+            if (I == 0 || !FRandom.Chance(10))
+                PhaseNo = FRandom.Between(1, 12);
+            // 10 phases of at most 25 s stay within MaxCycleLength.
+            int MaxDuration = std::max(1, MaxCycleLength / std::max(1, FShape.PhasesPerCycle));
+            Cycle->AddPhase(static_cast<uint8_t>(PhaseNo))
+                ->SetDuration(static_cast<uint8_t>(FRandom.Between(1, MaxDuration)));
+        }
+        Cycle->SetOffset(static_cast<uint8_t>(FRandom.Below(std::max(1, Cycle->GetLength()))));
+    }
+
+    // Same content as Source once Pack has run: one phase split in two.
+    void SplitCopy(TCycle *Cycle, const TCycle &Source)
+    {
+        Cycle->SetOffset(Source.Offset());
+        int Split = FRandom.Below(Source.PhaseCount());
+        for (int I = 0; I < Source.PhaseCount(); ++I) {
+            const TPhase *From = Source.GetPhase(I);
+            if (I == Split && From->Duration() >= 2) {
+                int First = FRandom.Between(1, From->Duration() - 1);
+                Cycle->AddPhase(From->PhaseNo())->SetDuration(static_cast<uint8_t>(First));
+                Cycle->AddPhase(From->PhaseNo())
+                    ->SetDuration(static_cast<uint8_t>(From->Duration() - First));
+            } else {
+                Cycle->AddPhase(From->PhaseNo())->SetDuration(From->Duration());
+            }
+        }
+    }
+
+    void MakeCycles()
+    {
+        for (int C = 0; C < FShape.UserCycles; ++C) {
+            TCycle *Cycle = FProject->NewCycle();
+            MaybeRename(Cycle, C);
+            TCycle *Original = nullptr;
+            if (C >= FirstCopy && FShape.PhasesPerCycle > 0 && FRandom.Chance(20))
+                Original = FUserCycles[static_cast<size_t>(FRandom.Below(C))];
+            if (!Original)
+                FreshCycle(Cycle);
+            else if (FRandom.Chance(70))
+                Cycle->Assign(*Original);
+            else
+                SplitCopy(Cycle, *Original);
+            FUserCycles.push_back(Cycle);
+            if (Original)
+                FCycleTwin.emplace(Original, Cycle);
+        }
+    }
+
+    TCycle *PickCycle()
+    {
+        if (FUserCycles.empty() || FRandom.Chance(3))
+            return FProject->GetCycle(FRandom.Below(3));
+        int Index = FRandom.Below(UsedPart(static_cast<int>(FUserCycles.size())));
+        return FUserCycles[static_cast<size_t>(Index)];
+    }
+
+    // The cycle a copied day plan uses instead: an equal one where there is one, so
+    // the copy matches its source only after the cycles are merged.
+    TCycle *TwinOf(TCycle *Cycle)
+    {
+        auto Found = FCycleTwin.find(Cycle);
+        return Found == FCycleTwin.end() ? Cycle : Found->second;
+    }
+
+    void FreshDayPlan(TDayPlan *Plan)
+    {
+        int Points = std::min(FShape.SwitchPoints, 24 * 60);
+        int Slot = 24 * 60 / std::max(1, Points);
+        std::vector<TTimeOfDay> Times;
+        std::vector<TCycle *> Cycles;
+        TCycle *Cycle = nullptr;
+        for (int K = 0; K < Points; ++K) {
+            // One time per slot of the day keeps every time distinct.
+            Times.push_back(TTimeOfDay::FromMinutes(K * Slot + FRandom.Below(Slot)));
+            if (!Cycle || !FRandom.Chance(15))
+                Cycle = PickCycle();
+            Cycles.push_back(Cycle);
+        }
+        // Entries arrive out of order, as an editing user adds them.
+        std::vector<int> Order(static_cast<size_t>(Points));
+        std::iota(Order.begin(), Order.end(), 0);
+        FRandom.Shuffle(Order);
+        for (int K : Order)
+            Plan->AddItem(Cycles[static_cast<size_t>(K)], Times[static_cast<size_t>(K)]);
+    }
+
+    void MakeDayPlans()
+    {
+        for (int D = 0; D < FShape.DayPlans; ++D) {
+            TDayPlan *Plan = FProject->NewDayPlan();
+            MaybeRename(Plan, D);
+            TDayPlan *Original = nullptr;
+            if (D >= FirstCopy && FRandom.Chance(20))
+                Original = FDayPlans[static_cast<size_t>(FRandom.Below(D))];
+            if (!Original) {
+                FreshDayPlan(Plan);
+            } else if (FRandom.Chance(50)) {
+                Plan->Assign(*Original);
+            } else {
+                for (int I = 0; I < Original->Count(); ++I) {
+                    const TDayPlanItem *Item = Original->GetItem(I);
+                    Plan->AddItem(TwinOf(Item->Cycle()), Item->Time());
+                }
+            }
+            FDayPlans.push_back(Plan);
+            if (Original)
+                FDayPlanTwin.emplace(Original, Plan);
+        }
+    }
+
+    TDayPlan *PickDayPlan()
+    {
+        if (FDayPlans.empty())
+            return nullptr;
+        return FDayPlans[static_cast<size_t>(
+            FRandom.Below(UsedPart(static_cast<int>(FDayPlans.size()))))];
+    }
+
+    void MakeWeekPlans()
+    {
+        for (int W = 0; W < FShape.WeekPlans; ++W) {
+            TWeekPlan *Plan = FProject->NewWeekPlan();
+            MaybeRename(Plan, W);
+            TWeekPlan *Original = nullptr;
+            if (W >= FirstCopy && FRandom.Chance(20))
+                Original = FWeekPlans[static_cast<size_t>(FRandom.Below(W))];
+            if (Original && FRandom.Chance(50)) {
+                Plan->Assign(*Original);
+            } else if (Original) {
+                for (int Day = 0; Day < DaysInWeek; ++Day) {
+                    TDayPlan *DayPlan = Original->GetDay(Day);
+                    auto Found = FDayPlanTwin.find(DayPlan);
+                    Plan->SetDay(Day, Found == FDayPlanTwin.end() ? DayPlan : Found->second);
+                }
+            } else {
+                TDayPlan *Previous = nullptr;
+                for (int Day = 0; Day < DaysInWeek; ++Day) {
+                    // Monday always has a plan, so every week plan validates.
+                    if (Day > 0 && FRandom.Chance(5))
+                        continue;
+                    if (!Previous || !FRandom.Chance(30))
+                        Previous = PickDayPlan();
+                    Plan->SetDay(Day, Previous);
+                }
+            }
+            FWeekPlans.push_back(Plan);
+        }
+    }
+
+    void MakeYearPlan()
+    {
+        if (FWeekPlans.empty())
+            return;
+        std::vector<int> Days(DaysInPlanYear);
+        std::iota(Days.begin(), Days.end(), 0);
+        FRandom.Shuffle(Days);
+        Days.resize(static_cast<size_t>(std::min(FShape.YearEntries, DaysInPlanYear)));
+        std::sort(Days.begin(), Days.end());
+        std::vector<TWeekPlan *> Plans;
+        TWeekPlan *Previous = nullptr;
+        int Used = UsedPart(static_cast<int>(FWeekPlans.size()));
+        for (size_t I = 0; I < Days.size(); ++I) {
+            if (!Previous || !FRandom.Chance(20))
+                Previous = FWeekPlans[static_cast<size_t>(FRandom.Below(Used))];
+            Plans.push_back(Previous);
+        }
+        std::vector<size_t> Order(Days.size());
+        std::iota(Order.begin(), Order.end(), size_t(0));
+        FRandom.Shuffle(Order);
+        for (size_t I : Order)
+            FProject->YearPlan()->AddItem(Plans[I], TPlanDate::FromDayOfYear(Days[I]));
+    }
+
+    TProjectShape FShape;
+    TRandom FRandom;
+    std::unique_ptr<TSemaphoreObject> FProject;
+    std::vector<TCycle *> FUserCycles;
+    // An earlier object and a later one with equal content (first such pair kept).
+    std::unordered_map<TCycle *, TCycle *> FCycleTwin;
+    std::vector<TDayPlan *> FDayPlans;
+    std::unordered_map<TDayPlan *, TDayPlan *> FDayPlanTwin;
+    std::vector<TWeekPlan *> FWeekPlans;
+};
+
+} // namespace
+
+TProjectShape LimitShape()
+{
+    TProjectShape Shape;
+    Shape.UserCycles = 256 - 3;
+    Shape.PhasesPerCycle = 10;
+    Shape.DayPlans = 200;
+    Shape.SwitchPoints = 48;
+    Shape.WeekPlans = 100;
+    Shape.YearEntries = 255;
+    return Shape;
+}
+
+TProjectShape ScaledShape(int Factor)
+{
+    TProjectShape Shape = LimitShape();
+    Shape.UserCycles *= Factor;
+    Shape.DayPlans *= Factor;
+    Shape.WeekPlans *= Factor;
+    Shape.YearEntries = std::min(Shape.YearEntries * Factor, DaysInPlanYear);
+    return Shape;
+}
+
+std::unique_ptr<TSemaphoreObject> GenerateProject(const TProjectShape &Shape, uint64_t Seed)
+{
+    return TGenerator(Shape, Seed).Run();
+}
+
+int ScaleFactor(const std::string &SizeName)
+{
+    if (SizeName == "limit")
+        return 1;
+    if (SizeName == "x10")
+        return 10;
+    if (SizeName == "x100")
+        return 100;
+    return 0;
+}
