@@ -11,7 +11,10 @@ std::string PhaseName(int PhaseNo)
 {
     if (PhaseNo >= 0 && PhaseNo < static_cast<int>(PhaseNames.size()))
         return PhaseNames[PhaseNo];
-    return "#" + std::to_string(PhaseNo);
+    // Appended rather than "#" + ..., which GCC 12 -O2 misreads as an overlapping copy.
+    std::string Result = "#";
+    Result += std::to_string(PhaseNo);
+    return Result;
 }
 
 // --- TPhase ---

@@ -59,9 +59,13 @@ TDayPlanItem *TDayPlan::AddItem(TCycle *ACycle, TTimeOfDay ATime)
     Item->SetOnTimeChange([this](TObject *Sender) { ItemTimeChanged(Sender); });
     Item->SetOnChange([this](TObject *Sender) { ItemChanged(Sender); });
     TDayPlanItem *Result = Item.get();
-    // Binary placement keeps the list sorted without a full sort per entry.
-    auto Pos = std::upper_bound(FItems.begin(), FItems.end(), Item, TimeLess);
-    FItems.insert(Pos, std::move(Item));
+    // Binary placement keeps the list sorted without a full sort per entry; entries
+    // mostly arrive in order (file, copy), and appending is then what it would choose.
+    if (FItems.empty() || !TimeLess(Item, FItems.back()))
+        FItems.push_back(std::move(Item));
+    else
+        FItems.insert(std::upper_bound(FItems.begin(), FItems.end(), Item, TimeLess),
+                      std::move(Item));
     if (ACycle)
         ACycle->IncUsage();
     Changed();

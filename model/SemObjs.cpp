@@ -1,5 +1,7 @@
 #include "model/SemObjs.h"
 
+#include "model/PointerMap.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -24,13 +26,9 @@ int RemoveFrom(std::vector<std::unique_ptr<T>> &List, const T *Object)
 }
 
 template <class T>
-std::unordered_map<const T *, int> PositionsOf(const std::vector<std::unique_ptr<T>> &List)
+TPointerMap<T> PositionsOf(const std::vector<std::unique_ptr<T>> &List)
 {
-    std::unordered_map<const T *, int> Result;
-    Result.reserve(List.size());
-    for (size_t I = 0; I < List.size(); ++I)
-        Result.emplace(List[I].get(), static_cast<int>(I));
-    return Result;
+    return TPointerMap<T>::Positions(List);
 }
 
 void HashMix(size_t &Seed, size_t Value)
@@ -67,28 +65,48 @@ size_t ContentHash(const TWeekPlan &Plan)
     return Seed;
 }
 
-// For every object of List, the object it merges into: the lowest position with
-// equal content (itself when it survives). Equal content is an equivalence, so
-// this is exactly what comparing every pair from the front gives, at the cost of
-// comparing only objects whose hashes agree.
+// For every object of List, the position of the object it merges into: the lowest
+// position with equal content (its own when it survives). Equal content is an
+// equivalence, so this is exactly what comparing every pair from the front gives,
+// at the cost of comparing only objects whose hashes agree.
 template <class T>
-std::vector<T *> Survivors(const std::vector<std::unique_ptr<T>> &List)
+std::vector<int> Survivors(const std::vector<std::unique_ptr<T>> &List)
 {
-    std::unordered_map<size_t, std::vector<T *>> Buckets;
-    std::vector<T *> Result(List.size());
+    // Surviving positions chained per hash: First[hash] is the latest, Next links back.
+    std::unordered_map<size_t, int> First;
+    First.reserve(List.size());
+    std::vector<int> Next(List.size(), -1);
+    std::vector<int> Result(List.size());
     for (size_t I = 0; I < List.size(); ++I) {
-        T *Object = List[I].get();
-        auto &Bucket = Buckets[ContentHash(*Object)];
-        Result[I] = Object;
-        for (T *Candidate : Bucket)
-            if (Candidate->IsEqual(*Object)) {
+        const T &Object = *List[I];
+        auto [Head, Inserted] = First.try_emplace(ContentHash(Object), static_cast<int>(I));
+        Result[I] = static_cast<int>(I);
+        if (Inserted)
+            continue;
+        // Survivors of one hash are all different, so at most one can match.
+        for (int Candidate = Head->second; Candidate >= 0; Candidate = Next[Candidate])
+            if (List[Candidate]->IsEqual(Object)) {
                 Result[I] = Candidate;
                 break;
             }
-        if (Result[I] == Object)
-            Bucket.push_back(Object);
+        if (Result[I] == static_cast<int>(I)) {
+            Next[I] = Head->second;
+            Head->second = static_cast<int>(I);
+        }
     }
     return Result;
+}
+
+// Each merged object mapped to the position of its survivor; empty when none merges.
+template <class T>
+TPointerMap<T> MergeTargets(const std::vector<std::unique_ptr<T>> &List,
+                            const std::vector<int> &Survivor)
+{
+    TPointerMap<T> Into;
+    for (size_t I = 0; I < List.size(); ++I)
+        if (Survivor[I] != static_cast<int>(I))
+            Into.Set(List[I].get(), Survivor[I]);
+    return Into;
 }
 
 } // namespace
@@ -215,19 +233,27 @@ void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
     auto DayPlanPos = PositionsOf(Source.FDayPlans);
     auto WeekPlanPos = PositionsOf(Source.FWeekPlans);
 
-    for (const auto &From : Source.FCycles) {
-        if (IsEmbeddedCycle(From.get()))
-            continue;
-        TCycle *Cycle = NewCycle();
+    // Objects first, contents second: the result is the same as copying one object
+    // at a time, but the new objects lie side by side in memory, so the usage
+    // counts that every copied reference updates stay in cache on large projects.
+    std::vector<std::pair<TCycle *, const TCycle *>> Cycles;
+    for (const auto &From : Source.FCycles)
+        if (!IsEmbeddedCycle(From.get()))
+            Cycles.emplace_back(NewCycle(), From.get());
+    for (auto [Cycle, From] : Cycles) {
         Cycle->Assign(*From);
         Cycle->SetName(From->Name());
     }
+    std::vector<TDayPlan *> DayPlans;
     for (const auto &From : Source.FDayPlans) {
-        TDayPlan *Plan = NewDayPlan();
-        Plan->SetName(From->Name());
-        for (int I = 0; I < From->GetCount(); ++I) {
-            const TDayPlanItem *Item = From->GetItem(I);
-            Plan->AddItem(GetCycle(CyclePos.at(Item->Cycle())), Item->Time());
+        DayPlans.push_back(NewDayPlan());
+        DayPlans.back()->SetName(From->Name());
+    }
+    for (size_t P = 0; P < DayPlans.size(); ++P) {
+        const TDayPlan &From = *Source.FDayPlans[P];
+        for (int I = 0; I < From.GetCount(); ++I) {
+            const TDayPlanItem *Item = From.GetItem(I);
+            DayPlans[P]->AddItem(GetCycle(CyclePos.Get(Item->Cycle())), Item->Time());
         }
     }
     for (const auto &From : Source.FWeekPlans) {
@@ -235,13 +261,13 @@ void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
         Plan->SetName(From->Name());
         for (int Day = 0; Day < DaysInWeek; ++Day) {
             TDayPlan *DayPlan = From->GetDay(Day);
-            Plan->SetDay(Day, DayPlan ? GetDayPlan(DayPlanPos.at(DayPlan)) : nullptr);
+            Plan->SetDay(Day, DayPlan ? GetDayPlan(DayPlanPos.Get(DayPlan)) : nullptr);
         }
     }
     const TYearPlan &Year = *Source.FYearPlan;
     for (int I = 0; I < Year.GetCount(); ++I) {
         const TYearPlanItem *Item = Year.GetItem(I);
-        FYearPlan->AddItem(GetWeekPlan(WeekPlanPos.at(Item->WeekPlan())), Item->Date());
+        FYearPlan->AddItem(GetWeekPlan(WeekPlanPos.Get(Item->WeekPlan())), Item->Date());
     }
 }
 
@@ -270,13 +296,13 @@ void DropUnused(std::vector<std::unique_ptr<T>> &List, bool &Modified)
 }
 
 template <class T>
-void DropMerged(std::vector<std::unique_ptr<T>> &List, const std::vector<T *> &Survivor,
+void DropMerged(std::vector<std::unique_ptr<T>> &List, const std::vector<int> &Survivor,
                 bool &Modified)
 {
     std::vector<std::unique_ptr<T>> Kept;
     Kept.reserve(List.size());
     for (size_t I = 0; I < List.size(); ++I)
-        if (Survivor[I] == List[I].get())
+        if (Survivor[I] == static_cast<int>(I))
             Kept.push_back(std::move(List[I]));
         else
             Modified = true;
@@ -287,18 +313,15 @@ void DropMerged(std::vector<std::unique_ptr<T>> &List, const std::vector<T *> &S
 void TSemaphoreObject::MergeEqualCycles()
 {
     auto Survivor = Survivors(FCycles);
-    std::unordered_map<const TCycle *, TCycle *> Into;
-    for (size_t I = 0; I < FCycles.size(); ++I)
-        if (Survivor[I] != FCycles[I].get())
-            Into.emplace(FCycles[I].get(), Survivor[I]);
-    if (Into.empty())
+    auto Into = MergeTargets(FCycles, Survivor);
+    if (Into.Empty())
         return;
     for (auto &Plan : FDayPlans)
         for (int I = 0; I < Plan->GetCount(); ++I) {
-            TDayPlanItem *Item = Plan->GetItem(I);
-            auto Found = Into.find(Item->Cycle());
-            if (Found != Into.end())
-                Plan->ReplaceCycle(Item->Cycle(), Found->second);
+            TCycle *Cycle = Plan->GetItem(I)->Cycle();
+            int Target = Into.Get(Cycle);
+            if (Target >= 0)
+                Plan->ReplaceCycle(Cycle, FCycles[Target].get());
         }
     DropMerged(FCycles, Survivor, FModified);
 }
@@ -306,17 +329,14 @@ void TSemaphoreObject::MergeEqualCycles()
 void TSemaphoreObject::MergeEqualDayPlans()
 {
     auto Survivor = Survivors(FDayPlans);
-    std::unordered_map<const TDayPlan *, TDayPlan *> Into;
-    for (size_t I = 0; I < FDayPlans.size(); ++I)
-        if (Survivor[I] != FDayPlans[I].get())
-            Into.emplace(FDayPlans[I].get(), Survivor[I]);
-    if (Into.empty())
+    auto Into = MergeTargets(FDayPlans, Survivor);
+    if (Into.Empty())
         return;
     for (auto &Plan : FWeekPlans)
         for (int Day = 0; Day < DaysInWeek; ++Day) {
-            auto Found = Into.find(Plan->GetDay(Day));
-            if (Found != Into.end())
-                Plan->SetDay(Day, Found->second);
+            int Target = Into.Get(Plan->GetDay(Day));
+            if (Target >= 0)
+                Plan->SetDay(Day, FDayPlans[Target].get());
         }
     DropMerged(FDayPlans, Survivor, FModified);
 }
@@ -324,17 +344,14 @@ void TSemaphoreObject::MergeEqualDayPlans()
 void TSemaphoreObject::MergeEqualWeekPlans()
 {
     auto Survivor = Survivors(FWeekPlans);
-    std::unordered_map<const TWeekPlan *, TWeekPlan *> Into;
-    for (size_t I = 0; I < FWeekPlans.size(); ++I)
-        if (Survivor[I] != FWeekPlans[I].get())
-            Into.emplace(FWeekPlans[I].get(), Survivor[I]);
-    if (Into.empty())
+    auto Into = MergeTargets(FWeekPlans, Survivor);
+    if (Into.Empty())
         return;
     for (int I = 0; I < FYearPlan->GetCount(); ++I) {
         TYearPlanItem *Item = FYearPlan->GetItem(I);
-        auto Found = Into.find(Item->WeekPlan());
-        if (Found != Into.end())
-            Item->SetWeekPlan(Found->second);
+        int Target = Into.Get(Item->WeekPlan());
+        if (Target >= 0)
+            Item->SetWeekPlan(FWeekPlans[Target].get());
     }
     DropMerged(FWeekPlans, Survivor, FModified);
 }

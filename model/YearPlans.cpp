@@ -48,8 +48,13 @@ TYearPlanItem *TYearPlan::AddItem(TWeekPlan *AWeekPlan, TPlanDate ADate)
     Item->SetOnDateChange([this](TObject *Sender) { ItemDateChanged(Sender); });
     Item->SetOnChange([this](TObject *Sender) { ItemChanged(Sender); });
     TYearPlanItem *Result = Item.get();
-    auto Pos = std::upper_bound(FItems.begin(), FItems.end(), Item, DateLess);
-    FItems.insert(Pos, std::move(Item));
+    // Entries mostly arrive in order (file, copy): appending is then what the
+    // binary search would choose.
+    if (FItems.empty() || !DateLess(Item, FItems.back()))
+        FItems.push_back(std::move(Item));
+    else
+        FItems.insert(std::upper_bound(FItems.begin(), FItems.end(), Item, DateLess),
+                      std::move(Item));
     Changed();
     return Result;
 }

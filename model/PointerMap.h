@@ -1,0 +1,91 @@
+#pragma once
+// A flat hash map from object addresses to ints, for the position and merge
+// look-ups that run once per reference over a whole project. One probe usually
+// touches one cache line, where a node-based map chases two or three pointers.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+template <class T>
+class TPointerMap {
+public:
+    explicit TPointerMap(size_t Expected = 0)
+    {
+        size_t Capacity = 16;
+        while (Capacity < Expected * 2)
+            Capacity *= 2;
+        FSlots.assign(Capacity, TSlot{});
+        FMask = Capacity - 1;
+    }
+
+    // Every object of List mapped to its position.
+    template <class Owner>
+    static TPointerMap Positions(const std::vector<std::unique_ptr<Owner>> &List)
+    {
+        TPointerMap Result(List.size());
+        for (size_t I = 0; I < List.size(); ++I)
+            Result.Set(List[I].get(), static_cast<int>(I));
+        return Result;
+    }
+
+    void Set(const T *Key, int Value)
+    {
+        if ((FCount + 1) * 2 > FSlots.size())
+            Grow();
+        TSlot &Slot = Probe(Key);
+        if (!Slot.Key) {
+            Slot.Key = Key;
+            ++FCount;
+        }
+        Slot.Value = Value;
+    }
+
+    // The value of Key, or Missing when Key was never set (null is never a key).
+    int Get(const T *Key, int Missing = -1) const
+    {
+        if (!Key)
+            return Missing;
+        const TSlot &Slot = const_cast<TPointerMap *>(this)->Probe(Key);
+        return Slot.Key ? Slot.Value : Missing;
+    }
+
+    bool Empty() const { return FCount == 0; }
+
+private:
+    struct TSlot {
+        const T *Key = nullptr;
+        int Value = 0;
+    };
+
+    static size_t Hash(const T *Key)
+    {
+        // Fibonacci hashing spreads the aligned low bits of heap addresses.
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(Key) >> 4) *
+                                   0x9e3779b97f4a7c15ULL >> 20);
+    }
+
+    TSlot &Probe(const T *Key)
+    {
+        size_t I = Hash(Key) & FMask;
+        while (FSlots[I].Key && FSlots[I].Key != Key)
+            I = (I + 1) & FMask;
+        return FSlots[I];
+    }
+
+    void Grow()
+    {
+        std::vector<TSlot> Old;
+        Old.swap(FSlots);
+        FSlots.assign(Old.size() * 2, TSlot{});
+        FMask = FSlots.size() - 1;
+        for (const TSlot &Slot : Old)
+            if (Slot.Key)
+                Probe(Slot.Key) = Slot;
+    }
+
+    std::vector<TSlot> FSlots;
+    size_t FMask = 0;
+    size_t FCount = 0;
+};
