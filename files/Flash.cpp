@@ -193,7 +193,7 @@ void CheckFlashLimits(const TSemaphoreObject &Project)
                                 Limit(MaxImageSize) + " байт)!");
 }
 
-void ExportFlashImage(const TSemaphoreObject &Project, const std::string &FileName)
+std::vector<uint8_t> BuildExportImage(const TSemaphoreObject &Project)
 {
     Project.Validate();
     auto Copy = std::make_unique<TSemaphoreObject>(Project.FileName());
@@ -206,5 +206,12 @@ void ExportFlashImage(const TSemaphoreObject &Project, const std::string &FileNa
             CheckCycleLength(*Copy->GetCycle(I));
     Copy->Optimize();
     CheckFlashLimits(*Copy);
-    WriteFlashImage(FileName, *Copy);
+    return BuildFlashImage(*Copy);
+}
+
+void ExportFlashImage(const TSemaphoreObject &Project, const std::string &FileName)
+{
+    std::vector<uint8_t> Image = BuildExportImage(Project);
+    WriteFileAtomically(FileName, std::string_view(reinterpret_cast<const char *>(Image.data()),
+                                                   Image.size()));
 }

@@ -31,6 +31,11 @@ void WriteFlashImage(const std::string &FileName, const TSemaphoreObject &Projec
 // project that the format cannot hold.
 void CheckFlashLimits(const TSemaphoreObject &Project);
 
+// The image the export writes, in memory: Validate, copy into a fresh project,
+// refuse what the format cannot hold, Optimize the copy and build its image.
+// Project (and Modified) is untouched; the copy is freed on every path.
+std::vector<uint8_t> BuildExportImage(const TSemaphoreObject &Project);
+
 // The export: Validate, copy into a fresh project, refuse what the format cannot
 // hold, Optimize the copy and write its image. Project (and Modified) is untouched;
 // on any error nothing is written.

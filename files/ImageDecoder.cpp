@@ -96,14 +96,23 @@ void TDecoder::YearPlan()
     FResult.WeekPlanSection = static_cast<int>(8 + Size);
 }
 
-// The header does not say where the day plans begin: the week-plan records run
-// until the first day-plan record that one of them refers to.
+// The header does not say where the day plans begin. Every exported week plan is
+// used by the year plan (unused ones are dropped before writing), while a day plan
+// may be used by nobody: so the week plans end with the last one the year plan uses.
 void TDecoder::WeekPlans()
 {
     size_t Pos = static_cast<size_t>(FResult.WeekPlanSection);
-    size_t Bound = static_cast<size_t>(FResult.CycleSection);
-    while (Pos < Bound) {
-        size_t Size = Record("Запись недельного плана", Pos, Bound, 1, 3);
+    const size_t End = static_cast<size_t>(FResult.CycleSection);
+    size_t Last = 0;
+    for (size_t K = 0; K < FResult.YearPlan.size(); ++K) {
+        size_t Offset = static_cast<size_t>(FResult.YearPlan[K].WeekPlanOffset);
+        if (Offset < Pos || Offset >= End)
+            Fault("Запись годового плана " + At(9 + 4 * K) + " ссылается на смещение " +
+                  std::to_string(Offset) + ", где не начинается ни одна запись недельного плана");
+        Last = std::max(Last, Offset);
+    }
+    while (!FResult.YearPlan.empty() && Pos <= Last) {
+        size_t Size = Record("Запись недельного плана", Pos, End, 1, 3);
         TImageWeekPlan Plan;
         Plan.Offset = static_cast<int>(Pos);
         for (int K = 0; K < Byte(Pos); ++K) {
@@ -114,12 +123,11 @@ void TDecoder::WeekPlans()
             if (Day.Day > 6)
                 Fault("день недели " + std::to_string(Day.Day) + " " + At(P) + " вне 0..6");
             // Day plans follow the week plans: an offset up to the end of this record
-            // cannot be a day-plan record, and it must not shift the boundary.
+            // cannot be a day-plan record.
             if (static_cast<size_t>(Day.DayPlanOffset) < Pos + Size)
                 Fault("Недельный план " + At(Pos) + " ссылается на смещение " +
                       std::to_string(Day.DayPlanOffset) +
                       ", где не начинается ни одна запись суточного плана");
-            Bound = std::min(Bound, static_cast<size_t>(Day.DayPlanOffset));
             Plan.Days.push_back(Day);
         }
         FResult.WeekPlans.push_back(std::move(Plan));
