@@ -5,6 +5,7 @@
 #include "files/ProjectFile.h"
 
 #include <libxml/tree.h>
+#include <libxml/dict.h>
 
 #include <charconv>
 #include <unordered_map>
@@ -79,6 +80,9 @@ public:
         FDoc = xmlNewDoc(BAD_CAST "1.0");
         if (!FDoc)
             throw std::bad_alloc();
+        // Element and attribute names are few; interning them saves two
+        // allocations per node, as a parsed document does.
+        FDoc->dict = xmlDictCreate();
     }
     ~TWriter() { xmlFreeDoc(FDoc); }
     TWriter(const TWriter &) = delete;
