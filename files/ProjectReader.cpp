@@ -141,7 +141,7 @@ int ToInteger(std::string_view Text)
 
 class TReader {
 public:
-    TReader(const std::string &FileName) : FFileName(FileName) {}
+    explicit TReader(const std::string &FileName) : FFileName(FileName) {}
 
     std::unique_ptr<TSemaphoreObject> Read(const xmlNode *Root);
     TFilePlace Place() const;

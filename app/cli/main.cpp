@@ -70,6 +70,8 @@ int Dispatch(const std::vector<std::string> &Args)
         ReportError(E.what());
     } catch (const std::bad_alloc &) {
         ReportError("недостаточно памяти");
+    } catch (const std::exception &E) {
+        ReportError(std::string("внутренняя ошибка: ") + E.what());
     }
     return ExitRefused;
 }

@@ -332,6 +332,12 @@ TEST(ProjectFileReader, RefusesHostileDocuments)
     std::string Deep;
     for (int I = 0; I < 100000; ++I)
         Deep += "<a>";
+    const std::string Huge = "<Project><CycleList><Cycle Description='" +
+                             std::string(11000000, 'x') + "' Offset='0'/></CycleList></Project>";
+    EXPECT_EQ(ReadOutcome(Huge).rfind("EFileError: Файл «bad.ypp» не является правильным "
+                                      "XML-документом (строка 1): AttValue length too long",
+                                      0),
+              0u);
     EXPECT_EQ(ReadOutcome("<Project>" + Deep).rfind("EFileError: Файл «bad.ypp» не является "
                                                     "правильным XML-документом",
                                                     0),
