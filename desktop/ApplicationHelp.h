@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Help commands a hook receives, with the numbers of the classic help protocol.
 namespace HelpCommands {
 inline constexpr quint16 Context = 1;       // data: a context number, below 0 the default topic
@@ -31,4 +33,11 @@ public:
     // platform has no help handling of its own behind the hook).
     static bool HelpCommand(quint16 Command, qintptr Data);
     static bool HelpContext(int Context) { return HelpCommand(HelpCommands::Context, Context); }
+
+    // A widget's help context number is its own or its nearest parent's; 0 when
+    // neither has one (the window's help then opens the default topic).
+    static void SetHelpContext(QWidget *Widget, int Context);
+    static int HelpContextOf(const QWidget *Widget);
+    // Help for what Widget shows (for Shift+F1 over a view).
+    static bool HelpFor(const QWidget *Widget);
 };

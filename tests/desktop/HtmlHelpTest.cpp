@@ -72,6 +72,33 @@ private slots:
         QVERIFY(Help.Viewer()->windowTitle().startsWith(title));
     }
 
+    void widgetAsksForItsContext()
+    {
+        TqsHtmlHelp Help;
+        TApplicationHelp::SetHelpFile(Manual);
+        Help.SetHelpFile(Manual);
+        QWidget Window;
+        auto *Tabs = new QWidget(&Window);
+        auto *View = new QWidget(Tabs);
+        auto *Viewport = new QWidget(View);
+        TApplicationHelp::SetHelpContext(&Window, 10000);
+        TApplicationHelp::SetHelpContext(View, 10200);
+
+        QCOMPARE(TApplicationHelp::HelpContextOf(Viewport), 10200);
+        QCOMPARE(TApplicationHelp::HelpContextOf(Tabs), 10000);
+        QVERIFY(TApplicationHelp::HelpFor(Viewport));
+        QCOMPARE(ShownTopic(Help), QStringLiteral("/dayplans.htm"));
+        QVERIFY(TApplicationHelp::HelpFor(Tabs));
+        QCOMPARE(ShownTopic(Help), QStringLiteral("/window.htm"));
+
+        // Without any context number the default topic opens.
+        QWidget Loose;
+        QCOMPARE(TApplicationHelp::HelpContextOf(&Loose), 0);
+        QVERIFY(Help.ShowHelpContext(10300));
+        QVERIFY(TApplicationHelp::HelpFor(&Loose));
+        QCOMPARE(ShownTopic(Help), QStringLiteral("/window.htm"));
+    }
+
     void defaultTopicAndOneWindow()
     {
         TqsHtmlHelp Help;
