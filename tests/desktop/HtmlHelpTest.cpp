@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(ShownTopic(Help), page);
         // The page is decoded from its charset, not shown as raw bytes.
         QCOMPARE(Help.Viewer()->Browser()->documentTitle(), title);
-        QVERIFY(Help.Viewer()->windowTitle().startsWith(title));
+        QCOMPARE(Help.Viewer()->windowTitle(), title + QStringLiteral(" — Справка Lumivar"));
     }
 
     void widgetAsksForItsContext()
