@@ -33,7 +33,8 @@ private slots:
     void init()
     {
         // The offscreen platform's own notes are expected; any other warning is a fault.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
         TApplicationHelp::SetHelpFile(QString());
         TApplicationHelp::SetOnHelp(nullptr);
         QVERIFY2(QFile::exists(Manual), qPrintable(Manual));

@@ -43,7 +43,9 @@ class AboutTest : public QObject {
 private slots:
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+        // The offscreen platform's own notes are expected; any other warning is a fault.
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
     }
 
     void programVersionData()
@@ -60,7 +62,8 @@ private slots:
         QCOMPARE(About.lblProductName->text(), QString());
         QCOMPARE(About.lblProductVersion->text(),
                  QStringLiteral("Версия пакета: ") + U(ProgramInfo::ProductVersion));
-        QCOMPARE(About.lblRelease->text(), QStringLiteral("Релиз: ") + U(ProgramInfo::FileVersion));
+        QCOMPARE(About.lblRelease->text(),
+                 QStringLiteral("Релиз: ") + U(ProgramInfo::FileVersion));
         QCOMPARE(About.lblFileVersion->text(), QStringLiteral("Сборка: 1.0.0.0"));
         QCOMPARE(About.lblCopyright->text(), U(ProgramInfo::LegalCopyright));
         QCOMPARE(About.qsURLLabel1->Command(), U(ProgramInfo::WebAddress));
@@ -97,7 +100,9 @@ private slots:
         QTest::addColumn<QString>("release");
         QTest::addColumn<QString>("build");
 
-        const QByteArray Fixed = R"("FixedFileInfo": {"FileVersionMS": 131075, "FileVersionLS": 262149})";
+        // Version 2.3.4.5.
+        const QByteArray Fixed =
+            R"("FixedFileInfo": {"FileVersionMS": 131075, "FileVersionLS": 262149})";
         QTest::newRow("no translation table: 040904E4")
             << (R"({)" + Fixed + R"(, "StringFileInfo": {"040904E4":
                    {"ProductName": "Lumivar", "FileVersion": "2.3"}}})")

@@ -33,10 +33,11 @@ TVersionInfo::TVersionInfo(const QByteArray &Data)
         auto Ms = Dword(Fixed.value(QStringLiteral("FileVersionMS")));
         auto Ls = Dword(Fixed.value(QStringLiteral("FileVersionLS")));
         if (Ms && Ls) {
-            TFixedFileInfo Info{*Ms, *Ls, 0, 0};
-            Info.ProductVersionMS = Dword(Fixed.value(QStringLiteral("ProductVersionMS"))).value_or(0);
-            Info.ProductVersionLS = Dword(Fixed.value(QStringLiteral("ProductVersionLS"))).value_or(0);
-            FFixed = Info;
+            auto Product = [&](const char *Key) {
+                return Dword(Fixed.value(QLatin1String(Key))).value_or(0);
+            };
+            FFixed = TFixedFileInfo{*Ms, *Ls, Product("ProductVersionMS"),
+                                    Product("ProductVersionLS")};
         }
     }
 
