@@ -94,7 +94,10 @@ struct TPaths {
           AppIcons(Data + QStringLiteral("/icons/hicolor/scalable/apps"))
     {
     }
-    QString DesktopEntry() const { return Applications + QLatin1Char('/') + ProgramId + ".desktop"; }
+    QString DesktopEntry() const
+    {
+        return Applications + QLatin1Char('/') + ProgramId + QStringLiteral(".desktop");
+    }
     QString AppIcon() const { return AppIcons + QLatin1Char('/') + ProgramId + ".svg"; }
     QString Package(const QString &MimeType) const
     {
@@ -208,7 +211,8 @@ QByteArray MimePackage(const QString &MimeType, const QString &Comment, const QS
     Xml.setAutoFormattingIndent(2);
     Xml.writeStartDocument();
     Xml.writeStartElement(QStringLiteral("mime-info"));
-    Xml.writeDefaultNamespace(QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
+    Xml.writeDefaultNamespace(
+        QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
     Xml.writeStartElement(QStringLiteral("mime-type"));
     Xml.writeAttribute(QStringLiteral("type"), MimeType);
     Xml.writeTextElement(QStringLiteral("comment"), Comment);
@@ -252,9 +256,11 @@ QByteArray DesktopEntry(const QString &Program, const QString &Folder, const QSt
 
 QString TqsFileAssociation::MimeType() const
 {
-    const QString Name = Slug(Description.isEmpty() ? FileExt.mid(FileExt.startsWith('.') ? 1 : 0)
-                                                          + QStringLiteral("file")
-                                                    : Description);
+    // A description with no Latin letter or digit names the type after the
+    // extension instead: ".ypp" gives "yppfile".
+    QString Name = Slug(Description);
+    if (!Name.contains(QRegularExpression(QStringLiteral("[a-z0-9]"))))
+        Name = Slug(NormalisedExt(FileExt).mid(1) + QStringLiteral("file"));
     return QStringLiteral("application/x-") + ProgramId + QLatin1Char('-') + Name;
 }
 

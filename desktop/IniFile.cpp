@@ -19,7 +19,8 @@ bool HasLineBreak(const QString &Text)
 
 bool IsQuoted(const QString &Text)
 {
-    return Text.size() >= 2 && Text.startsWith(QLatin1Char('"')) && Text.endsWith(QLatin1Char('"'));
+    return Text.size() >= 2 && Text.startsWith(QLatin1Char('"'))
+           && Text.endsWith(QLatin1Char('"'));
 }
 
 // Reading trims blanks and strips one pair of quotes, as Windows does; a value

@@ -119,7 +119,8 @@ void TWindowStateKeeper::Restore()
         Rect.setSize(QSize(Width, Height));
     FWindow->setGeometry(OnVisibleScreen(Rect, *FWindow));
 
-    Qt::WindowStates States = FWindow->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    Qt::WindowStates States = FWindow->windowState();
+    States &= ~(Qt::WindowMinimized | Qt::WindowMaximized);
     switch (Ini.ReadInteger(FSection, QStringLiteral("State"), StateNormal)) {
     case StateMinimised:
         States |= Qt::WindowMinimized;

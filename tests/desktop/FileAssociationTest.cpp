@@ -80,6 +80,8 @@ private slots:
     void variants_data();
     void variants();
     void unregisterRemovesOnlyItsOwn();
+    void mimeTypeNames_data();
+    void mimeTypeNames();
     void reportsFileThatCannotBeWritten();
 
 private:
@@ -133,13 +135,13 @@ void FileAssociationTest::registersTypeAndReplacesOnlyItsOwn()
     TqsFileAssociation Association = Configured();
     Association.RegisterFileType();
 
-    QCOMPARE(Association.MimeType(), QString("application/x-lumivar-yppfile"));
     QCOMPARE(ReadAll(Data("mime/packages/other.xml")), OtherPackage);
     QCOMPARE(ReadAll(Data("applications/other.desktop")), OtherDesktop);
     QCOMPARE(ReadAll(Data("mime/packages/lumivar-yp1file.xml")), OwnOtherExtPackage);
     QVERIFY(!QFileInfo::exists(Data("mime/packages/lumivar-old.xml")));
-    QVERIFY(!QFileInfo::exists(Data("icons/hicolor/scalable/mimetypes/application-x-lumivar-old.svg")));
-    QCOMPARE(ReadAll(Data("icons/hicolor/scalable/mimetypes/application-x-lumivar-yppfile.svg")), Svg);
+    const QString Icons = "icons/hicolor/scalable/mimetypes/";
+    QVERIFY(!QFileInfo::exists(Data(Icons + "application-x-lumivar-old.svg")));
+    QCOMPARE(ReadAll(Data(Icons + "application-x-lumivar-yppfile.svg")), Svg);
     QCOMPARE(ReadAll(Data("icons/hicolor/scalable/apps/lumivar.svg")), Svg);
 
     const QString Entry = Data("applications/lumivar.desktop");
@@ -264,6 +266,29 @@ void FileAssociationTest::unregisterRemovesOnlyItsOwn()
     QCOMPARE(ReadAll(Data("mime/packages/lumivar-yp1file.xml")), OwnOtherExtPackage);
     if (!QStandardPaths::findExecutable("update-desktop-database").isEmpty())
         QVERIFY(!ReadAll(Data("applications/mimeinfo.cache")).contains("lumivar"));
+}
+
+void FileAssociationTest::mimeTypeNames_data()
+{
+    QTest::addColumn<QString>("FileExt");
+    QTest::addColumn<QString>("Description");
+    QTest::addColumn<QString>("Expected");
+    QTest::newRow("description") << ".ypp" << "YPPfile" << "application/x-lumivar-yppfile";
+    QTest::newRow("blanks and signs") << ".ypp" << "YPP file/1"
+                                      << "application/x-lumivar-ypp-file-1";
+    QTest::newRow("no description") << "ypp" << "" << "application/x-lumivar-yppfile";
+    QTest::newRow("cyrillic description") << ".ypp" << "Проект" << "application/x-lumivar-yppfile";
+}
+
+void FileAssociationTest::mimeTypeNames()
+{
+    QFETCH(QString, FileExt);
+    QFETCH(QString, Description);
+    QFETCH(QString, Expected);
+    TqsFileAssociation Association;
+    Association.FileExt = FileExt;
+    Association.Description = Description;
+    QCOMPARE(Association.MimeType(), Expected);
 }
 
 void FileAssociationTest::reportsFileThatCannotBeWritten()
