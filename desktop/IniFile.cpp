@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <iterator>
 #include <utility>
@@ -67,7 +68,15 @@ TIniFile::TIniFile(const QString &FileName) : FFileName(FileName)
     QByteArray Bytes = File.readAll();
     if (Bytes.startsWith("\xEF\xBB\xBF"))
         Bytes.remove(0, 3);
-    Parse(QString::fromUtf8(Bytes));
+    // A file that is not UTF-8 was written the Windows way, in the Cyrillic code
+    // page; it is read as such and written back as UTF-8 without losing a letter.
+    QStringDecoder Utf8(QStringDecoder::Utf8);
+    QString Text = Utf8(Bytes);
+    if (Utf8.hasError()) {
+        QStringDecoder Cp1251("windows-1251");
+        Text = Cp1251.isValid() ? QString(Cp1251(Bytes)) : QString::fromLatin1(Bytes);
+    }
+    Parse(Text);
 }
 
 void TIniFile::Parse(const QString &Text)

@@ -3,6 +3,7 @@
 // read exactly as written (no escapes, no lists), keys are case-sensitive, and
 // comments and lines we do not change are written back as they were.
 // QSettings would sort the keys and interpret backslashes and commas.
+// Written in UTF-8; a file in the Windows Cyrillic code page is read as such.
 
 #include <QString>
 #include <QStringList>

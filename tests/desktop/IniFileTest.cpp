@@ -47,6 +47,7 @@ private slots:
     void readsHandWrittenFile_data();
     void readsHandWrittenFile();
     void keepsFileOrderAndUntouchedLines();
+    void readsWindowsCodePage();
     void valuesRoundTrip_data();
     void valuesRoundTrip();
     void refusesWhatCannotBeStored_data();
@@ -123,6 +124,21 @@ void IniFileTest::keepsFileOrderAndUntouchedLines()
     Again.UpdateFile();
     QVERIFY(!TIniFile(Path).SectionExists("RecentList"));
     QCOMPARE(TIniFile(Path).ReadString("New", "Key"), QString("value"));
+}
+
+void IniFileTest::readsWindowsCodePage()
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("lumivar.ini");
+    // C:\Проекты\Ёлка.ypp in windows-1251, as the Windows program wrote it.
+    WriteAll(Path, "[RecentList]\r\n"
+                   "File0=C:\\\xCF\xF0\xEE\xE5\xEA\xF2\xFB\\\xA8\xEB\xEA\xE0.ypp\r\n");
+    TIniFile Ini(Path);
+    QCOMPARE(Ini.ReadString("RecentList", "File0"), QString("C:\\Проекты\\Ёлка.ypp"));
+    Ini.WriteString("RecentList", "File1", "/b");
+    Ini.UpdateFile();
+    QCOMPARE(ReadAll(Path),
+             QByteArray("[RecentList]\nFile0=C:\\Проекты\\Ёлка.ypp\nFile1=/b\n"));
 }
 
 void IniFileTest::valuesRoundTrip_data()
