@@ -75,6 +75,10 @@ void WindowStateKeeperTest::restoresOnFirstShow_data()
     QTest::newRow("maximised") << QByteArray("[Window_Form1]\nLeft=60\nTop=50\nWidth=510\n"
                                              "Height=250\nState=2\n")
                                << QRect() << QSize() << int(Qt::WindowMaximized);
+    QTest::newRow("minimised") << QByteArray("[Window_Form1]\nLeft=50\nTop=40\nWidth=520\n"
+                                             "Height=300\nState=1\n")
+                               << QRect(50, 40, 520, 300) << QSize(520, 300)
+                               << int(Qt::WindowMinimized);
     QTest::newRow("screen gone") << QByteArray("[Window_Form1]\nLeft=5000\nTop=-3000\n"
                                                "Width=520\nHeight=300\nState=0\n")
                                  << QRect() << QSize(520, 300) << int(Qt::WindowNoState);
