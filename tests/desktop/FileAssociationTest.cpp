@@ -215,10 +215,10 @@ void FileAssociationTest::variants_data()
                                     << false;
     QTest::newRow("missing icon file") << "/usr/bin/lumivar" << FFiles.filePath("none.svg")
                                        << "Exec=\"/usr/bin/lumivar\" %f" << false;
-    // The program's own icon comes from its resources, where the test has none.
-    QTest::newRow("executable without the icon resource")
-        << "/usr/bin/lumivar" << Self << "Exec=\"/usr/bin/lumivar\" %f"
-        << QFile::exists(":/icons/NPROJECT.svg");
+    // The program's own project icon, from its resources (none if they are not built in).
+    QTest::newRow("program's own icon") << "/usr/bin/lumivar" << Self
+                                        << "Exec=\"/usr/bin/lumivar\" %f"
+                                        << QFile::exists(":/icons/NPROJECT.svg");
 }
 
 void FileAssociationTest::variants()
@@ -242,6 +242,10 @@ void FileAssociationTest::variants()
                                     "application-x-lumivar-yppfile.svg")),
              HasIcon);
     QCOMPARE(ReadAll(Data("mime/packages/lumivar-yppfile.xml")).contains("<icon "), HasIcon);
+    if (HasIcon) {
+        const QString Source = IconSource.endsWith(".svg") ? IconSource : ":/icons/NPROJECT.svg";
+        QCOMPARE(ReadAll(Data("icons/hicolor/scalable/apps/lumivar.svg")), ReadAll(Source));
+    }
 }
 
 void FileAssociationTest::unregisterRemovesOnlyItsOwn()
