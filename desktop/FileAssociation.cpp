@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,9 +82,6 @@ QString IconNameOf(const QString &MimeType)
 {
     return QString(MimeType).replace(QLatin1Char('/'), QLatin1Char('-'));
 }
-
-// What the registration consists of: file paths and their exact content.
-using TFileSet = QMap<QString, QByteArray>;
 
 struct TPaths {
     QString Packages, Applications, MimeIcons, AppIcons;
@@ -295,10 +294,10 @@ void TqsFileAssociation::RegisterFileType()
     // In the order a reader needs them: the type, its icon, then the program.
     std::vector<std::pair<QString, QByteArray>> Wanted{
         {Paths.Package(Type), MimePackage(Type, Description, ContentType, Ext, !Icon.isEmpty())}};
-    if (!Icon.isEmpty())
+    if (!Icon.isEmpty()) {
         Wanted.push_back({Paths.MimeIcon(Type), Icon});
-    if (!Icon.isEmpty())
         Wanted.push_back({Paths.AppIcon(), Icon});
+    }
     Wanted.push_back({Paths.DesktopEntry(),
                       DesktopEntry(Program.absoluteFilePath(), Program.absolutePath(), Type,
                                    !Icon.isEmpty())});
