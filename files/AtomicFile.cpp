@@ -141,6 +141,10 @@ std::string ReadWholeFile(const std::string &FileName, size_t MaxSize)
         Fail(ReadError, FileName, EISDIR);
     }
     std::string Result;
+    // One allocation for a regular file instead of a doubling string that copies
+    // large project files several times; the loop still reads to the real end.
+    if (S_ISREG(St.st_mode) && St.st_size > 0 && static_cast<size_t>(St.st_size) <= MaxSize)
+        Result.reserve(static_cast<size_t>(St.st_size));
     char Buffer[65536];
     for (;;) {
         ssize_t N = read(Fd, Buffer, sizeof Buffer);

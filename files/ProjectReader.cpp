@@ -1,5 +1,7 @@
-// ReadProject: a guarded libxml2 parse into a tree, then one walk that builds the
-// new project in document order.
+// ReadProject: one guarded libxml2 SAX pass that keeps, compactly, only what the
+// format reads, then a walk that builds the new project in the documented order
+// (cycles, day plans, week plans, year plan). No document tree is built: on large
+// projects the tree cost many times the file's size in memory.
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
 #include "files/ProjectFile.h"
@@ -10,6 +12,8 @@
 
 #include <charconv>
 #include <climits>
+#include <exception>
+#include <vector>
 
 namespace {
 
@@ -32,15 +36,6 @@ void CollectError(void *Data, xmlErrorPtr Error)
     State->ErrorLine = Error->line;
 }
 
-// A project file has no DOCTYPE. Refusing any closes external entities, DTD loading
-// and entity-expansion bombs in one place.
-void RefuseDoctype(void *Context, const xmlChar *, const xmlChar *, const xmlChar *)
-{
-    auto *Ctxt = static_cast<xmlParserCtxtPtr>(Context);
-    static_cast<TParseState *>(Ctxt->_private)->Doctype = true;
-    xmlStopParser(Ctxt);
-}
-
 // libxml2's error handler is per thread; the parse borrows it and gives it back.
 class TErrorHandlerScope {
 public:
@@ -58,71 +53,8 @@ private:
     void *FOldContext;
 };
 
-struct TDocDeleter {
-    void operator()(xmlDoc *Doc) const { xmlFreeDoc(Doc); }
-};
-using TDocPtr = std::unique_ptr<xmlDoc, TDocDeleter>;
-
-TDocPtr Parse(std::string_view Data, const std::string &FileName)
-{
-    if (Data.size() > MaxProjectFileSize)
-        throw EFileError("Файл " + Quoted(FileName) + " слишком велик для файла проекта");
-    if (Data.empty())
-        throw EFileError("Файл " + Quoted(FileName) +
-                         " не является правильным XML-документом: файл пуст");
-    TParseState State;
-    TErrorHandlerScope Scope(&State);
-    xmlParserCtxtPtr Ctxt = xmlCreateMemoryParserCtxt(Data.data(), static_cast<int>(Data.size()));
-    if (!Ctxt)
-        throw EFileError("Не удалось прочитать файл " + Quoted(FileName) +
-                         ": библиотека XML не создала анализатор");
-    // Never NOENT, DTDLOAD, DTDATTR, XINCLUDE or HUGE: each reopens a door shut here.
-    xmlCtxtUseOptions(Ctxt, XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES |
-                                XML_PARSE_COMPACT);
-    Ctxt->_private = &State;
-    Ctxt->sax->internalSubset = RefuseDoctype;
-    Ctxt->sax->externalSubset = nullptr;
-    Ctxt->sax->serror = nullptr;
-    xmlParseDocument(Ctxt);
-    TDocPtr Doc(Ctxt->myDoc);
-    Ctxt->myDoc = nullptr;
-    bool WellFormed = Ctxt->wellFormed != 0;
-    xmlFreeParserCtxt(Ctxt);
-
-    if (State.Doctype)
-        throw EFileError("Файл " + Quoted(FileName) +
-                         " не является файлом проекта: объявление DOCTYPE не допускается");
-    if (!WellFormed || !Doc || !xmlDocGetRootElement(Doc.get())) {
-        std::string Message = "Файл " + Quoted(FileName) + " не является правильным XML-документом";
-        if (State.ErrorLine > 0)
-            Message += " (строка " + std::to_string(State.ErrorLine) + ")";
-        if (!State.Error.empty())
-            Message += ": " + State.Error;
-        throw EFileError(Message);
-    }
-    return Doc;
-}
-
-bool IsElement(const xmlNode *Node, const char *Name)
-{
-    return Node->type == XML_ELEMENT_NODE && !Node->ns &&
-           xmlStrEqual(Node->name, BAD_CAST Name);
-}
-
-// Every Child element of every List element under Parent, in document order:
-// what the relative path "List/Child" selects.
-template <class F>
-void ForEachOnPath(const xmlNode *Parent, const char *List, const char *Child, F &&Visit)
-{
-    for (const xmlNode *L = Parent->children; L; L = L->next)
-        if (IsElement(L, List))
-            for (const xmlNode *C = L->children; C; C = C->next)
-                if (IsElement(C, Child))
-                    Visit(C);
-}
-
 // Strict decimal: an optional sign and digits within 32 bits, nothing else.
-int ToInteger(std::string_view Text)
+bool TryInteger(std::string_view Text, int &Result)
 {
     std::string_view Digits = Text;
     if (!Digits.empty() && Digits.front() == '+')
@@ -135,153 +67,510 @@ int ToInteger(std::string_view Text)
         Ok = Err == std::errc() && Ptr == Digits.data() + Digits.size();
     }
     if (!Ok || Value < INT_MIN || Value > INT_MAX)
-        throw EConvertError("'" + std::string(Text) + "' is not a valid integer value");
-    return static_cast<int>(Value);
+        return false;
+    Result = static_cast<int>(Value);
+    return true;
 }
 
+int ToInteger(std::string_view Text)
+{
+    int Result = 0;
+    if (!TryInteger(Text, Result))
+        throw EConvertError("'" + std::string(Text) + "' is not a valid integer value");
+    return Result;
+}
+
+// An integer attribute as the parse found it; turned into a value or an error only
+// when the walk reaches it, so errors come in the documented order.
+struct TRawNumber {
+    int Value = 0;
+    int Bad = Missing; // 0 read; Missing; k > 0: text k - 1 of TRawProject::BadTexts
+    static constexpr int Missing = -1;
+};
+
+struct TRawText {
+    std::string Value;
+    bool Present = false;
+};
+
+struct TRawPhase {
+    int Line;
+    TRawNumber PhaseNo, Duration;
+};
+struct TRawCycle {
+    int Line;
+    TRawText Description;
+    TRawNumber Offset;
+    size_t FirstPhase;
+};
+struct TRawDayItem {
+    int Line;
+    TRawNumber Minute, Hour, Cycle;
+};
+struct TRawDayPlan {
+    int Line;
+    TRawText Description;
+    size_t FirstItem;
+};
+struct TRawWeekItem {
+    int Line;
+    TRawNumber DayPlan, DW;
+};
+struct TRawWeekPlan {
+    int Line;
+    TRawText Description;
+    size_t FirstItem;
+};
+struct TRawYearItem {
+    int Line;
+    TRawNumber Day, Month, WeekPlan;
+};
+
+// Everything of a project file the reader uses, in document order. Children of
+// one element are contiguous, so each parent keeps only where its own begin.
+struct TRawProject {
+    std::vector<TRawCycle> Cycles;
+    std::vector<TRawPhase> Phases;
+    std::vector<TRawDayPlan> DayPlans;
+    std::vector<TRawDayItem> DayItems;
+    std::vector<TRawWeekPlan> WeekPlans;
+    std::vector<TRawWeekItem> WeekItems;
+    std::vector<TRawYearItem> YearItems;
+    std::vector<std::string> BadTexts;
+};
+
+// Where an element stands: which of the selected paths ("CycleList/Cycle",
+// "PhaseList/Phase", "DayPlanList/DayPlan", "ItemList/Item", "WeekPlanList/WeekPlan",
+// "YearPlan/Item") it continues. Anything else is skipped with all it contains.
+enum class TPlace : unsigned char {
+    Document, Root, Other,
+    CycleList, Cycle, PhaseList, Phase,
+    DayPlanList, DayPlan, DayItemList, DayItem,
+    WeekPlanList, WeekPlan, WeekItemList, WeekItem,
+    YearPlan, YearItem,
+};
+
+struct TChildRule {
+    TPlace Parent;
+    const char *Name;
+    TPlace Child;
+};
+const TChildRule ChildRules[] = {
+    {TPlace::Root, "CycleList", TPlace::CycleList},
+    {TPlace::Root, "DayPlanList", TPlace::DayPlanList},
+    {TPlace::Root, "WeekPlanList", TPlace::WeekPlanList},
+    {TPlace::Root, "YearPlan", TPlace::YearPlan},
+    {TPlace::CycleList, "Cycle", TPlace::Cycle},
+    {TPlace::Cycle, "PhaseList", TPlace::PhaseList},
+    {TPlace::PhaseList, "Phase", TPlace::Phase},
+    {TPlace::DayPlanList, "DayPlan", TPlace::DayPlan},
+    {TPlace::DayPlan, "ItemList", TPlace::DayItemList},
+    {TPlace::DayItemList, "Item", TPlace::DayItem},
+    {TPlace::WeekPlanList, "WeekPlan", TPlace::WeekPlan},
+    {TPlace::WeekPlan, "ItemList", TPlace::WeekItemList},
+    {TPlace::WeekItemList, "Item", TPlace::WeekItem},
+    {TPlace::YearPlan, "Item", TPlace::YearItem},
+};
+
+// The parse: libxml2 calls back for every start and end tag; the collector keeps
+// the attributes of the selected elements.
+class TCollector {
+public:
+    TParseState State;
+    TRawProject Raw;
+    bool RootSeen = false;
+    std::exception_ptr Failure;
+
+    void Start(xmlParserCtxtPtr Ctxt, const xmlChar *Name, const xmlChar *Prefix,
+               const xmlChar *Uri, int AttributeCount, const xmlChar **Attributes);
+    void End() { FStack.pop_back(); }
+
+private:
+    TPlace ChildPlace(TPlace Parent, const xmlChar *Name, bool Plain) const;
+    // The text of attribute Name, or null when the element has none.
+    const std::string_view *Find(const char *Name);
+    TRawText Text(const char *Name);
+    TRawNumber Number(const char *Name);
+
+    std::vector<TPlace> FStack{TPlace::Document};
+    int FAttributeCount = 0;
+    const xmlChar **FAttributes = nullptr;
+    std::string FDecoded;
+    std::string_view FFound;
+};
+
+TPlace TCollector::ChildPlace(TPlace Parent, const xmlChar *Name, bool Plain) const
+{
+    if (Parent == TPlace::Document)
+        return TPlace::Root;
+    if (!Plain)
+        return TPlace::Other;
+    for (const TChildRule &Rule : ChildRules)
+        if (Rule.Parent == Parent && xmlStrEqual(Name, BAD_CAST Rule.Name))
+            return Rule.Child;
+    return TPlace::Other;
+}
+
+const std::string_view *TCollector::Find(const char *Name)
+{
+    for (int I = 0; I < FAttributeCount; ++I) {
+        const xmlChar **A = FAttributes + 5 * I; // name, prefix, URI, value, end
+        if (A[1] || !xmlStrEqual(A[0], BAD_CAST Name))
+            continue;
+        std::string_view Value(reinterpret_cast<const char *>(A[3]),
+                               static_cast<size_t>(A[4] - A[3]));
+        // Without entity substitution the parser hands a literal "&" on as "&#38;",
+        // to be decoded by whoever builds text from the value.
+        if (Value.find('&') != std::string_view::npos) {
+            FDecoded.clear();
+            for (size_t P = 0; P < Value.size();) {
+                if (Value.compare(P, 5, "&#38;") == 0) {
+                    FDecoded += '&';
+                    P += 5;
+                } else {
+                    FDecoded += Value[P++];
+                }
+            }
+            Value = FDecoded;
+        }
+        FFound = Value;
+        return &FFound;
+    }
+    return nullptr;
+}
+
+TRawText TCollector::Text(const char *Name)
+{
+    TRawText Result;
+    if (const std::string_view *Value = Find(Name)) {
+        Result.Value = std::string(*Value);
+        Result.Present = true;
+    }
+    return Result;
+}
+
+TRawNumber TCollector::Number(const char *Name)
+{
+    TRawNumber Result;
+    if (const std::string_view *Value = Find(Name)) {
+        if (TryInteger(*Value, Result.Value)) {
+            Result.Bad = 0;
+        } else {
+            Raw.BadTexts.emplace_back(*Value);
+            Result.Bad = static_cast<int>(Raw.BadTexts.size());
+        }
+    }
+    return Result;
+}
+
+void TCollector::Start(xmlParserCtxtPtr Ctxt, const xmlChar *Name, const xmlChar *Prefix,
+                       const xmlChar *Uri, int AttributeCount, const xmlChar **Attributes)
+{
+    TPlace Parent = FStack.back();
+    TPlace Place = Parent == TPlace::Other ? TPlace::Other
+                                           : ChildPlace(Parent, Name, !Prefix && !Uri);
+    FStack.push_back(Place);
+    if (Place == TPlace::Root)
+        RootSeen = true;
+    FAttributeCount = AttributeCount;
+    FAttributes = Attributes;
+    // The line libxml2 gives an element node: where its start tag ends.
+    int Line = Ctxt->input ? Ctxt->input->line : 0;
+    switch (Place) {
+    case TPlace::Cycle:
+        Raw.Cycles.push_back({Line, Text("Description"), Number("Offset"), Raw.Phases.size()});
+        break;
+    case TPlace::Phase:
+        Raw.Phases.push_back({Line, Number("PhaseNo"), Number("Duration")});
+        break;
+    case TPlace::DayPlan:
+        Raw.DayPlans.push_back({Line, Text("Description"), Raw.DayItems.size()});
+        break;
+    case TPlace::DayItem:
+        Raw.DayItems.push_back({Line, Number("Minute"), Number("Hour"), Number("Cycle")});
+        break;
+    case TPlace::WeekPlan:
+        Raw.WeekPlans.push_back({Line, Text("Description"), Raw.WeekItems.size()});
+        break;
+    case TPlace::WeekItem:
+        Raw.WeekItems.push_back({Line, Number("DayPlan"), Number("DW")});
+        break;
+    case TPlace::YearItem:
+        Raw.YearItems.push_back({Line, Number("Day"), Number("Month"), Number("WeekPlan")});
+        break;
+    default:
+        break;
+    }
+}
+
+// C callbacks: nothing may unwind through libxml2, so a failure stops the parser
+// and is rethrown once it has returned.
+void StartElement(void *Context, const xmlChar *Name, const xmlChar *Prefix,
+                  const xmlChar *Uri, int, const xmlChar **, int AttributeCount, int,
+                  const xmlChar **Attributes)
+{
+    auto *Ctxt = static_cast<xmlParserCtxtPtr>(Context);
+    auto *Collector = static_cast<TCollector *>(Ctxt->_private);
+    try {
+        Collector->Start(Ctxt, Name, Prefix, Uri, AttributeCount, Attributes);
+    } catch (...) {
+        Collector->Failure = std::current_exception();
+        xmlStopParser(Ctxt);
+    }
+}
+
+void EndElement(void *Context, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    auto *Ctxt = static_cast<xmlParserCtxtPtr>(Context);
+    static_cast<TCollector *>(Ctxt->_private)->End();
+}
+
+// A project file has no DOCTYPE. Refusing any closes external entities, DTD loading
+// and entity-expansion bombs in one place.
+void RefuseDoctype(void *Context, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    auto *Ctxt = static_cast<xmlParserCtxtPtr>(Context);
+    static_cast<TCollector *>(Ctxt->_private)->State.Doctype = true;
+    xmlStopParser(Ctxt);
+}
+
+struct TParserDeleter {
+    void operator()(xmlParserCtxt *Ctxt) const { xmlFreeParserCtxt(Ctxt); }
+};
+
+TRawProject Parse(std::string_view Data, const std::string &FileName)
+{
+    if (Data.size() > MaxProjectFileSize)
+        throw EFileError("Файл " + Quoted(FileName) + " слишком велик для файла проекта");
+    if (Data.empty())
+        throw EFileError("Файл " + Quoted(FileName) +
+                         " не является правильным XML-документом: файл пуст");
+    TCollector Collector;
+    TErrorHandlerScope Scope(&Collector.State);
+    std::unique_ptr<xmlParserCtxt, TParserDeleter> Ctxt(
+        xmlCreateMemoryParserCtxt(Data.data(), static_cast<int>(Data.size())));
+    if (!Ctxt)
+        throw EFileError("Не удалось прочитать файл " + Quoted(FileName) +
+                         ": библиотека XML не создала анализатор");
+    // Never NOENT, DTDLOAD, DTDATTR, XINCLUDE or HUGE: each reopens a door shut here.
+    xmlCtxtUseOptions(Ctxt.get(), XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES);
+    Ctxt->_private = &Collector;
+    xmlSAXHandler *Sax = Ctxt->sax;
+    Sax->internalSubset = RefuseDoctype;
+    Sax->externalSubset = nullptr;
+    Sax->serror = nullptr;
+    // Only the tags matter; no callback builds a tree.
+    Sax->startDocument = nullptr;
+    Sax->endDocument = nullptr;
+    Sax->startElement = nullptr;
+    Sax->endElement = nullptr;
+    Sax->startElementNs = StartElement;
+    Sax->endElementNs = EndElement;
+    Sax->characters = nullptr;
+    Sax->ignorableWhitespace = nullptr;
+    Sax->cdataBlock = nullptr;
+    Sax->comment = nullptr;
+    Sax->processingInstruction = nullptr;
+    Sax->reference = nullptr;
+    xmlParseDocument(Ctxt.get());
+    bool WellFormed = Ctxt->wellFormed != 0;
+    Ctxt.reset();
+
+    if (Collector.Failure)
+        std::rethrow_exception(Collector.Failure);
+    const TParseState &State = Collector.State;
+    if (State.Doctype)
+        throw EFileError("Файл " + Quoted(FileName) +
+                         " не является файлом проекта: объявление DOCTYPE не допускается");
+    if (!WellFormed || !Collector.RootSeen) {
+        std::string Message = "Файл " + Quoted(FileName) + " не является правильным XML-документом";
+        if (State.ErrorLine > 0)
+            Message += " (строка " + std::to_string(State.ErrorLine) + ")";
+        if (!State.Error.empty())
+            Message += ": " + State.Error;
+        throw EFileError(Message);
+    }
+    return std::move(Collector.Raw);
+}
+
+// Builds the project from what the parse kept, in the order and with the checks of
+// a walk over the document: every error names the element and line it belongs to.
 class TReader {
 public:
-    explicit TReader(const std::string &FileName) : FFileName(FileName) {}
+    TReader(const std::string &FileName, const TRawProject &Raw)
+        : FFileName(FileName), FRaw(Raw)
+    {
+    }
 
-    std::unique_ptr<TSemaphoreObject> Read(const xmlNode *Root);
+    std::unique_ptr<TSemaphoreObject> Read();
     TFilePlace Place() const;
 
 private:
-    std::string Text(const char *Name);
-    int Integer(const char *Name) { return ToInteger(Text(Name)); }
-    uint8_t Byte(const char *Name) { return static_cast<uint8_t>(Integer(Name) & 0xFF); }
-    void Enter(const xmlNode *Node) { FCurrent = Node; }
+    std::string Text(const TRawText &Raw, const char *Name) const;
+    int Integer(const TRawNumber &Raw, const char *Name) const;
+    uint8_t Byte(const TRawNumber &Raw, const char *Name) const
+    {
+        return static_cast<uint8_t>(Integer(Raw, Name) & 0xFF);
+    }
+    [[noreturn]] void MissingAttribute(const char *Name) const;
+    void Enter(int Line, const char *Element)
+    {
+        FLine = Line;
+        FElement = Element;
+    }
 
-    void ReadCycles(const xmlNode *Root, TSemaphoreObject &Project);
-    void ReadDayPlans(const xmlNode *Root, TSemaphoreObject &Project);
-    void ReadWeekPlans(const xmlNode *Root, TSemaphoreObject &Project);
-    void ReadYearPlan(const xmlNode *Root, TSemaphoreObject &Project);
+    void ReadCycles(TSemaphoreObject &Project);
+    void ReadDayPlans(TSemaphoreObject &Project);
+    void ReadWeekPlans(TSemaphoreObject &Project);
+    void ReadYearPlan(TSemaphoreObject &Project);
 
     const std::string &FFileName;
-    const xmlNode *FCurrent = nullptr;
+    const TRawProject &FRaw;
+    int FLine = 0;
+    const char *FElement = nullptr;
 };
 
 TFilePlace TReader::Place() const
 {
     TFilePlace Result;
     Result.FileName = FFileName;
-    if (FCurrent) {
-        Result.Line = xmlGetLineNo(FCurrent);
-        Result.Element = reinterpret_cast<const char *>(FCurrent->name);
+    if (FElement) {
+        Result.Line = FLine;
+        Result.Element = FElement;
     }
     return Result;
 }
 
-std::string TReader::Text(const char *Name)
+void TReader::MissingAttribute(const char *Name) const
 {
-    for (const xmlAttr *A = FCurrent->properties; A; A = A->next) {
-        if (A->ns || !xmlStrEqual(A->name, BAD_CAST Name))
-            continue;
-        const xmlNode *Value = A->children;
-        if (!Value)
-            return std::string();
-        if (!Value->next && Value->type == XML_TEXT_NODE && Value->content)
-            return reinterpret_cast<const char *>(Value->content);
-        xmlChar *Joined = xmlNodeListGetString(FCurrent->doc, Value, 1);
-        std::string Result = Joined ? reinterpret_cast<const char *>(Joined) : "";
-        xmlFree(Joined);
-        return Result;
+    throw EFileError("В файле " + Quoted(FFileName) + " у элемента " + FElement + " (строка " +
+                     std::to_string(FLine) + ") нет атрибута " + Name);
+}
+
+std::string TReader::Text(const TRawText &Raw, const char *Name) const
+{
+    if (!Raw.Present)
+        MissingAttribute(Name);
+    return Raw.Value;
+}
+
+int TReader::Integer(const TRawNumber &Raw, const char *Name) const
+{
+    if (Raw.Bad == TRawNumber::Missing)
+        MissingAttribute(Name);
+    if (Raw.Bad > 0)
+        return ToInteger(FRaw.BadTexts[static_cast<size_t>(Raw.Bad - 1)]);
+    return Raw.Value;
+}
+
+// The children of record I of a parent list: from its first to the next one's.
+template <class Parent>
+size_t EndOf(const std::vector<Parent> &List, size_t I, size_t Parent::*First, size_t Total)
+{
+    return I + 1 < List.size() ? List[I + 1].*First : Total;
+}
+
+void TReader::ReadCycles(TSemaphoreObject &Project)
+{
+    // Creating every cycle before any phase changes no result (creation cannot fail)
+    // but keeps the cycles side by side, where the usage counts that every switch
+    // point updates stay in cache on large projects.
+    std::vector<TCycle *> Cycles;
+    Cycles.reserve(FRaw.Cycles.size());
+    for (size_t I = 0; I < FRaw.Cycles.size(); ++I)
+        Cycles.push_back(Project.NewCycle());
+    for (size_t I = 0; I < FRaw.Cycles.size(); ++I) {
+        const TRawCycle &Raw = FRaw.Cycles[I];
+        Enter(Raw.Line, "Cycle");
+        TCycle *Cycle = Cycles[I];
+        Cycle->SetName(Text(Raw.Description, "Description"));
+        Cycle->SetOffset(Byte(Raw.Offset, "Offset"));
+        size_t End = EndOf(FRaw.Cycles, I, &TRawCycle::FirstPhase, FRaw.Phases.size());
+        for (size_t P = Raw.FirstPhase; P < End; ++P) {
+            const TRawPhase &Phase = FRaw.Phases[P];
+            Enter(Phase.Line, "Phase");
+            Cycle->AddPhase(Byte(Phase.PhaseNo, "PhaseNo"))
+                ->SetDuration(Byte(Phase.Duration, "Duration"));
+        }
     }
-    throw EFileError("В файле " + Quoted(FFileName) + " у элемента " +
-                     reinterpret_cast<const char *>(FCurrent->name) + " (строка " +
-                     std::to_string(xmlGetLineNo(FCurrent)) + ") нет атрибута " + Name);
 }
 
-void TReader::ReadCycles(const xmlNode *Root, TSemaphoreObject &Project)
+void TReader::ReadDayPlans(TSemaphoreObject &Project)
 {
-    ForEachOnPath(Root, "CycleList", "Cycle", [&](const xmlNode *Node) {
-        Enter(Node);
-        TCycle *Cycle = Project.NewCycle();
-        Cycle->SetName(Text("Description"));
-        Cycle->SetOffset(Byte("Offset"));
-        ForEachOnPath(Node, "PhaseList", "Phase", [&](const xmlNode *PhaseNode) {
-            Enter(PhaseNode);
-            TPhase *Phase = Cycle->AddPhase(Byte("PhaseNo"));
-            Phase->SetDuration(Byte("Duration"));
-        });
-    });
-}
-
-void TReader::ReadDayPlans(const xmlNode *Root, TSemaphoreObject &Project)
-{
-    ForEachOnPath(Root, "DayPlanList", "DayPlan", [&](const xmlNode *Node) {
-        Enter(Node);
-        TDayPlan *Plan = Project.NewDayPlan();
-        Plan->SetName(Text("Description"));
-        ForEachOnPath(Node, "ItemList", "Item", [&](const xmlNode *ItemNode) {
-            Enter(ItemNode);
-            int Minute = Integer("Minute");
-            int Hour = Integer("Hour");
+    // Likewise for the day plans, whose usage every week-plan day updates.
+    std::vector<TDayPlan *> Plans;
+    Plans.reserve(FRaw.DayPlans.size());
+    for (size_t I = 0; I < FRaw.DayPlans.size(); ++I)
+        Plans.push_back(Project.NewDayPlan());
+    for (size_t I = 0; I < FRaw.DayPlans.size(); ++I) {
+        const TRawDayPlan &Raw = FRaw.DayPlans[I];
+        Enter(Raw.Line, "DayPlan");
+        TDayPlan *Plan = Plans[I];
+        Plan->SetName(Text(Raw.Description, "Description"));
+        size_t End = EndOf(FRaw.DayPlans, I, &TRawDayPlan::FirstItem, FRaw.DayItems.size());
+        for (size_t K = Raw.FirstItem; K < End; ++K) {
+            const TRawDayItem &Item = FRaw.DayItems[K];
+            Enter(Item.Line, "Item");
+            int Minute = Integer(Item.Minute, "Minute");
+            int Hour = Integer(Item.Hour, "Hour");
             TTimeOfDay Time = TTimeOfDay::Encode(Hour, Minute);
-            TCycle *Cycle = Project.GetCycle(Integer("Cycle"));
+            TCycle *Cycle = Project.GetCycle(Integer(Item.Cycle, "Cycle"));
             Plan->AddItem(Cycle, Time);
-        });
-    });
+        }
+    }
 }
 
-void TReader::ReadWeekPlans(const xmlNode *Root, TSemaphoreObject &Project)
+void TReader::ReadWeekPlans(TSemaphoreObject &Project)
 {
-    ForEachOnPath(Root, "WeekPlanList", "WeekPlan", [&](const xmlNode *Node) {
-        Enter(Node);
+    for (size_t I = 0; I < FRaw.WeekPlans.size(); ++I) {
+        const TRawWeekPlan &Raw = FRaw.WeekPlans[I];
+        Enter(Raw.Line, "WeekPlan");
         TWeekPlan *Plan = Project.NewWeekPlan();
-        Plan->SetName(Text("Description"));
-        ForEachOnPath(Node, "ItemList", "Item", [&](const xmlNode *ItemNode) {
-            Enter(ItemNode);
-            TDayPlan *DayPlan = Project.GetDayPlan(Integer("DayPlan"));
-            int Day = Integer("DW");
+        Plan->SetName(Text(Raw.Description, "Description"));
+        size_t End = EndOf(FRaw.WeekPlans, I, &TRawWeekPlan::FirstItem, FRaw.WeekItems.size());
+        for (size_t K = Raw.FirstItem; K < End; ++K) {
+            const TRawWeekItem &Item = FRaw.WeekItems[K];
+            Enter(Item.Line, "Item");
+            TDayPlan *DayPlan = Project.GetDayPlan(Integer(Item.DayPlan, "DayPlan"));
+            int Day = Integer(Item.DW, "DW");
             // A week has seven slots; anything else is refused, never stored.
             if (Day < 0 || Day >= DaysInWeek)
                 throw EFileError("День недели DW=" + std::to_string(Day) +
                                  " вне диапазона 0..6" + DescribePlace(Place()));
             Plan->SetDay(Day, DayPlan);
-        });
-    });
-}
-
-void TReader::ReadYearPlan(const xmlNode *Root, TSemaphoreObject &Project)
-{
-    TYearPlan &Year = *Project.YearPlan();
-    for (const xmlNode *Node = Root->children; Node; Node = Node->next) {
-        if (!IsElement(Node, "YearPlan"))
-            continue;
-        for (const xmlNode *ItemNode = Node->children; ItemNode; ItemNode = ItemNode->next) {
-            if (!IsElement(ItemNode, "Item"))
-                continue;
-            Enter(ItemNode);
-            int Day = Integer("Day");
-            int Month = Integer("Month");
-            TPlanDate Date = TPlanDate::Encode(Month, Day);
-            TWeekPlan *Plan = Project.GetWeekPlan(Integer("WeekPlan"));
-            Year.AddItem(Plan, Date);
         }
     }
 }
 
-std::unique_ptr<TSemaphoreObject> TReader::Read(const xmlNode *Root)
+void TReader::ReadYearPlan(TSemaphoreObject &Project)
+{
+    TYearPlan &Year = *Project.YearPlan();
+    for (const TRawYearItem &Item : FRaw.YearItems) {
+        Enter(Item.Line, "Item");
+        int Day = Integer(Item.Day, "Day");
+        int Month = Integer(Item.Month, "Month");
+        TPlanDate Date = TPlanDate::Encode(Month, Day);
+        TWeekPlan *Plan = Project.GetWeekPlan(Integer(Item.WeekPlan, "WeekPlan"));
+        Year.AddItem(Plan, Date);
+    }
+}
+
+std::unique_ptr<TSemaphoreObject> TReader::Read()
 {
     auto Project = std::make_unique<TSemaphoreObject>(FFileName);
-    ReadCycles(Root, *Project);
-    ReadDayPlans(Root, *Project);
-    ReadWeekPlans(Root, *Project);
-    ReadYearPlan(Root, *Project);
+    ReadCycles(*Project);
+    ReadDayPlans(*Project);
+    ReadWeekPlans(*Project);
+    ReadYearPlan(*Project);
     Project->SetModified(false);
     return Project;
 }
 
-} // namespace
-
-std::unique_ptr<TSemaphoreObject> ReadProjectFromMemory(std::string_view Data,
-                                                        const std::string &FileName)
+std::unique_ptr<TSemaphoreObject> Build(const TRawProject &Raw, const std::string &FileName)
 {
-    TDocPtr Doc = Parse(Data, FileName);
-    TReader Reader(FileName);
+    TReader Reader(FileName, Raw);
     try {
-        return Reader.Read(xmlDocGetRootElement(Doc.get()));
+        return Reader.Read();
     } catch (const EConvertError &E) {
         throw EInFile<EConvertError>(E, Reader.Place());
     } catch (const EListError &E) {
@@ -289,7 +578,16 @@ std::unique_ptr<TSemaphoreObject> ReadProjectFromMemory(std::string_view Data,
     }
 }
 
+} // namespace
+
+std::unique_ptr<TSemaphoreObject> ReadProjectFromMemory(std::string_view Data,
+                                                        const std::string &FileName)
+{
+    return Build(Parse(Data, FileName), FileName);
+}
+
 std::unique_ptr<TSemaphoreObject> ReadProject(const std::string &FileName)
 {
-    return ReadProjectFromMemory(ReadWholeFile(FileName, MaxProjectFileSize), FileName);
+    // The file's bytes go as soon as the parse has kept what it needs.
+    return Build(Parse(ReadWholeFile(FileName, MaxProjectFileSize), FileName), FileName);
 }
