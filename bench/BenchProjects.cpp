@@ -2,7 +2,7 @@
 
 #include <map>
 
-const TSemaphoreObject &BenchProject(int Factor)
+TSemaphoreObject &BenchProject(int Factor)
 {
     static std::map<int, std::unique_ptr<TSemaphoreObject>> Projects;
     auto &Project = Projects[Factor];

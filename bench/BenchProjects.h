@@ -7,4 +7,11 @@
 constexpr uint64_t BenchSeed = 20261216;
 
 // The project of the given scale factor (1 limit, 10, 100), generated on first use.
-const TSemaphoreObject &BenchProject(int Factor);
+// Mutable only so that SaveProject can store its file name.
+TSemaphoreObject &BenchProject(int Factor);
+
+// Registers Function once per size, named Function/limit, /x10 and /x100.
+#define LUMIVAR_ALL_SIZES(Function)                                                   \
+    BENCHMARK_CAPTURE(Function, limit, 1)->Unit(benchmark::kMillisecond);             \
+    BENCHMARK_CAPTURE(Function, x10, 10)->Unit(benchmark::kMillisecond);              \
+    BENCHMARK_CAPTURE(Function, x100, 100)->Unit(benchmark::kMillisecond)

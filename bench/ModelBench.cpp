@@ -25,9 +25,5 @@ void BM_AssignOptimize(benchmark::State &State, int Factor)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Validate, limit, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Validate, x10, 10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Validate, x100, 100)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AssignOptimize, limit, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AssignOptimize, x10, 10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AssignOptimize, x100, 100)->Unit(benchmark::kMillisecond);
+LUMIVAR_ALL_SIZES(BM_Validate);
+LUMIVAR_ALL_SIZES(BM_AssignOptimize);

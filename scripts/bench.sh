@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (build-bench), runs them and prints one table:
+# times per size, the ratios the targets are stated in, and the peak memory of
+# `lumivar-cli export` on the x100 project.
+# Usage: scripts/bench.sh [repetitions]   (default 3; each time is the minimum CPU time)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+reps="${1:-3}"
+scripts/setup.sh
+dir=build-bench
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVAR_BENCH=ON \
+      -DLUMIVAR_TESTS=OFF >/dev/null
+targets=(lumivar_bench lumivar-bench-gen lumivar-cli)
+cmake --build "$dir" --target help | grep -q '^lumivar_bench_window:' && targets+=(lumivar_bench_window)
+cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}" >/dev/null
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export TMPDIR="$work"
+
+echo "Running the benchmarks ($reps repetitions; several minutes)..." >&2
+"$dir/bench/lumivar_bench" --benchmark_repetitions="$reps" --benchmark_format=csv \
+    2>/dev/null >"$work/bench.csv"
+if [ -x "$dir/bench/lumivar_bench_window" ]; then
+    QT_QPA_PLATFORM=offscreen "$dir/bench/lumivar_bench_window" \
+        --benchmark_repetitions="$reps" --benchmark_format=csv 2>/dev/null |
+        grep -v '^name,' >>"$work/bench.csv"
+fi
+
+# Peak memory of the command-line export of the x100 project. The export refuses
+# the project (the image cannot hold it), but only after reading and validating.
+"$dir/bench/lumivar-bench-gen" "$work/projects" >/dev/null
+x100="$work/projects/x100.ypp"
+/usr/bin/time -v "$dir/app/lumivar-cli" export "$x100" "$work/x100.yp1" \
+    >/dev/null 2>"$work/time.txt" || true
+rss_kb="$(awk -F': *' '/Maximum resident set size/ {print $2}' "$work/time.txt")"
+file_bytes="$(stat -c %s "$x100")"
+
+awk -F, -v rss_kb="$rss_kb" -v file_bytes="$file_bytes" -v when="$(date '+%Y-%m-%d %H:%M')" '
+function num(op, size) { return (op "/" size) in best ? best[op "/" size] : "" }
+function cell(v, fmt) { return v == "" ? "-" : sprintf(fmt, v) }
+function ratio(a, b) { return (a == "" || b == "" || b == 0) ? "" : a / b }
+function verdict(v, limit) { if (v == "") return "-"; return v <= limit ? "ok" : "MISSED" }
+function timerow(label, op,   l, t, h, g) {
+    l = num(op, "limit"); t = num(op, "x10"); h = num(op, "x100")
+    if (l == "") return
+    g = ratio(h, l)
+    printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n", label " (ms)",
+        cell(l, "%.3f"), cell(t, "%.2f"), cell(h, "%.1f"), cell(g, "%.0fx"),
+        (h == "" ? "-" : "<= 130x"), verdict(g, 130)
+    if (g != "" && g > 130) missed++
+}
+function ratiorow(label, a, b, limit, sizes,   n, s, v, out, worst, k) {
+    n = split(sizes, s, " "); worst = ""
+    for (k = 1; k <= 3; k++) out[k] = "-"
+    for (k = 1; k <= n; k++) {
+        v = ratio(num(a, s[k]), num(b, s[k]))
+        if (v == "") continue
+        out[s[k] == "limit" ? 1 : s[k] == "x10" ? 2 : 3] = sprintf("%.2f", v)
+        if (worst == "" || v > worst) worst = v
+    }
+    if (worst == "") return
+    printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n", label, out[1], out[2],
+        out[3], "", "<= " limit, verdict(worst, limit)
+    if (worst > limit) missed++
+}
+NR > 1 && $1 !~ /_(mean|median|stddev|cv)"?$/ && $9 != "true" {
+    name = $1; gsub(/"/, "", name); sub(/^BM_/, "", name)
+    ms = $4; if ($5 == "us") ms /= 1000; else if ($5 == "ns") ms /= 1e6; else if ($5 == "s") ms *= 1000
+    if (!(name in best) || ms < best[name]) best[name] = ms
+}
+END {
+    print "Lumivar benchmarks, " when " (CPU time, minimum of the repetitions)"
+    print ""
+    printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n", "measure", "limit", "x10",
+        "x100", "growth", "target", "result"
+    print "|------------------------------------|------------|------------|------------|----------|----------|--------|"
+    timerow("libxml2 parse alone", "ParseBare")
+    timerow("ReadProject", "ReadProject")
+    timerow("libxml2 build and write alone", "BuildWriteBare")
+    timerow("SaveProject", "SaveProject")
+    timerow("Validate", "Validate")
+    timerow("Assign + Optimize", "AssignOptimize")
+    timerow("BuildFlashImage", "BuildFlashImage")
+    timerow("WriteFlashImage", "WriteFlashImage")
+    timerow("whole export", "ExportFlashImage")
+    timerow("ReadProject + window pages", "OpenWindow")
+    ratiorow("ReadProject / libxml2 parse", "ReadProject", "ParseBare", 1.5, "limit x10 x100")
+    ratiorow("SaveProject / libxml2 build+write", "SaveProject", "BuildWriteBare", 1.5,
+             "limit x10 x100")
+    ratiorow("whole export / ReadProject", "ExportFlashImage", "ReadProject", 1, "limit")
+    ratiorow("window open / ReadProject", "OpenWindow", "ReadProject", 3, "limit")
+    if (rss_kb != "" && file_bytes > 0) {
+        mem = rss_kb * 1024 / file_bytes
+        printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n",
+            "cli export peak RSS / file size", "-", "-",
+            sprintf("%.2f", mem), "", "<= 10", verdict(mem, 10)
+        if (mem > 10) missed++
+        printf "\nx100 project file %.1f MB; lumivar-cli export peak RSS %.1f MB.\n",
+            file_bytes / 1048576, rss_kb / 1024
+    }
+    if (missed) printf "\n%d target(s) missed.\n", missed
+}' "$work/bench.csv"
