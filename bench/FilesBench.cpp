@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
+#include <libxml/dict.h>
 #include <libxml/tree.h>
 
 #include <charconv>
@@ -47,6 +48,8 @@ public:
     void Write(const std::string &Path)
     {
         xmlDoc *Doc = xmlNewDoc(BAD_CAST "1.0");
+        // Interned names, as libxml2 does for a parsed document.
+        Doc->dict = xmlDictCreate();
         xmlAddChild(reinterpret_cast<xmlNode *>(Doc),
                     xmlNewDocComment(Doc, BAD_CAST "\r\n* banner *\r\n"));
         xmlNode *Root = xmlNewDocNode(Doc, nullptr, BAD_CAST "Project", nullptr);

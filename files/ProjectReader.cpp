@@ -383,7 +383,8 @@ TRawProject Parse(std::string_view Data, const std::string &FileName)
         throw EFileError("Файл " + Quoted(FileName) +
                          " не является файлом проекта: объявление DOCTYPE не допускается");
     if (!WellFormed || !Collector.RootSeen) {
-        std::string Message = "Файл " + Quoted(FileName) + " не является правильным XML-документом";
+        std::string Message =
+            "Файл " + Quoted(FileName) + " не является правильным XML-документом";
         if (State.ErrorLine > 0)
             Message += " (строка " + std::to_string(State.ErrorLine) + ")";
         if (!State.Error.empty())

@@ -3,12 +3,12 @@
 #include "files/FileErrors.h"
 #include "files/ProgramInfo.h"
 #include "files/ProjectFile.h"
+#include "model/PointerMap.h"
 
 #include <libxml/tree.h>
 #include <libxml/dict.h>
 
 #include <charconv>
-#include <unordered_map>
 
 namespace {
 
@@ -109,9 +109,8 @@ private:
         xmlNewProp(Node, BAD_CAST Name, BAD_CAST Value.c_str());
     }
     void CheckName(const char *Kind, const std::string &Name);
-    template <class T>
-    static int PositionIn(const std::unordered_map<const T *, int> &Map, const T *Object,
-                          const std::string &Owner);
+    template <class T, class F>
+    static int PositionIn(const TPointerMap<T> &Map, const T *Object, F &&Owner);
 
     void WriteCycles(xmlNode *Root);
     void WriteDayPlans(xmlNode *Root);
@@ -120,9 +119,9 @@ private:
 
     const TSemaphoreObject &FProject;
     xmlDoc *FDoc;
-    std::unordered_map<const TCycle *, int> FCyclePos;
-    std::unordered_map<const TDayPlan *, int> FDayPlanPos;
-    std::unordered_map<const TWeekPlan *, int> FWeekPlanPos;
+    TPointerMap<TCycle> FCyclePos;
+    TPointerMap<TDayPlan> FDayPlanPos;
+    TPointerMap<TWeekPlan> FWeekPlanPos;
 };
 
 void TWriter::CheckName(const char *Kind, const std::string &Name)
@@ -130,7 +129,7 @@ void TWriter::CheckName(const char *Kind, const std::string &Name)
     long Code = BadCharacter(Name);
     if (Code == 0)
         return;
-    char Hex[16];
+    char Hex[24]; // room for any long, so -Wformat-truncation has nothing to say
     std::snprintf(Hex, sizeof Hex, "U+%04lX", Code);
     throw EFileError(std::string(Kind) + " " + Name + " - имя содержит " +
                      (Code < 0 ? std::string("неверную последовательность UTF-8")
@@ -140,14 +139,14 @@ void TWriter::CheckName(const char *Kind, const std::string &Name)
 
 // A reference to an object outside the project would be written as a position no
 // reader could resolve; refuse instead of writing a file that cannot be opened.
-template <class T>
-int TWriter::PositionIn(const std::unordered_map<const T *, int> &Map, const T *Object,
-                        const std::string &Owner)
+// Owner() names the referring object; it is called only then, not per reference.
+template <class T, class F>
+int TWriter::PositionIn(const TPointerMap<T> &Map, const T *Object, F &&Owner)
 {
-    auto Found = Map.find(Object);
-    if (Found == Map.end())
-        throw EFileError(Owner + " - ссылка на объект вне проекта, проект не сохранён");
-    return Found->second;
+    int Position = Map.Get(Object);
+    if (Position < 0)
+        throw EFileError(Owner() + " - ссылка на объект вне проекта, проект не сохранён");
+    return Position;
 }
 
 void TWriter::WriteCycles(xmlNode *Root)
@@ -155,7 +154,7 @@ void TWriter::WriteCycles(xmlNode *Root)
     xmlNode *List = Child(Root, "CycleList");
     for (int I = 0; I < FProject.CycleCount(); ++I) {
         const TCycle *Cycle = FProject.GetCycle(I);
-        FCyclePos.emplace(Cycle, I);
+        FCyclePos.Set(Cycle, I);
         if (IsEmbeddedCycle(Cycle))
             continue;
         CheckName("Раб. цикл", Cycle->Name());
@@ -179,7 +178,7 @@ void TWriter::WriteDayPlans(xmlNode *Root)
     xmlNode *List = Child(Root, "DayPlanList");
     for (int I = 0; I < FProject.DayPlanCount(); ++I) {
         const TDayPlan *Plan = FProject.GetDayPlan(I);
-        FDayPlanPos.emplace(Plan, I);
+        FDayPlanPos.Set(Plan, I);
         CheckName("Суточный план", Plan->Name());
         xmlNode *Node = Child(List, "DayPlan");
         Attr(Node, "ID", I);
@@ -191,8 +190,9 @@ void TWriter::WriteDayPlans(xmlNode *Root)
             Attr(ItemNode, "Hour", Item->Time().Hour());
             Attr(ItemNode, "Minute", Item->Time().Minute());
             Attr(ItemNode, "Cycle",
-                 PositionIn(FCyclePos, Item->Cycle(),
-                            "Суточный план " + Plan->Name() + ", " + Item->Time().ToString()));
+                 PositionIn(FCyclePos, Item->Cycle(), [&] {
+                     return "Суточный план " + Plan->Name() + ", " + Item->Time().ToString();
+                 }));
         }
     }
 }
@@ -202,7 +202,7 @@ void TWriter::WriteWeekPlans(xmlNode *Root)
     xmlNode *List = Child(Root, "WeekPlanList");
     for (int I = 0; I < FProject.WeekPlanCount(); ++I) {
         const TWeekPlan *Plan = FProject.GetWeekPlan(I);
-        FWeekPlanPos.emplace(Plan, I);
+        FWeekPlanPos.Set(Plan, I);
         CheckName("Недельный план", Plan->Name());
         xmlNode *Node = Child(List, "WeekPlan");
         Attr(Node, "ID", I);
@@ -215,7 +215,8 @@ void TWriter::WriteWeekPlans(xmlNode *Root)
             xmlNode *ItemNode = Child(Items, "Item");
             Attr(ItemNode, "DW", Day);
             Attr(ItemNode, "DayPlan",
-                 PositionIn(FDayPlanPos, DayPlan, "Недельный план " + Plan->Name()));
+                 PositionIn(FDayPlanPos, DayPlan,
+                            [&] { return "Недельный план " + Plan->Name(); }));
         }
     }
 }
@@ -229,7 +230,8 @@ void TWriter::WriteYearPlan(xmlNode *Root)
         xmlNode *ItemNode = Child(List, "Item");
         Attr(ItemNode, "Month", Item->Date().Month());
         Attr(ItemNode, "Day", Item->Date().Day());
-        Attr(ItemNode, "WeekPlan", PositionIn(FWeekPlanPos, Item->WeekPlan(), "Годовой план"));
+        Attr(ItemNode, "WeekPlan", PositionIn(FWeekPlanPos, Item->WeekPlan(),
+                                              [] { return std::string("Годовой план"); }));
     }
 }
 
@@ -242,9 +244,9 @@ std::string TWriter::Build(std::time_t Now)
     xmlAddChild(reinterpret_cast<xmlNode *>(FDoc), Comment);
     xmlAddChild(reinterpret_cast<xmlNode *>(FDoc), Root);
 
-    FCyclePos.reserve(FProject.CycleCount());
-    FDayPlanPos.reserve(FProject.DayPlanCount());
-    FWeekPlanPos.reserve(FProject.WeekPlanCount());
+    FCyclePos = TPointerMap<TCycle>(static_cast<size_t>(FProject.CycleCount()));
+    FDayPlanPos = TPointerMap<TDayPlan>(static_cast<size_t>(FProject.DayPlanCount()));
+    FWeekPlanPos = TPointerMap<TWeekPlan>(static_cast<size_t>(FProject.WeekPlanCount()));
     WriteCycles(Root);
     WriteDayPlans(Root);
     WriteWeekPlans(Root);

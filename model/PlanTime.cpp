@@ -24,7 +24,7 @@ TTimeOfDay TTimeOfDay::FromMinutes(int Minutes)
 
 std::string TTimeOfDay::ToString() const
 {
-    char Buf[8];
+    char Buf[16]; // room for any int pair, so -Wformat-truncation has nothing to say
     std::snprintf(Buf, sizeof Buf, "%02d:%02d", Hour(), Minute());
     return Buf;
 }

@@ -289,7 +289,9 @@ template <class T>
 void DropUnused(std::vector<std::unique_ptr<T>> &List, bool &Modified)
 {
     auto Kept = std::remove_if(List.begin(), List.end(),
-                               [](const std::unique_ptr<T> &Object) { return Object->UsageCount() == 0; });
+                               [](const std::unique_ptr<T> &Object) {
+                                   return Object->UsageCount() == 0;
+                               });
     if (Kept != List.end())
         Modified = true;
     List.erase(Kept, List.end());

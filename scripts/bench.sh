@@ -20,10 +20,12 @@ export TMPDIR="$work"
 
 echo "Running the benchmarks ($reps repetitions; several minutes)..." >&2
 "$dir/bench/lumivar_bench" --benchmark_repetitions="$reps" --benchmark_format=csv \
+    --benchmark_enable_random_interleaving=true \
     2>/dev/null >"$work/bench.csv"
 if [ -x "$dir/bench/lumivar_bench_window" ]; then
     QT_QPA_PLATFORM=offscreen "$dir/bench/lumivar_bench_window" \
-        --benchmark_repetitions="$reps" --benchmark_format=csv 2>/dev/null |
+        --benchmark_repetitions="$reps" --benchmark_format=csv \
+        --benchmark_enable_random_interleaving=true 2>/dev/null |
         grep -v '^name,' >>"$work/bench.csv"
 fi
 
