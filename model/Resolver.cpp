@@ -68,7 +68,10 @@ TCalendarDay TCalendarDay::Previous() const
 
 int TCalendarDay::DayOfYear() const
 {
-    return TPlanDate::Encode(Month, Day).DayOfYear();
+    static constexpr int MonthStarts[12] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+    if (Month < 1 || Month > 12 || Day < 1 || Day > TPlanDate::DaysInMonth(Month))
+        throw EConvertError("Invalid argument to date encode");
+    return MonthStarts[Month - 1] + Day - 1;
 }
 
 TResolver::TResolver(const TSchedule &Schedule) : FSchedule(Schedule)
@@ -193,17 +196,28 @@ TResolution TResolver::Resolve(const TCalendarDay &Date, TTimeOfDay Time) const
 std::vector<TDayPiece> TResolver::ResolveWholeDay(const TCalendarDay &Date) const
 {
     std::vector<TDayPiece> Pieces;
-    Pieces.push_back({0, Resolve(Date, TTimeOfDay())});
-    const TDayLinks &Day = Pieces.front().Resolution.Day;
-    if (Day.Undefined != TUndefined::None)
+    TResolution Direct;
+    Direct.Day = Direct.SwitchDay = ResolveDay(Date);
+    if (Direct.Day.Undefined != TUndefined::None) {
+        Direct.Undefined = Direct.Day.Undefined;
+        Pieces.push_back({0, Direct});
         return Pieces;
-    const TScheduleDayPlan &Plan = FSchedule.DayPlans[Day.DayPlan];
-    for (int I : FOrder[Day.DayPlan]) {
-        const int Minute = Plan.Switches[I].Time.Minutes();
-        if (Minute == 0)
-            continue; // already in the first piece
-        if (Pieces.back().Minute != Minute)
-            Pieces.push_back({Minute, Resolve(Date, Plan.Switches[I].Time)});
+    }
+    const TScheduleDayPlan &Plan = FSchedule.DayPlans[Direct.Day.DayPlan];
+    const std::vector<int> &Order = FOrder[Direct.Day.DayPlan];
+    Pieces.reserve(Order.size() + 1);
+    if (Order.empty() || Plan.Switches[Order.front()].Time.Minutes() > 0)
+        Pieces.push_back({0, CarryInto(Direct.Day)});
+    // Among switch points of one minute the last in order is in force.
+    for (size_t K = 0; K < Order.size(); ++K) {
+        const int Minute = Plan.Switches[Order[K]].Time.Minutes();
+        if (K + 1 < Order.size() && Plan.Switches[Order[K + 1]].Time.Minutes() == Minute)
+            continue;
+        Direct.Switch = Order[K];
+        Direct.Cycle = Plan.Switches[Direct.Switch].Cycle;
+        Direct.Undefined = InRange(Direct.Cycle, FSchedule.Cycles) ? TUndefined::None
+                                                                   : TUndefined::ForeignReference;
+        Pieces.push_back({Minute, Direct});
     }
     return Pieces;
 }
