@@ -53,15 +53,29 @@ private:
     {
         const int Users = P.CycleCount() - 3;
         TCycle *Cycle = P.NewCycle();
-        if (Users > 0 && Chance(35)) {
+        if (Users > 0 && Chance(40)) {
             const TCycle &Source = *P.GetCycle(3 + Below(Users));
             Cycle->Assign(Source);
-            // Sometimes split a phase in two of the same number: equal once packed.
             const int At = Below(Cycle->PhaseCount());
-            const int Duration = Cycle->GetPhase(At)->Duration();
-            if (Duration > 1 && Chance(50)) {
-                Cycle->GetPhase(At)->SetDuration(static_cast<uint8_t>(Duration - 1));
-                Cycle->InsertPhase(At, Cycle->GetPhase(At)->PhaseNo());
+            TPhase *Phase = Cycle->GetPhase(At);
+            switch (Below(4)) {
+            case 0: // an exact copy
+                break;
+            case 1: // a phase split in two of one number: equal once packed
+                if (Phase->Duration() > 1) {
+                    Phase->SetDuration(static_cast<uint8_t>(Phase->Duration() - 1));
+                    Cycle->InsertPhase(At, Phase->PhaseNo());
+                }
+                break;
+            case 2: // a near miss in the offset
+                Cycle->SetOffset(static_cast<uint8_t>(Cycle->Offset() + 1));
+                break;
+            default: // a near miss in one phase
+                if (Chance(50) && Cycle->GetLength() < MaxCycleLength)
+                    Phase->SetDuration(static_cast<uint8_t>(Phase->Duration() + 1));
+                else
+                    Phase->SetPhaseNo(static_cast<uint8_t>(Phase->PhaseNo() % 12 + 1));
+                break;
             }
             return;
         }
@@ -87,20 +101,32 @@ private:
     {
         const int Plans = P.DayPlanCount();
         TDayPlan *Plan = P.NewDayPlan();
-        if (Plans > 0 && Chance(35)) {
+        if (Plans > 0 && Chance(40)) {
             const TDayPlan &Source = *P.GetDayPlan(Below(Plans));
-            if (Chance(50)) {
-                Plan->Assign(Source);
-                return;
+            Plan->Assign(Source);
+            TDayPlanItem *Item = Plan->GetItem(Below(Plan->Count()));
+            switch (Below(4)) {
+            case 0: // an exact copy
+                break;
+            case 1: // cycles of equal content swapped in: equal once cycles merge
+                for (int I = 0; I < Plan->Count(); ++I) {
+                    TDayPlanItem *Entry = Plan->GetItem(I);
+                    for (int K = 0; K < P.CycleCount(); ++K)
+                        if (P.GetCycle(K) != Entry->Cycle() &&
+                            P.GetCycle(K)->IsEqual(*Entry->Cycle()) && Chance(70))
+                            Entry->SetCycle(P.GetCycle(K));
+                }
+                break;
+            case 2: { // a near miss in one switch time
+                const int Minute = Item->Time().Minutes() + (Chance(50) ? 1 : -1);
+                if (Minute >= 0 && Minute < 24 * 60 &&
+                    Plan->IsTimeFree(Item, TTimeOfDay::FromMinutes(Minute)))
+                    Item->SetTime(TTimeOfDay::FromMinutes(Minute));
+                break;
             }
-            // The same switch times with cycles of equal content where there are
-            // any: equal to the source only once equal cycles are merged.
-            for (int I = 0; I < Source.Count(); ++I) {
-                TCycle *Cycle = Source.GetItem(I)->Cycle();
-                for (int K = 0; K < P.CycleCount(); ++K)
-                    if (P.GetCycle(K) != Cycle && P.GetCycle(K)->IsEqual(*Cycle) && Chance(70))
-                        Cycle = P.GetCycle(K);
-                Plan->AddItem(Cycle, Source.GetItem(I)->Time());
+            default: // a near miss in one cycle
+                Item->SetCycle(AnyCycle(P));
+                break;
             }
             return;
         }
@@ -121,10 +147,23 @@ private:
     {
         const int Plans = P.WeekPlanCount();
         TWeekPlan *Week = P.NewWeekPlan();
-        if (Plans > 0 && Chance(30)) {
+        if (Plans > 0 && Chance(40)) {
             Week->Assign(*P.GetWeekPlan(Below(Plans)));
-            if (Chance(50))
-                Week->Pack(); // the same meaning, other slots
+            switch (Below(3)) {
+            case 0: // an exact copy
+                break;
+            case 1: // the same meaning, other slots
+                Week->Pack();
+                break;
+            default: { // a near miss in one day
+                const int Day = Below(DaysInWeek);
+                Week->SetDay(Day, Chance(30) && Day > 0 ? nullptr
+                                                        : P.GetDayPlan(Below(P.DayPlanCount())));
+                if (Week->AssignedCount() == 0)
+                    Week->SetDay(Day, P.GetDayPlan(0));
+                break;
+            }
+            }
             return;
         }
         TDayPlan *Previous = nullptr;
