@@ -196,16 +196,22 @@ TResolution TResolver::Resolve(const TCalendarDay &Date, TTimeOfDay Time) const
 std::vector<TDayPiece> TResolver::ResolveWholeDay(const TCalendarDay &Date) const
 {
     std::vector<TDayPiece> Pieces;
+    ResolveWholeDay(Date, Pieces);
+    return Pieces;
+}
+
+void TResolver::ResolveWholeDay(const TCalendarDay &Date, std::vector<TDayPiece> &Pieces) const
+{
+    Pieces.clear();
     TResolution Direct;
     Direct.Day = Direct.SwitchDay = ResolveDay(Date);
     if (Direct.Day.Undefined != TUndefined::None) {
         Direct.Undefined = Direct.Day.Undefined;
         Pieces.push_back({0, Direct});
-        return Pieces;
+        return;
     }
     const TScheduleDayPlan &Plan = FSchedule.DayPlans[Direct.Day.DayPlan];
     const std::vector<int> &Order = FOrder[Direct.Day.DayPlan];
-    Pieces.reserve(Order.size() + 1);
     if (Order.empty() || Plan.Switches[Order.front()].Time.Minutes() > 0)
         Pieces.push_back({0, CarryInto(Direct.Day)});
     // Among switch points of one minute the last in order is in force.
@@ -219,7 +225,6 @@ std::vector<TDayPiece> TResolver::ResolveWholeDay(const TCalendarDay &Date) cons
                                                                    : TUndefined::ForeignReference;
         Pieces.push_back({Minute, Direct});
     }
-    return Pieces;
 }
 
 const TCycleRun &TResolver::RunAt(const TResolution &Resolution) const
@@ -252,6 +257,7 @@ bool SameOutcome(const TResolver &A, const TResolution &RA, const TResolver &B,
 TComparison CompareSchedules(const TResolver &A, const TResolver &B)
 {
     TComparison Result;
+    std::vector<TDayPiece> PA, PB;
     ForEachCalendarDay([&](const TCalendarDay &Date) {
         if (!Result.Identical)
             return;
@@ -259,8 +265,8 @@ TComparison CompareSchedules(const TResolver &A, const TResolver &B)
         Result.Minutes += MinutesPerDay;
         // Outcomes change only where a piece of either side begins, so comparing
         // at those minutes compares every minute of the day.
-        const std::vector<TDayPiece> PA = A.ResolveWholeDay(Date);
-        const std::vector<TDayPiece> PB = B.ResolveWholeDay(Date);
+        A.ResolveWholeDay(Date, PA);
+        B.ResolveWholeDay(Date, PB);
         size_t IA = 0, IB = 0;
         while (IA < PA.size() || IB < PB.size()) {
             const int MA = IA < PA.size() ? PA[IA].Minute : MinutesPerDay;

@@ -74,6 +74,8 @@ public:
     TResolution Resolve(const TCalendarDay &Date, TTimeOfDay Time) const;
     // The whole day in pieces, each starting where the resolution may change.
     std::vector<TDayPiece> ResolveWholeDay(const TCalendarDay &Date) const;
+    // The same into Pieces, reusing its storage across many days.
+    void ResolveWholeDay(const TCalendarDay &Date, std::vector<TDayPiece> &Pieces) const;
     // What runs at a resolution; only meaningful when it is defined.
     const TCycleRun &RunAt(const TResolution &Resolution) const;
 

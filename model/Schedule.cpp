@@ -27,7 +27,8 @@ TSchedule ScheduleOf(const TSemaphoreObject &Project)
 {
     const auto CyclePos = Positions(Project.CycleCount(), &TSemaphoreObject::GetCycle, Project);
     const auto DayPos = Positions(Project.DayPlanCount(), &TSemaphoreObject::GetDayPlan, Project);
-    const auto WeekPos = Positions(Project.WeekPlanCount(), &TSemaphoreObject::GetWeekPlan, Project);
+    const auto WeekPos =
+        Positions(Project.WeekPlanCount(), &TSemaphoreObject::GetWeekPlan, Project);
 
     TSchedule Result;
     for (int I = 0; I < Project.CycleCount(); ++I) {

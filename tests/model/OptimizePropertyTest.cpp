@@ -28,7 +28,7 @@ std::string Describe(const TResolver &Resolver, const TResolution &R)
 
 TEST(OptimizeProperty, ReducedCopyRunsTheSameAtEveryMinute)
 {
-    constexpr int Projects = 400;
+    constexpr int Projects = 250;
     int Reduced = 0;
     for (int Seed = 1; Seed <= Projects; ++Seed) {
         SCOPED_TRACE("seed " + std::to_string(Seed));

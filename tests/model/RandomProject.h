@@ -7,6 +7,7 @@
 
 #include "model/SemObjs.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -44,7 +45,8 @@ public:
         FState ^= FState >> 12;
         FState ^= FState << 25;
         FState ^= FState >> 27;
-        return static_cast<int>(((FState * 0x2545F4914F6CDD1DULL) >> 33) % static_cast<uint64_t>(N));
+        const uint64_t Value = (FState * 0x2545F4914F6CDD1DULL) >> 33;
+        return static_cast<int>(Value % static_cast<uint64_t>(N));
     }
     bool Chance(int Percent) { return Below(100) < Percent; }
 
@@ -85,7 +87,8 @@ private:
             // Few phase numbers, so that neighbours repeat and Pack merges them.
             TPhase *Phase = Cycle->AddPhase(static_cast<uint8_t>(1 + Below(Chance(50) ? 3 : 12)));
             const int Max = Cycle->GetMaxPhaseDuration(Cycle->PhaseCount() - 1);
-            Phase->SetDuration(static_cast<uint8_t>(1 + Below(std::min(Max, Chance(20) ? 255 : 60))));
+            const int Longest = std::min(Max, Chance(20) ? 255 : 60);
+            Phase->SetDuration(static_cast<uint8_t>(1 + Below(Longest)));
         }
     }
 

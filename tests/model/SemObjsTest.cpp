@@ -142,38 +142,47 @@ TEST(Project, NewObjectsReportTheirChangesToTheProject)
 
 TEST_F(ProjectFixture, ModifiedFollowsEveryRealEdit)
 {
+    using Sample = SampleProject;
     struct Case {
         const char *What;
-        std::function<void(SampleProject &)> Edit;
+        std::function<void(Sample &)> Edit;
         bool Modified;
     };
     const Case Cases[] = {
-        {"phase duration", [](SampleProject &F) { F.Morning->GetPhase(0)->SetDuration(31); }, true},
-        {"same phase duration", [](SampleProject &F) { F.Morning->GetPhase(0)->SetDuration(30); }, false},
-        {"phase number", [](SampleProject &F) { F.Morning->GetPhase(1)->SetPhaseNo(4); }, true},
-        {"cycle offset", [](SampleProject &F) { F.Morning->SetOffset(6); }, true},
-        {"same cycle name", [](SampleProject &F) { F.Morning->SetName("Утро"); }, false},
-        {"add phase", [](SampleProject &F) { F.Evening->AddPhase(2); }, true},
-        {"rename day plan", [](SampleProject &F) { F.Workday->SetName("Рабочий"); }, true},
-        {"switch time", [](SampleProject &F) { F.Workday->GetItem(0)->SetTime(At(6, 30)); }, true},
-        {"switch cycle", [](SampleProject &F) { F.Weekend->GetItem(0)->SetCycle(F.Morning); }, true},
-        {"same switch cycle", [](SampleProject &F) { F.Weekend->GetItem(0)->SetCycle(F.Evening); }, false},
-        {"new switch point", [](SampleProject &F) { F.Weekend->InsertItemAfter(F.Morning, nullptr); }, true},
-        {"assign a week day", [](SampleProject &F) { F.Week->SetDay(6, F.Weekend); }, true},
-        {"same week day", [](SampleProject &F) { F.Week->SetDay(0, F.Workday); }, false},
-        {"rename week plan", [](SampleProject &F) { F.Week->SetName("Лето"); }, true},
-        {"move a year date", [](SampleProject &F) {
+        {"phase duration", [](Sample &F) { F.Morning->GetPhase(0)->SetDuration(31); }, true},
+        {"same phase duration",
+         [](Sample &F) { F.Morning->GetPhase(0)->SetDuration(30); }, false},
+        {"phase number", [](Sample &F) { F.Morning->GetPhase(1)->SetPhaseNo(4); }, true},
+        {"cycle offset", [](Sample &F) { F.Morning->SetOffset(6); }, true},
+        {"same cycle name", [](Sample &F) { F.Morning->SetName("Утро"); }, false},
+        {"add phase", [](Sample &F) { F.Evening->AddPhase(2); }, true},
+        {"rename day plan", [](Sample &F) { F.Workday->SetName("Рабочий"); }, true},
+        {"switch time", [](Sample &F) { F.Workday->GetItem(0)->SetTime(At(6, 30)); }, true},
+        {"switch cycle", [](Sample &F) { F.Weekend->GetItem(0)->SetCycle(F.Morning); }, true},
+        {"same switch cycle",
+         [](Sample &F) { F.Weekend->GetItem(0)->SetCycle(F.Evening); }, false},
+        {"new switch point",
+         [](Sample &F) { F.Weekend->InsertItemAfter(F.Morning, nullptr); }, true},
+        {"assign a week day", [](Sample &F) { F.Week->SetDay(6, F.Weekend); }, true},
+        {"same week day", [](Sample &F) { F.Week->SetDay(0, F.Workday); }, false},
+        {"rename week plan", [](Sample &F) { F.Week->SetName("Лето"); }, true},
+        {"move a year date", [](Sample &F) {
              F.Project.YearPlan()->GetItem(1)->SetDate(On(1, 7));
          }, true},
-        {"delete a year entry", [](SampleProject &F) { F.Project.YearPlan()->DeleteItem(0); }, true},
-        {"new cycle", [](SampleProject &F) { F.Project.NewCycle(); }, true},
-        {"remove an object not in the list", [](SampleProject &F) {
+        {"delete a year entry", [](Sample &F) { F.Project.YearPlan()->DeleteItem(0); }, true},
+        {"new cycle", [](Sample &F) { F.Project.NewCycle(); }, true},
+        {"remove an object not in the list", [](Sample &F) {
              EXPECT_EQ(F.Project.RemoveDayPlan(nullptr), -1);
          }, true},
-        {"edit a built-in cycle", [](SampleProject &F) { F.Project.GetCycle(2)->InsertPhase(0, 3); }, false},
-        {"file name", [](SampleProject &F) { F.Project.SetFileName("x.ypp"); }, false},
-        {"usage count", [](SampleProject &F) { F.Morning->IncUsage(); F.Morning->DecUsage(); }, false},
-        {"validate", [](SampleProject &F) { F.Project.Validate(); }, false},
+        {"edit a built-in cycle",
+         [](Sample &F) { F.Project.GetCycle(2)->InsertPhase(0, 3); }, false},
+        {"file name", [](Sample &F) { F.Project.SetFileName("x.ypp"); }, false},
+        {"usage count",
+         [](Sample &F) {
+             F.Morning->IncUsage();
+             F.Morning->DecUsage();
+         }, false},
+        {"validate", [](Sample &F) { F.Project.Validate(); }, false},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.What);

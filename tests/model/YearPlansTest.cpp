@@ -10,9 +10,11 @@ struct YearPlanFixture : ::testing::Test {
     FireCounter Fired;
 };
 
-std::vector<std::pair<std::string, TWeekPlan *>> EntriesOf(const TYearPlan &Year)
+using Entries = std::vector<std::pair<std::string, TWeekPlan *>>;
+
+Entries EntriesOf(const TYearPlan &Year)
 {
-    std::vector<std::pair<std::string, TWeekPlan *>> Result;
+    Entries Result;
     for (int I = 0; I < Year.Count(); ++I) {
         TPlanDate D = Year.GetItem(I)->Date();
         Result.emplace_back(std::to_string(D.Day()) + "." + std::to_string(D.Month()),
@@ -29,7 +31,7 @@ TEST_F(YearPlanFixture, AddItemKeepsDateOrderAndCountsTheWeekPlan)
     Year.AddItem(&W1, On(1, 3));
     Year.AddItem(&W2, On(1, 1));
     Year.AddItem(&W1, On(1, 6));
-    EXPECT_EQ(EntriesOf(Year), (decltype(EntriesOf(Year)){{"1.1", &W2}, {"1.3", &W1}, {"1.6", &W1}}));
+    EXPECT_EQ(EntriesOf(Year), (Entries{{"1.1", &W2}, {"1.3", &W1}, {"1.6", &W1}}));
     EXPECT_EQ(W1.UsageCount(), 2);
     EXPECT_EQ(W2.UsageCount(), 1);
     EXPECT_EQ(Fired.Count, 3);
@@ -41,7 +43,7 @@ TEST_F(YearPlanFixture, SetDateResortsBeforeThePlanHearsOfIt)
     TYearPlanItem *January = Year.AddItem(&W1, On(1, 1));
     Year.AddItem(&W1, On(1, 3));
     Year.AddItem(&W1, On(1, 6));
-    decltype(EntriesOf(Year)) Seen;
+    Entries Seen;
     int Calls = 0;
     Year.SetOnChange([&](TObject *) {
         ++Calls;
@@ -49,7 +51,7 @@ TEST_F(YearPlanFixture, SetDateResortsBeforeThePlanHearsOfIt)
     });
     January->SetDate(On(1, 7));
     EXPECT_EQ(Calls, 1);
-    EXPECT_EQ(Seen, (decltype(Seen){{"1.3", &W1}, {"1.6", &W1}, {"1.7", &W1}}));
+    EXPECT_EQ(Seen, (Entries{{"1.3", &W1}, {"1.6", &W1}, {"1.7", &W1}}));
     January->SetDate(On(1, 7));
     EXPECT_EQ(Calls, 1);
 }
@@ -169,7 +171,7 @@ TEST_F(YearPlanFixture, PackMergesRunsOfOneWeekPlanAtTheirEarliestDate)
     Year.AddItem(&W2, On(1, 6));
     Year.AddItem(&W1, On(1, 9));
     Year.Pack();
-    EXPECT_EQ(EntriesOf(Year), (decltype(EntriesOf(Year)){{"1.1", &W1}, {"1.6", &W2}, {"1.9", &W1}}));
+    EXPECT_EQ(EntriesOf(Year), (Entries{{"1.1", &W1}, {"1.6", &W2}, {"1.9", &W1}}));
     EXPECT_EQ(W1.UsageCount(), 2);
     EXPECT_EQ(W2.UsageCount(), 1);
 
@@ -177,7 +179,7 @@ TEST_F(YearPlanFixture, PackMergesRunsOfOneWeekPlanAtTheirEarliestDate)
     for (int Month = 1; Month <= 12; ++Month)
         Same.AddItem(&W2, On(5, Month));
     Same.Pack();
-    EXPECT_EQ(EntriesOf(Same), (decltype(EntriesOf(Same)){{"5.1", &W2}}));
+    EXPECT_EQ(EntriesOf(Same), (Entries{{"5.1", &W2}}));
     EXPECT_EQ(W2.UsageCount(), 2);
 }
 
