@@ -66,8 +66,9 @@ struct TDayPiece {
 
 class TResolver {
 public:
-    // The schedule must outlive the resolver.
+    // The schedule must outlive the resolver; a temporary one cannot.
     explicit TResolver(const TSchedule &Schedule);
+    explicit TResolver(TSchedule &&) = delete;
 
     const TSchedule &Schedule() const { return FSchedule; }
     TDayLinks ResolveDay(const TCalendarDay &Date) const;
