@@ -25,6 +25,8 @@ int RemoveFrom(std::vector<std::unique_ptr<T>> &List, const T *Object)
     return Index;
 }
 
+// Get gives -1 for an object not in the list, so that a reference the position
+// mapping cannot follow ends in the list-index error.
 template <class T>
 TPointerMap<T> PositionsOf(const std::vector<std::unique_ptr<T>> &List)
 {
