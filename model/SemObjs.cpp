@@ -72,7 +72,22 @@ size_t ContentHash(const TWeekPlan &Plan)
 // equivalence, so this is exactly what comparing every pair from the front gives,
 // at the cost of comparing only objects whose hashes agree.
 template <class T>
-std::vector<int> Survivors(const std::vector<std::unique_ptr<T>> &List)
+std::vector<size_t> HashesOf(const std::vector<std::unique_ptr<T>> &List)
+{
+    std::vector<size_t> Result;
+    Result.reserve(List.size());
+    for (const auto &Object : List)
+        Result.push_back(ContentHash(*Object));
+    return Result;
+}
+
+// For every object of List, the position of the object it merges into: the lowest
+// position with equal content (its own when it survives). Equal content is an
+// equivalence, so this is exactly what comparing every pair from the front gives,
+// at the cost of comparing only objects whose hashes (Hashes[i] for List[i]) agree.
+template <class T>
+std::vector<int> Survivors(const std::vector<std::unique_ptr<T>> &List,
+                           const std::vector<size_t> &Hashes)
 {
     // Surviving positions chained per hash: First[hash] is the latest, Next links back.
     std::unordered_map<size_t, int> First;
@@ -81,7 +96,7 @@ std::vector<int> Survivors(const std::vector<std::unique_ptr<T>> &List)
     std::vector<int> Result(List.size());
     for (size_t I = 0; I < List.size(); ++I) {
         const T &Object = *List[I];
-        auto [Head, Inserted] = First.try_emplace(ContentHash(Object), static_cast<int>(I));
+        auto [Head, Inserted] = First.try_emplace(Hashes[I], static_cast<int>(I));
         Result[I] = static_cast<int>(I);
         if (Inserted)
             continue;
@@ -314,25 +329,34 @@ void DropMerged(std::vector<std::unique_ptr<T>> &List, const std::vector<int> &S
 }
 } // namespace
 
-void TSemaphoreObject::MergeEqualCycles()
+std::vector<size_t> TSemaphoreObject::MergeEqualCyclesPackingDayPlans()
 {
-    auto Survivor = Survivors(FCycles);
+    auto Survivor = Survivors(FCycles, HashesOf(FCycles));
     auto Into = MergeTargets(FCycles, Survivor);
-    if (Into.Empty())
-        return;
-    for (auto &Plan : FDayPlans)
-        for (int I = 0; I < Plan->GetCount(); ++I) {
-            TCycle *Cycle = Plan->GetItem(I)->Cycle();
-            int Target = Into.Get(Cycle);
-            if (Target >= 0)
-                Plan->ReplaceCycle(Cycle, FCycles[Target].get());
-        }
+    // Re-pointing a plan's entries, packing it and hashing it for the next merge
+    // touch the same entries: one walk per plan instead of three over the whole
+    // project. Each step sees what it would after the whole previous step, since
+    // a plan's own entries are all that it depends on.
+    std::vector<size_t> Hashes;
+    Hashes.reserve(FDayPlans.size());
+    for (auto &Plan : FDayPlans) {
+        if (!Into.Empty())
+            for (int I = 0; I < Plan->GetCount(); ++I) {
+                TCycle *Cycle = Plan->GetItem(I)->Cycle();
+                int Target = Into.Get(Cycle);
+                if (Target >= 0)
+                    Plan->ReplaceCycle(Cycle, FCycles[Target].get());
+            }
+        Plan->Pack();
+        Hashes.push_back(ContentHash(*Plan));
+    }
     DropMerged(FCycles, Survivor, FModified);
+    return Hashes;
 }
 
-void TSemaphoreObject::MergeEqualDayPlans()
+void TSemaphoreObject::MergeEqualDayPlans(const std::vector<size_t> &Hashes)
 {
-    auto Survivor = Survivors(FDayPlans);
+    auto Survivor = Survivors(FDayPlans, Hashes);
     auto Into = MergeTargets(FDayPlans, Survivor);
     if (Into.Empty())
         return;
@@ -347,7 +371,7 @@ void TSemaphoreObject::MergeEqualDayPlans()
 
 void TSemaphoreObject::MergeEqualWeekPlans()
 {
-    auto Survivor = Survivors(FWeekPlans);
+    auto Survivor = Survivors(FWeekPlans, HashesOf(FWeekPlans));
     auto Into = MergeTargets(FWeekPlans, Survivor);
     if (Into.Empty())
         return;
@@ -368,10 +392,7 @@ void TSemaphoreObject::Optimize()
 
     for (auto &Cycle : FCycles)
         Cycle->Pack();
-    MergeEqualCycles();
-    for (auto &Plan : FDayPlans)
-        Plan->Pack();
-    MergeEqualDayPlans();
+    MergeEqualDayPlans(MergeEqualCyclesPackingDayPlans());
     for (auto &Plan : FWeekPlans)
         Plan->Pack();
     MergeEqualWeekPlans();

@@ -46,8 +46,9 @@ public:
 
 private:
     TNotifyEvent Handler();
-    void MergeEqualCycles();
-    void MergeEqualDayPlans();
+    // Merges equal cycles and packs every day plan; returns the plans' content hashes.
+    std::vector<size_t> MergeEqualCyclesPackingDayPlans();
+    void MergeEqualDayPlans(const std::vector<size_t> &Hashes);
     void MergeEqualWeekPlans();
 
     std::string FFileName;
