@@ -86,12 +86,12 @@ END {
     timerow("BuildFlashImage", "BuildFlashImage")
     timerow("WriteFlashImage", "WriteFlashImage")
     timerow("whole export", "ExportFlashImage")
-    timerow("ReadProject + window pages", "OpenWindow")
+    timerow("open into the window (offscreen)", "OpenWindow")
     ratiorow("ReadProject / libxml2 parse", "ReadProject", "ParseBare", 1.5, "limit x10 x100")
     ratiorow("SaveProject / libxml2 build+write", "SaveProject", "BuildWriteBare", 1.5,
              "limit x10 x100")
     ratiorow("whole export / ReadProject", "ExportFlashImage", "ReadProject", 1, "limit")
-    ratiorow("window open / ReadProject", "OpenWindow", "ReadProject", 3, "limit")
+    ratiorow("window open / ReadProject", "OpenWindow", "ReadProjectAlone", 3, "limit")
     if (rss_kb != "" && file_bytes > 0) {
         mem = rss_kb * 1024 / file_bytes
         printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n",

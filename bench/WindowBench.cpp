@@ -1,0 +1,89 @@
+// Opening a project into the editor window's four pages (offscreen), against
+// ReadProject alone in the same process.
+#include "bench/BenchFiles.h"
+#include "bench/BenchProjects.h"
+#include "files/ProjectFile.h"
+#include "ui/MainForm.h"
+#include "ui/Prompts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// A benchmark has no one to answer: any question or error box fails the run.
+class TNoPrompts : public TPrompts {
+public:
+    TAnswer AskYesNoCancel(QWidget *, const QString &, const QString &Text) override
+    {
+        qFatal("unexpected question: %s", qPrintable(Text));
+    }
+    void ShowError(QWidget *, const QString &Text) override
+    {
+        qFatal("unexpected error: %s", qPrintable(Text));
+    }
+    void Beep() override {}
+};
+
+// Made on first use and destroyed by main while the application still exists.
+std::unique_ptr<TForm1> Form;
+
+TForm1 &Window()
+{
+    if (!Form) {
+        Form = std::make_unique<TForm1>();
+        Form->resize(1024, 768);
+        Form->show();
+        QCoreApplication::processEvents();
+    }
+    return *Form;
+}
+
+void BM_OpenWindow(benchmark::State &State, int Factor)
+{
+    TForm1 &Form = Window();
+    const QString Path = QString::fromStdString(BenchFile(Factor));
+    for (auto _ : State) {
+        Form.LoadProject(Path);
+        // Layout and the first paint of the visible page belong to opening.
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_ReadProjectAlone(benchmark::State &State, int Factor)
+{
+    const std::string &Path = BenchFile(Factor);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ReadProject(Path));
+}
+
+} // namespace
+
+LUMIVAR_ALL_SIZES(BM_OpenWindow);
+LUMIVAR_ALL_SIZES(BM_ReadProjectAlone);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window registers the file type and keeps settings: keep them out of the
+    // user's own folders.
+    QTemporaryDir Home;
+    qputenv("XDG_DATA_HOME", QDir(Home.path()).filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir(Home.path()).filePath("config").toUtf8());
+    QApplication App(argc, argv);
+    TNoPrompts Prompts;
+    TPrompts::SetInstance(&Prompts);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Form.reset();
+    TPrompts::SetInstance(nullptr);
+    return 0;
+}
