@@ -266,12 +266,24 @@ void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
         DayPlans.push_back(NewDayPlan());
         DayPlans.back()->SetName(From->Name());
     }
+    // A plan's cycles are looked up first and their usage counts fetched ahead, so
+    // that on projects larger than the cache the misses overlap instead of
+    // queueing one per entry.
+    std::vector<std::pair<TCycle *, TTimeOfDay>> Entries;
     for (size_t P = 0; P < DayPlans.size(); ++P) {
         const TDayPlan &From = *Source.FDayPlans[P];
+        Entries.clear();
         for (int I = 0; I < From.GetCount(); ++I) {
+            if (I + 4 < From.GetCount())
+                __builtin_prefetch(From.GetItem(I + 4));
             const TDayPlanItem *Item = From.GetItem(I);
-            DayPlans[P]->AddItem(GetCycle(CyclePos.Get(Item->Cycle())), Item->Time());
+            TCycle *Cycle = GetCycle(CyclePos.Get(Item->Cycle()));
+            __builtin_prefetch(Cycle, 1);
+            __builtin_prefetch(reinterpret_cast<const char *>(Cycle) + 64, 1);
+            Entries.emplace_back(Cycle, Item->Time());
         }
+        for (auto [Cycle, Time] : Entries)
+            DayPlans[P]->AddItem(Cycle, Time);
     }
     for (const auto &From : Source.FWeekPlans) {
         TWeekPlan *Plan = NewWeekPlan();

@@ -2,10 +2,10 @@
 # Builds the benchmarks in Release (build-bench), runs them and prints one table:
 # times per size, the ratios the targets are stated in, and the peak memory of
 # `lumivar-cli export` on the x100 project.
-# Usage: scripts/bench.sh [repetitions]   (default 3; each time is the minimum CPU time)
+# Usage: scripts/bench.sh [repetitions]   (default 5; each time is the minimum CPU time)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-reps="${1:-3}"
+reps="${1:-5}"
 scripts/setup.sh
 dir=build-bench
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVAR_BENCH=ON \
