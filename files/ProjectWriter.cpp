@@ -9,6 +9,8 @@
 #include <libxml/dict.h>
 
 #include <charconv>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -73,6 +75,18 @@ long BadCharacter(const std::string &Text)
     return 0;
 }
 
+struct TXmlFree {
+    void operator()(xmlChar *Memory) const { xmlFree(Memory); }
+};
+struct TXmlBytes {
+    std::unique_ptr<xmlChar, TXmlFree> Memory;
+    size_t Size = 0;
+    std::string_view View() const
+    {
+        return std::string_view(reinterpret_cast<const char *>(Memory.get()), Size);
+    }
+};
+
 class TWriter {
 public:
     explicit TWriter(const TSemaphoreObject &Project) : FProject(Project)
@@ -88,7 +102,8 @@ public:
     TWriter(const TWriter &) = delete;
     TWriter &operator=(const TWriter &) = delete;
 
-    std::string Build(std::time_t Now);
+    // The document's bytes, as libxml2 serialised them.
+    TXmlBytes Build(std::time_t Now);
 
 private:
     xmlNode *Child(xmlNode *Parent, const char *Name)
@@ -235,7 +250,7 @@ void TWriter::WriteYearPlan(xmlNode *Root)
     }
 }
 
-std::string TWriter::Build(std::time_t Now)
+TXmlBytes TWriter::Build(std::time_t Now)
 {
     xmlNode *Comment = xmlNewDocComment(FDoc, BAD_CAST Banner(Now).c_str());
     xmlNode *Root = xmlNewDocNode(FDoc, nullptr, BAD_CAST "Project", nullptr);
@@ -255,12 +270,11 @@ std::string TWriter::Build(std::time_t Now)
     xmlChar *Memory = nullptr;
     int Size = 0;
     xmlDocDumpMemoryEnc(FDoc, &Memory, &Size, FileEncoding);
-    if (!Memory || Size <= 0) {
-        xmlFree(Memory);
+    TXmlBytes Result;
+    Result.Memory.reset(Memory);
+    if (!Memory || Size <= 0)
         throw EFileError("Библиотека XML не смогла построить документ в кодировке windows-1251");
-    }
-    std::string Result(reinterpret_cast<const char *>(Memory), static_cast<size_t>(Size));
-    xmlFree(Memory);
+    Result.Size = static_cast<size_t>(Size);
     return Result;
 }
 
@@ -268,12 +282,15 @@ std::string TWriter::Build(std::time_t Now)
 
 std::string ProjectToXml(const TSemaphoreObject &Project, std::time_t Now)
 {
-    return TWriter(Project).Build(Now);
+    return std::string(TWriter(Project).Build(Now).View());
 }
 
 void SaveProject(TSemaphoreObject &Project, const std::string &FileName)
 {
-    WriteFileAtomically(FileName, ProjectToXml(Project, std::time(nullptr)));
+    // Written straight from libxml2's buffer, after the document is gone: a large
+    // project is neither copied once more nor held twice while writing.
+    TXmlBytes Bytes = TWriter(Project).Build(std::time(nullptr));
+    WriteFileAtomically(FileName, Bytes.View());
     Project.SetFileName(FileName);
     Project.SetModified(false);
 }

@@ -14,7 +14,11 @@ targets=(lumivar_bench lumivar-bench-gen lumivar-cli)
 cmake --build "$dir" --target help | grep -q '^lumivar_bench_window:' && targets+=(lumivar_bench_window)
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}" >/dev/null
 
-work="$(mktemp -d)"
+# A RAM folder where there is one: the files written are timed for their CPU work,
+# not for the disk under them.
+ram=/dev/shm
+[ -d "$ram" ] && [ -w "$ram" ] || ram="${TMPDIR:-/tmp}"
+work="$(mktemp -d "$ram/lumivar-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 export TMPDIR="$work"
 
