@@ -1,0 +1,8 @@
+#pragma once
+// The one place that creates the tree view of a page, so that all four pages
+// get the same kind of view.
+
+class QTreeView;
+class QWidget;
+
+QTreeView *CreatePageView(QWidget *Parent);

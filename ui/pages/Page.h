@@ -1,0 +1,37 @@
+#pragma once
+// What the main window needs of every page: its view, a batch update that
+// holds repaints while rows come and go, and emptying the page.
+
+class QTreeView;
+
+class TPage {
+public:
+    explicit TPage(QTreeView *AView) : FView(AView) {}
+    virtual ~TPage() = default;
+    TPage(const TPage &) = delete;
+    TPage &operator=(const TPage &) = delete;
+
+    QTreeView *View() const { return FView; }
+
+    // Nested calls are counted; repainting resumes with the last EndUpdate.
+    void BeginUpdate();
+    void EndUpdate();
+    // Removes every row; the model objects stay untouched.
+    virtual void Clear() = 0;
+
+private:
+    QTreeView *FView;
+    int FUpdateCount = 0;
+};
+
+// Holds a page's batch update for a scope, so that it ends on every path.
+class TPageUpdate {
+public:
+    explicit TPageUpdate(TPage &APage) : FPage(APage) { FPage.BeginUpdate(); }
+    ~TPageUpdate() { FPage.EndUpdate(); }
+    TPageUpdate(const TPageUpdate &) = delete;
+    TPageUpdate &operator=(const TPageUpdate &) = delete;
+
+private:
+    TPage &FPage;
+};
