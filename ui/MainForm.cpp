@@ -3,6 +3,7 @@
 
 #include "ui/MainForm.h"
 
+#include "desktop/ApplicationHelp.h"
 #include "desktop/FileAssociation.h"
 #include "desktop/HtmlHelp.h"
 #include "desktop/IniFile.h"
@@ -20,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -29,7 +29,6 @@
 
 namespace {
 const char *const HelpContextProperty = "HelpContext";
-constexpr int HelpCommandContext = 1;
 } // namespace
 
 TForm1::TForm1(const QString &FileArgument, QWidget *Parent)
@@ -82,8 +81,9 @@ void TForm1::FormCreate(const QString &FileArgument)
     // A failing step is reported and ends the start-up steps; the window
     // starts with what was set up.
     RunCommand(this, [&] {
+        TApplicationHelp::SetHelpFile(QStringLiteral("Lumivar.chm"));
         qsHtmlHelp->SetHelpFile(QStringLiteral("Lumivar.chm"));
-        FImages->Fill();
+        FImages->Load();
         ApplyImages();
         SetCaption(QStringLiteral("Новый проект"));
         qsFileAssociation1->IconSource = QApplication::applicationFilePath();
@@ -104,7 +104,7 @@ void TForm1::FormDestroy()
 void TForm1::SetActionImage(QAction *Action, int ImageIndex)
 {
     Action->setProperty("ImageIndex", ImageIndex);
-    Action->setIcon(ImageIndex >= 0 ? FImages->TBImages.Icon(ImageIndex) : QIcon());
+    Action->setIcon(FImages->ActionIcon(ImageIndex));
 }
 
 void TForm1::ApplyImages()
@@ -139,9 +139,13 @@ void TForm1::actAboutExecute()
 void TForm1::actHelpExecute()
 {
     // The bare name is looked for in the current folder.
-    if (!QFileInfo(qsHtmlHelp->HelpFile()).isFile())
+    const QString HelpFile = qsHtmlHelp->HelpFile();
+    if (HelpFile.isEmpty() || !QFileInfo(HelpFile).isFile())
         throw Exception("Файл справки не найден");
-    qsHtmlHelp->ShowHelp();
+    if (!qsHtmlHelp->ShowHelp())
+        throw Exception(QStringLiteral("Не удалось открыть файл справки \"%1\"")
+                            .arg(QFileInfo(HelpFile).absoluteFilePath())
+                            .toStdString());
 }
 
 int TForm1::HelpContextOf(const QWidget *Widget)
@@ -156,11 +160,8 @@ int TForm1::HelpContextOf(const QWidget *Widget)
 
 void TForm1::ShowContextHelp()
 {
-    QWidget *Target = QApplication::widgetAt(QCursor::pos());
-    if (!Target || Target->window() != this)
-        Target = focusWidget();
-    if (!Target)
-        Target = this;
-    bool CallHelp = false;
-    qsHtmlHelp->HelpHook(HelpCommandContext, HelpContextOf(Target), CallHelp);
+    // Like F1 help in the classic toolkits, the topic follows the keyboard
+    // focus: the view being worked in, else the window.
+    QWidget *Target = focusWidget();
+    TApplicationHelp::HelpContext(HelpContextOf(Target ? Target : this));
 }

@@ -2,9 +2,12 @@
 
 #include "files/ProgramInfo.h"
 #include "ui/Application.h"
+#include "ui/ImageLists.h"
 #include "ui/MainForm.h"
 
 #include <QIcon>
+
+#include <exception>
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,7 +69,12 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QString::fromUtf8(ProgramInfo::CompanyName));
     QApplication::setApplicationVersion(QString::fromUtf8(ProgramInfo::ProductVersion));
     QApplication::setDesktopFileName(QStringLiteral("lumivar"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON.svg")));
+    try {
+        QApplication::setWindowIcon(LoadProgramIcon(QStringLiteral("MAINICON")));
+    } catch (const std::exception &Error) {
+        // The program works without its icon.
+        std::fprintf(stderr, "lumivar: %s\n", Error.what());
+    }
 
     // Qt has taken its own options (-platform, ...) out of the arguments by now.
     const QStringList Arguments = QApplication::arguments();

@@ -3,6 +3,7 @@
 
 #include "TestPrompts.h"
 
+#include "desktop/ApplicationHelp.h"
 #include "desktop/IniFile.h"
 #include "desktop/RecentList.h"
 #include "files/ProjectFile.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -466,6 +468,7 @@ private slots:
         QTest::newRow("year plan") << "vtYearPlan" << 10400;
     }
 
+    // Shift+F1 asks the help hook for the context of the focused part of the window.
     void helpContexts()
     {
         QFETCH(QString, Widget);
@@ -477,6 +480,24 @@ private slots:
         // The rows are painted in the view's viewport, a child of the view.
         if (auto *View = qobject_cast<QTreeView *>(Target))
             QCOMPARE(TForm1::HelpContextOf(View->viewport()), Context);
+
+        QList<qintptr> Requests;
+        const THelpEvent Previous = TApplicationHelp::OnHelp();
+        TApplicationHelp::SetOnHelp([&](quint16 Command, qintptr Data, bool &CallHelp) {
+            CallHelp = false;
+            if (Command == HelpCommands::Context)
+                Requests << Data;
+            return true;
+        });
+        Form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Form));
+        if (auto *Pages = Form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+            Pages->isAncestorOf(Target))
+            Pages->setCurrentWidget(Target->parentWidget());
+        Target->setFocus();
+        QTest::keyClick(&Form, Qt::Key_F1, Qt::ShiftModifier);
+        TApplicationHelp::SetOnHelp(Previous);
+        QCOMPARE(Requests, QList<qintptr>{Context});
     }
 };
 
