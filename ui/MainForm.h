@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -95,6 +96,7 @@ private:
     void FillRecentMenu(QMenu *Menu);
     // MainFormProject.cpp
     bool SaveChangesIfNeeded();
+    std::array<TPage *, 4> Pages() const;
     void RebuildPages();
     void ClearPages();
     void SetCaption(const QString &Caption);

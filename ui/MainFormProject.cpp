@@ -29,6 +29,26 @@ QString DisplayFileName(const std::string &FileName)
     return QFile::decodeName(QByteArray::fromStdString(FileName));
 }
 
+// Holds the batch update of several pages for a scope.
+class TPagesUpdate {
+public:
+    explicit TPagesUpdate(std::array<TPage *, 4> APages) : FPages(APages)
+    {
+        for (TPage *Page : FPages)
+            Page->BeginUpdate();
+    }
+    ~TPagesUpdate()
+    {
+        for (TPage *Page : FPages)
+            Page->EndUpdate();
+    }
+    TPagesUpdate(const TPagesUpdate &) = delete;
+    TPagesUpdate &operator=(const TPagesUpdate &) = delete;
+
+private:
+    std::array<TPage *, 4> FPages;
+};
+
 } // namespace
 
 TAnswer TForm1::AskSaveChanges()
@@ -60,11 +80,14 @@ void TForm1::SetCaption(const QString &Caption)
     setWindowTitle(Caption);
 }
 
+std::array<TPage *, 4> TForm1::Pages() const
+{
+    return {FCyclesPage.get(), FDayPlansPage.get(), FWeekPlansPage.get(), FYearPlanPage.get()};
+}
+
 void TForm1::ClearPages()
 {
-    for (TPage *Page : {static_cast<TPage *>(FCyclesPage.get()), static_cast<TPage *>(FDayPlansPage.get()),
-                        static_cast<TPage *>(FWeekPlansPage.get()),
-                        static_cast<TPage *>(FYearPlanPage.get())}) {
+    for (TPage *Page : Pages()) {
         TPageUpdate Update(*Page);
         Page->Clear();
     }
@@ -109,8 +132,8 @@ void TForm1::LoadProject(const QString &FileName)
     if (!SaveChangesIfNeeded())
         return;
     {
-        TPageUpdate Cycles(*FCyclesPage), DayPlans(*FDayPlansPage), WeekPlans(*FWeekPlansPage),
-            YearPlan(*FYearPlanPage);
+        // The views repaint once, after the new project is in.
+        TPagesUpdate Update(Pages());
         ClearPages();
         FProject = std::move(NewProject);
         RebuildPages();
