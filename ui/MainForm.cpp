@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -65,6 +66,11 @@ TForm1::TForm1(const QString &FileArgument, QWidget *Parent)
         std::make_unique<TWindowStateKeeper>(this, IniFilePath(), QStringLiteral("Window_Form1"));
 
     FormCreate(FileArgument);
+    // With the desktop's font the four tab captions may need more than the
+    // usual 500 pixels; start wide enough to show them all.
+    const int TabsWidth = PageControl1->tabBar()->sizeHint().width() + 4;
+    if (TabsWidth > width())
+        resize(TabsWidth, height());
 
     About = new TAbout(this);
 }

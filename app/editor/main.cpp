@@ -6,6 +6,8 @@
 #include "ui/MainForm.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <exception>
 
@@ -75,6 +77,13 @@ int main(int argc, char **argv)
         // The program works without its icon.
         std::fprintf(stderr, "lumivar: %s\n", Error.what());
     }
+
+    // The interface is Russian whatever the locale, so Qt's own dialogs and
+    // buttons speak Russian too (when the translations are installed).
+    QTranslator QtTranslator;
+    if (QtTranslator.load(QStringLiteral("qtbase_ru"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&QtTranslator);
 
     // Qt has taken its own options (-platform, ...) out of the arguments by now.
     const QStringList Arguments = QApplication::arguments();
