@@ -15,6 +15,7 @@
 #include "ui/pages/YearPlanPage.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -413,6 +414,32 @@ private slots:
         QCOMPARE(MenuCaptions(Recent), (QStringList{First, Path(QStringLiteral("R&&D.ypp"))}));
         Recent->actions().at(1)->trigger();
         QCOMPARE(Form.windowTitle(), Second);
+    }
+
+    // The recent list is saved as the window goes; when that fails the error is
+    // shown and the window still goes.
+    void unwritableIniFileIsReported()
+    {
+        const QString FileName = SaveFixture(QStringLiteral("recent.ypp"));
+        {
+            TForm1 Form;
+            Form.LoadProject(FileName);
+            QVERIFY(QDir().mkpath(IniFilePath()));
+        }
+        const QString IniPath = IniFilePath();
+        QVERIFY(QDir(IniPath).removeRecursively());
+        QCOMPARE(FPrompts.TakeErrors(), QStringList{QStringLiteral("Unable to write to ") + IniPath});
+    }
+
+    void aboutBoxIsNotModal()
+    {
+        TForm1 Form;
+        Form.show();
+        Trigger(Form, "actAbout");
+        auto *About = Form.findChild<QDialog *>();
+        QVERIFY(About);
+        QVERIFY(About->isVisible());
+        QVERIFY(!About->isModal());
     }
 
     void exportFlash_data()
