@@ -95,7 +95,8 @@ private:
     void CreateMenus();
     void FillRecentMenu(QMenu *Menu);
     // MainFormProject.cpp
-    bool SaveChangesIfNeeded();
+    // Saved, when given, tells whether the project was saved on the way.
+    bool SaveChangesIfNeeded(bool *Saved = nullptr);
     std::array<TPage *, 4> Pages() const;
     void RebuildPages();
     void ClearPages();

@@ -13,6 +13,7 @@
 #include "ui/pages/YearPlanPage.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -60,13 +61,17 @@ TAnswer TForm1::AskSaveChanges()
 
 // Whether the command that replaces or closes the project may go on. Cancel,
 // and a save-as dialog cancelled after Yes, keep the project and its changes.
-bool TForm1::SaveChangesIfNeeded()
+bool TForm1::SaveChangesIfNeeded(bool *Saved)
 {
     if (!FProject->Modified())
         return true;
     switch (AskSaveChanges()) {
     case TAnswer::Yes:
-        return actSaveExecute();
+        if (!actSaveExecute())
+            return false;
+        if (Saved)
+            *Saved = true;
+        return true;
     case TAnswer::No:
         return true;
     case TAnswer::Cancel:
@@ -129,8 +134,13 @@ void TForm1::LoadProject(const QString &FileName)
 {
     // Read first: a file that cannot be read changes nothing and asks nothing.
     std::unique_ptr<TSemaphoreObject> NewProject = ReadProject(LocalFileName(FileName));
-    if (!SaveChangesIfNeeded())
+    bool Saved = false;
+    if (!SaveChangesIfNeeded(&Saved))
         return;
+    // Saving the changes into the very file being opened makes what was read
+    // stale: read it again so the changes are not lost from view.
+    if (Saved && QFileInfo(DisplayFileName(FProject->FileName())) == QFileInfo(FileName))
+        NewProject = ReadProject(LocalFileName(FileName));
     {
         // The views repaint once, after the new project is in.
         TPagesUpdate Update(Pages());

@@ -239,6 +239,21 @@ private slots:
         }
     }
 
+    // Saving the changes into the file being opened shows the saved state,
+    // not what was read before the question.
+    void reopeningTheModifiedFileShowsTheSavedState()
+    {
+        const QString FileName = SaveFixture(QStringLiteral("reopen.ypp"));
+        TForm1 Form;
+        Form.LoadProject(FileName);
+        Form.Project().NewCycle();
+        FPrompts.Answers << TAnswer::Yes;
+        Form.LoadProject(FileName);
+        QCOMPARE(Form.Project().CycleCount(), 5);
+        QCOMPARE(Form.CyclesPage().NodeCount(), 2);
+        QVERIFY(!Form.Project().Modified());
+    }
+
     // A save that fails after Yes stops the command: the error is shown and
     // the modified project stays current (and the window open).
     void failedSaveKeepsTheProject_data()
