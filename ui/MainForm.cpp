@@ -5,6 +5,7 @@
 
 #include "desktop/ApplicationHelp.h"
 #include "desktop/FileAssociation.h"
+#include "desktop/HelpViewer.h"
 #include "desktop/HtmlHelp.h"
 #include "desktop/IniFile.h"
 #include "desktop/RecentList.h"
@@ -28,10 +29,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-namespace {
-const char *const HelpContextProperty = "HelpContext";
-} // namespace
-
 TForm1::TForm1(const QString &FileArgument, QWidget *Parent)
     : QMainWindow(Parent),
       qsHtmlHelp(std::make_unique<TqsHtmlHelp>(this)),
@@ -43,7 +40,7 @@ TForm1::TForm1(const QString &FileArgument, QWidget *Parent)
       qsFileAssociation1(std::make_unique<TqsFileAssociation>())
 {
     setObjectName(QStringLiteral("Form1"));
-    setProperty(HelpContextProperty, 10000);
+    TApplicationHelp::SetHelpContext(this, 10000);
     resize(500, 373);
     setMinimumSize(500, 200);
     setWindowTitle(QStringLiteral("Новый проект"));
@@ -154,20 +151,10 @@ void TForm1::actHelpExecute()
                             .toStdString());
 }
 
-int TForm1::HelpContextOf(const QWidget *Widget)
-{
-    for (; Widget; Widget = Widget->parentWidget()) {
-        const QVariant Context = Widget->property(HelpContextProperty);
-        if (Context.isValid())
-            return Context.toInt();
-    }
-    return 0;
-}
-
 void TForm1::ShowContextHelp()
 {
     // Like F1 help in the classic toolkits, the topic follows the keyboard
     // focus: the view being worked in, else the window.
     QWidget *Target = focusWidget();
-    TApplicationHelp::HelpContext(HelpContextOf(Target ? Target : this));
+    TApplicationHelp::HelpFor(Target ? Target : this);
 }

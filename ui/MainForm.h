@@ -67,10 +67,6 @@ public:
     void popupRecentPopup();
     void popupContextPopup();
 
-    // The help context of a widget: its own or that of the nearest parent
-    // that has one (the views 10100 to 10400, the window 10000).
-    static int HelpContextOf(const QWidget *Widget);
-
     // Sets the picture of an action from TBImages (greyed when disabled); -1 clears it.
     void SetActionImage(QAction *Action, int ImageIndex);
 

@@ -3,6 +3,7 @@
 
 #include "ui/MainForm.h"
 
+#include "desktop/ApplicationHelp.h"
 #include "desktop/RecentList.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageLists.h"
@@ -167,7 +168,7 @@ void TForm1::CreatePages()
         Layout->setContentsMargins(0, 0, 0, 0);
         QTreeView *View = CreatePageView(Sheet);
         View->setObjectName(QString::fromLatin1(ViewName));
-        View->setProperty("HelpContext", HelpContext);
+        TApplicationHelp::SetHelpContext(View, HelpContext);
         Layout->addWidget(View);
         PageControl1->addTab(Sheet, Caption);
         return View;

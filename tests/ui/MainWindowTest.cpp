@@ -518,10 +518,10 @@ private slots:
         TForm1 Form;
         QWidget *Target = Widget == Form.objectName() ? &Form : Form.findChild<QWidget *>(Widget);
         QVERIFY(Target);
-        QCOMPARE(TForm1::HelpContextOf(Target), Context);
+        QCOMPARE(TApplicationHelp::HelpContextOf(Target), Context);
         // The rows are painted in the view's viewport, a child of the view.
         if (auto *View = qobject_cast<QTreeView *>(Target))
-            QCOMPARE(TForm1::HelpContextOf(View->viewport()), Context);
+            QCOMPARE(TApplicationHelp::HelpContextOf(View->viewport()), Context);
 
         QList<qintptr> Requests;
         const THelpEvent Previous = TApplicationHelp::OnHelp();
