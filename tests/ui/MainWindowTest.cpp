@@ -486,6 +486,13 @@ private slots:
         QCOMPARE(FPrompts.Dialogs, QStringList{QStringLiteral("Прошивки (*.yp1)|yp1|")});
         QCOMPARE(FPrompts.TakeErrors(), Error.isEmpty() ? QStringList() : QStringList{Error});
         QCOMPARE(QFile::exists(Image), Example);
+        if (Example) {
+            QFile File(Image);
+            QVERIFY(File.open(QIODevice::ReadOnly));
+            QCOMPARE(File.readAll().toHex(' '),
+                     QByteArray("1e 00 01 00 08 00 16 00 01 00 00 0d 00 01 00 11 00 01 06 1e 16 "
+                                "00 00 32 02 0a 01 1e 02 f7"));
+        }
         QCOMPARE(Form.Project().Modified(), Modified);
         QCOMPARE(Form.windowTitle(), NewProjectCaption);
     }
