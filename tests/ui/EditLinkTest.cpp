@@ -175,8 +175,11 @@ void EditLinkTest::textEditorStartsWithBareName()
     QCOMPARE(Edit->text(), "A"); // the prepare hook replaced "A (3)"
     QTRY_VERIFY(Edit->hasFocus());
     QCOMPARE(Edit->selectedText(), "A");
-    // The editor covers the cell, right of the tree lines.
-    QCOMPARE(Edit->geometry(), FPage->Tree.GetDisplayRect(A, 0));
+    // The editor covers the cell's text, right of the tree lines and the picture.
+    const QRect Cell = FPage->Tree.GetDisplayRect(A, 0);
+    QCOMPARE(Edit->geometry(), FPage->Tree.GetTextRect(A, 0));
+    QCOMPARE(Edit->geometry().right(), Cell.right());
+    QVERIFY(Edit->geometry().left() >= Cell.left() + 16);
     if (!Typed.isEmpty())
         TypeText(Edit, Typed);
     QTest::keyClick(Edit, Escape ? Qt::Key_Escape : Qt::Key_Return);

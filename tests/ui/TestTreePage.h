@@ -12,6 +12,7 @@
 #include "ui/tree/VirtualTree.h"
 
 #include <QDateTimeEdit>
+#include <QPixmap>
 #include <QLineEdit>
 
 #include <memory>
@@ -30,6 +31,7 @@ public:
     int Edited = 0;
     QStringList NewTexts;
     QList<std::pair<TVirtualNode *, int>> EditingAsked;
+    QIcon GroupIcon{QPixmap(16, 16)};
 
     TTestPage()
     {
@@ -39,6 +41,9 @@ public:
                         0);
         Tree.resize(500, 300);
         Tree.OnGetText = [this](TVirtualNode *Node, int Column) { return Text(Node, Column); };
+        Tree.OnGetImage = [this](TVirtualNode *Node, int Column) {
+            return Column == 0 && Tree.GetNodeLevel(Node) == 0 ? GroupIcon : QIcon();
+        };
         Tree.OnEditing = [this](TVirtualNode *Node, int Column) {
             EditingAsked.append({Node, Column});
             return Column == 0 || Tree.GetNodeLevel(Node) == 1;

@@ -28,11 +28,10 @@ void TStringEditLink::SetBounds(const QRect &Rect)
 {
     if (!FEdit || !FTree)
         return;
-    QRect R = Rect;
     // The editor covers the text, not the cell's picture.
-    const QModelIndex Index = FTree->VirtualModel()->IndexOf(FNode, FColumn);
-    if (FTree->VirtualModel()->data(Index, Qt::DecorationRole).isValid())
-        R.setLeft(R.left() + FTree->iconSize().width() + 4);
+    QRect R = FTree->GetTextRect(FNode, FColumn);
+    R.setTop(Rect.top());
+    R.setBottom(Rect.bottom());
     FEdit->setGeometry(R);
 }
 

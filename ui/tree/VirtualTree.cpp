@@ -313,6 +313,19 @@ QRect TVirtualTree::GetDisplayRect(TVirtualNode *Node, int Column) const
     return visualRect(FModel->IndexOf(Node, Column));
 }
 
+QRect TVirtualTree::GetTextRect(TVirtualNode *Node, int Column) const
+{
+    QRect Rect = GetDisplayRect(Node, Column);
+    if (Rect.isEmpty() || !FModel->data(FModel->IndexOf(Node, Column), Qt::DecorationRole).isValid())
+        return Rect;
+    QStyleOptionViewItem Opt;
+    initViewItemOption(&Opt);
+    // The item view's own layout: margin, picture, margin, text.
+    const int Margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    Rect.setLeft(Rect.left() + Opt.decorationSize.width() + 2 * Margin);
+    return Rect;
+}
+
 QRect TVirtualTree::ColumnBounds(int Column) const
 {
     return {header()->sectionViewportPosition(Column), 0, header()->sectionSize(Column),

@@ -85,6 +85,8 @@ public:
     // The cell as displayed (right of the tree lines in the main column), in
     // viewport coordinates; empty when the row is hidden.
     QRect GetDisplayRect(TVirtualNode *Node, int Column) const;
+    // The part of the cell right of its picture, where the text stands.
+    QRect GetTextRect(TVirtualNode *Node, int Column) const;
     // Left and right edge of a column, in viewport coordinates.
     QRect ColumnBounds(int Column) const;
 
