@@ -27,6 +27,8 @@ private slots:
     void dragOverAndDrop_data();
     void dragOverAndDrop();
     void foreignDragIsRefused();
+    void dragStartAsksDragAllowed_data();
+    void dragStartAsksDragAllowed();
     void mainColumnTakesTheRest();
     void updateGuardEndsOnEveryPath();
     void textsFollowTheModel();
@@ -379,6 +381,38 @@ void VirtualTreeTest::foreignDragIsRefused()
     QApplication::sendEvent(Tree.viewport(), &Drop);
     QVERIFY(!Drop.isAccepted());
     QCOMPARE(Asked, 0);
+}
+
+void VirtualTreeTest::dragStartAsksDragAllowed_data()
+{
+    QTest::addColumn<bool>("Handler");
+    QTest::newRow("with a handler") << true;
+    QTest::newRow("without a handler no drag starts") << false;
+}
+
+void VirtualTreeTest::dragStartAsksDragAllowed()
+{
+    QFETCH(bool, Handler);
+    TVirtualTree &Tree = FPage->Tree;
+    Tree.OnEditing = nullptr;
+    QList<TVirtualNode *> Asked;
+    if (Handler)
+        Tree.OnDragAllowed = [&](TVirtualNode *Node) { return Asked.append(Node), true; };
+    TVirtualNode *A2 = FPage->Node(0, 1);
+    const QPoint From = Tree.GetDisplayRect(A2, 1).center();
+    // Offscreen, the drag itself returns at once; what matters is who starts it.
+    QTest::mousePress(Tree.viewport(), Qt::LeftButton, Qt::NoModifier, From);
+    // The first move enters the dragging state, the next one starts the drag.
+    for (int Dy : {10, 30}) {
+        const QPointF To = From + QPoint(0, Dy);
+        QMouseEvent Move(QEvent::MouseMove, To, Tree.viewport()->mapToGlobal(To), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Tree.viewport(), &Move);
+    }
+    QTest::mouseRelease(Tree.viewport(), Qt::LeftButton, Qt::NoModifier, From + QPoint(0, 30));
+    QCOMPARE(Tree.FocusedNode(), A2);
+    QCOMPARE(Asked, Handler ? QList<TVirtualNode *>{A2} : QList<TVirtualNode *>{});
+    QCOMPARE(FPage->Dump(), "A(a1,a2,a3) B(b1,b2)");
 }
 
 void VirtualTreeTest::mainColumnTakesTheRest()
