@@ -8,8 +8,10 @@
 TVirtualEditLink::~TVirtualEditLink()
 {
     // Later: the link may end from inside one of the control's own events.
-    if (FEditControl)
+    if (FEditControl) {
+        FEditControl->hide(); // a hidden control no longer ends the edit
         FEditControl->deleteLater();
+    }
 }
 
 bool TVirtualEditLink::PrepareEdit(TVirtualTree *Tree, TVirtualNode *Node, int Column)

@@ -25,7 +25,9 @@ bool TEditEndWatcher::Contains(const QWidget *Widget) const
 
 bool TEditEndWatcher::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Event->type() != QEvent::KeyPress || !FTree || !FControl || !FControl->isVisible())
+    // isNull(): a tree being torn down must not be cast back to its class.
+    if (Event->type() != QEvent::KeyPress || FTree.isNull() || FControl.isNull()
+        || !FControl->isVisible())
         return QObject::eventFilter(Watched, Event);
     auto *Key = static_cast<QKeyEvent *>(Event);
     const auto Mods = Key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier
@@ -45,7 +47,7 @@ bool TEditEndWatcher::eventFilter(QObject *Watched, QEvent *Event)
 
 void TEditEndWatcher::FocusChanged(QWidget *Old, QWidget *Now)
 {
-    if (!FTree || !FControl || !FControl->isVisible())
+    if (FTree.isNull() || FControl.isNull() || !FControl->isVisible())
         return;
     if (Contains(Old) && !Contains(Now))
         FTree->EndEditNode();

@@ -8,8 +8,10 @@
 TStringEditLink::~TStringEditLink()
 {
     // Later: the link may end from inside one of the editor's own events.
-    if (FEdit)
+    if (FEdit) {
+        FEdit->hide(); // a hidden control no longer ends the edit
         FEdit->deleteLater();
+    }
 }
 
 bool TStringEditLink::PrepareEdit(TVirtualTree *Tree, TVirtualNode *Node, int Column)

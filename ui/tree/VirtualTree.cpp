@@ -93,6 +93,9 @@ TVirtualTree::TVirtualTree(QWidget *Parent) : QTreeView(Parent), FModel(new TVir
 
 TVirtualTree::~TVirtualTree()
 {
+    // An open edit is cancelled while the tree is still whole: its control
+    // must not report the focus it loses while the widgets are torn down.
+    CancelEditNode();
     FEditLink.reset();
 }
 
