@@ -319,7 +319,8 @@ QRect TVirtualTree::GetDisplayRect(TVirtualNode *Node, int Column) const
 QRect TVirtualTree::GetTextRect(TVirtualNode *Node, int Column) const
 {
     QRect Rect = GetDisplayRect(Node, Column);
-    if (Rect.isEmpty() || !FModel->data(FModel->IndexOf(Node, Column), Qt::DecorationRole).isValid())
+    const QModelIndex Index = FModel->IndexOf(Node, Column);
+    if (Rect.isEmpty() || !FModel->data(Index, Qt::DecorationRole).isValid())
         return Rect;
     QStyleOptionViewItem Opt;
     initViewItemOption(&Opt);
@@ -368,7 +369,8 @@ void TVirtualTree::paintEvent(QPaintEvent *Event)
         return;
     QPainter Painter(viewport());
     Painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    Painter.drawRect(QRect(0, Cell.top(), viewport()->width(), Cell.height()).adjusted(1, 1, -1, -1));
+    const QRect Row(0, Cell.top(), viewport()->width(), Cell.height());
+    Painter.drawRect(Row.adjusted(1, 1, -1, -1));
 }
 
 // --- Keyboard and mouse ------------------------------------------------------------
