@@ -116,8 +116,9 @@ public:
         case 1:
             return Tree.GetNodeLevel(Node) == 0 ? QString() : QStringLiteral("%1 с").arg(I->Value);
         default:
-            return Tree.GetNodeLevel(Node) == 0 ? QString()
-                                                : QLocale(QLocale::Russian).toString(I->Date, "dd MMMM");
+            if (Tree.GetNodeLevel(Node) == 0)
+                return QString();
+            return QLocale(QLocale::Russian).toString(I->Date, "dd MMMM");
         }
     }
 
