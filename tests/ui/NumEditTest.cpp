@@ -25,6 +25,7 @@ private slots:
     void digitsPadBehindTheSign();
     void suffixStaysRightOfTheText();
     void spinKeepsTheEditHeight();
+    void spinForwardsKeysChangesAndWheel();
 
 private:
     // Runs one step of a script such as "type 40", "enter", "btnup", "wheel 240".
@@ -269,6 +270,28 @@ void NumEditTest::spinKeepsTheEditHeight()
     QCOMPARE(FSpin->height(), Natural);
     QCOMPARE(FSpin->Edit()->height(), Natural);
     QCOMPARE(FSpin->UpButton()->geometry().right(), FSpin->width() - 1);
+}
+
+void NumEditTest::spinForwardsKeysChangesAndWheel()
+{
+    QList<int> Keys;
+    FSpin->OnKeyDown = [&](TqsBaseSpinEdit *Sender, QKeyEvent *Event) {
+        QCOMPARE(Sender, FSpin);
+        Keys.append(Event->key());
+    };
+    FSpin->SetPosition(10);
+    QCOMPARE(FChanges, 1);
+    QTest::keyClick(FSpin->Edit(), Qt::Key_Up);
+    QCOMPARE(Keys, QList<int>{Qt::Key_Up});
+    QCOMPARE(FSpin->Position(), 11);
+    QCOMPARE(FChanges, 2);
+    // A wheel notch over the buttons (which pass it on to the spin edit) steps too.
+    const QPointF Pos = FSpin->UpButton()->geometry().center();
+    QWheelEvent Wheel(Pos, FSpin->mapToGlobal(Pos), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(FSpin, &Wheel);
+    QCOMPARE(FSpin->Position(), 10);
+    QVERIFY(Wheel.isAccepted());
 }
 
 QTEST_MAIN(NumEditTest)

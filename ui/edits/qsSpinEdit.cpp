@@ -1,5 +1,6 @@
 #include "ui/edits/qsSpinEdit.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -92,6 +93,13 @@ void TqsBaseSpinEdit::focusInEvent(QFocusEvent *Event)
     QWidget::focusInEvent(Event);
     FEdit->setFocus(Event->reason());
     FEdit->selectAll();
+}
+
+void TqsBaseSpinEdit::wheelEvent(QWheelEvent *Event)
+{
+    // The wheel over the buttons steps like the wheel over the edit, instead
+    // of scrolling whatever lies beneath.
+    QCoreApplication::sendEvent(FEdit, Event);
 }
 
 bool TqsBaseSpinEdit::eventFilter(QObject *Watched, QEvent *Event)

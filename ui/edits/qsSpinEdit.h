@@ -47,6 +47,7 @@ protected:
 
     void resizeEvent(QResizeEvent *Event) override;
     void focusInEvent(QFocusEvent *Event) override;
+    void wheelEvent(QWheelEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
