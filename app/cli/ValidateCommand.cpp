@@ -1,0 +1,26 @@
+// validate: reads a project and runs the same validation as the export.
+#include "Command.h"
+
+#include "files/ProjectFile.h"
+
+#include <iostream>
+
+namespace {
+
+int Validate(const std::vector<std::string> &Args)
+{
+    auto Project = ReadProject(Args[0]);
+    try {
+        Project->Validate();
+    } catch (const Exception &E) {
+        ReportError(Args[0] + ": " + E.what());
+        return ExitRefused;
+    }
+    std::cout << Args[0] << ": проект корректен\n";
+    return ExitOk;
+}
+
+const TRegisterCommand Registration({"validate", "ПРОЕКТ.ypp",
+                                     "проверить проект, как перед экспортом", 10, 1, Validate});
+
+} // namespace

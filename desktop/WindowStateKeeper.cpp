@@ -1,0 +1,172 @@
+#include "desktop/WindowStateKeeper.h"
+
+#include "desktop/IniFile.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace {
+
+enum { StateNormal = 0, StateMinimised = 1, StateMaximised = 2 };
+
+QScreen *BestScreen(const QRect &Rect)
+{
+    QScreen *Best = nullptr;
+    long long BestArea = 0;
+    for (QScreen *Screen : QGuiApplication::screens()) {
+        const QRect Common = Screen->availableGeometry().intersected(Rect);
+        const long long Area = Common.isEmpty() ? 0 : 1LL * Common.width() * Common.height();
+        if (Area > BestArea) {
+            Best = Screen;
+            BestArea = Area;
+        }
+    }
+    return Best ? Best : QGuiApplication::primaryScreen();
+}
+
+// Moves and shrinks Rect (client area) so that it and the frame around it lie
+// on the screen that shows most of it: a placement saved on a screen that is
+// gone, or with a resolution that has shrunk, would otherwise be unreachable.
+QRect OnVisibleScreen(QRect Rect, const QWidget &Window)
+{
+    QScreen *Screen = BestScreen(Rect);
+    if (!Screen)
+        return Rect;
+    const QRect Frame = Window.frameGeometry();
+    const QRect Client = Window.geometry();
+    const int FrameLeft = Client.left() - Frame.left();
+    const int FrameTop = Client.top() - Frame.top();
+    const int FrameWidth = Frame.width() - Client.width();
+    const int FrameHeight = Frame.height() - Client.height();
+    const QRect Area = Screen->availableGeometry().adjusted(FrameLeft, FrameTop,
+                                                            FrameLeft - FrameWidth,
+                                                            FrameTop - FrameHeight);
+    Rect.setSize(Rect.size().boundedTo(Area.size()).expandedTo(Window.minimumSize()));
+    Rect.moveLeft(std::clamp(Rect.left(), Area.left(),
+                             std::max(Area.left(), Area.right() - Rect.width() + 1)));
+    Rect.moveTop(std::clamp(Rect.top(), Area.top(),
+                            std::max(Area.top(), Area.bottom() - Rect.height() + 1)));
+    return Rect;
+}
+
+}  // namespace
+
+TWindowStateKeeper::TWindowStateKeeper(QWidget *Window, QString IniPath, QString Section)
+    : QObject(Window), FWindow(Window), FIniPath(std::move(IniPath)),
+      FSection(std::move(Section))
+{
+    if (Window)
+        Window->installEventFilter(this);
+}
+
+TWindowStateKeeper::~TWindowStateKeeper()
+{
+    // The window may be half destroyed here: write what was seen last.
+    if (!FShown)
+        return;
+    try {
+        Write();
+    } catch (const Exception &Error) {
+        qWarning("%s", Error.what());
+    }
+}
+
+bool TWindowStateKeeper::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == FWindow) {
+        switch (Event->type()) {
+        case QEvent::Show:
+            if (!FShown) {
+                Restore();
+                FShown = true;
+            }
+            Remember();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            if (FShown)
+                Remember();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TWindowStateKeeper::Restore()
+{
+    if (!FWindow)
+        return;
+    const TIniFile Ini(FIniPath);
+    if (!Ini.SectionExists(FSection))
+        return;
+    QRect Rect = FWindow->normalGeometry();
+    if (Rect.isEmpty())
+        Rect = FWindow->geometry();
+    const int Left = Ini.ReadInteger(FSection, QStringLiteral("Left"), Rect.left());
+    const int Top = Ini.ReadInteger(FSection, QStringLiteral("Top"), Rect.top());
+    const int Width = Ini.ReadInteger(FSection, QStringLiteral("Width"), Rect.width());
+    const int Height = Ini.ReadInteger(FSection, QStringLiteral("Height"), Rect.height());
+    Rect.moveTo(Left, Top);
+    if (Width > 0 && Height > 0)
+        Rect.setSize(QSize(Width, Height));
+    FWindow->setGeometry(OnVisibleScreen(Rect, *FWindow));
+
+    Qt::WindowStates States = FWindow->windowState();
+    States &= ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    switch (Ini.ReadInteger(FSection, QStringLiteral("State"), StateNormal)) {
+    case StateMinimised:
+        States |= Qt::WindowMinimized;
+        break;
+    case StateMaximised:
+        States |= Qt::WindowMaximized;
+        break;
+    default:
+        break;
+    }
+    FWindow->setWindowState(States);
+}
+
+void TWindowStateKeeper::Remember()
+{
+    if (!FWindow)
+        return;
+    const Qt::WindowStates States = FWindow->windowState();
+    if (States & Qt::WindowMinimized)
+        FState = StateMinimised;
+    else if (States & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        FState = StateMaximised;
+    else
+        FState = StateNormal;
+    // A minimised window may report the geometry it had maximised; keep the last normal one.
+    if (!(States & Qt::WindowMinimized) || FNormalGeometry.isNull()) {
+        const QRect Normal = FWindow->normalGeometry();
+        FNormalGeometry = Normal.isEmpty() ? FWindow->geometry() : Normal;
+    }
+}
+
+void TWindowStateKeeper::Store()
+{
+    if (!FShown)
+        return;
+    Remember();
+    Write();
+}
+
+void TWindowStateKeeper::Write() const
+{
+    TIniFile Ini(FIniPath);
+    Ini.WriteInteger(FSection, QStringLiteral("Left"), FNormalGeometry.left());
+    Ini.WriteInteger(FSection, QStringLiteral("Top"), FNormalGeometry.top());
+    Ini.WriteInteger(FSection, QStringLiteral("Width"), FNormalGeometry.width());
+    Ini.WriteInteger(FSection, QStringLiteral("Height"), FNormalGeometry.height());
+    Ini.WriteInteger(FSection, QStringLiteral("State"), FState);
+    Ini.UpdateFile();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Keeps a window's placement in an INI section: Left, Top, Width, Height (the
+// normal geometry, also while maximised) and State (0 normal, 1 minimised,
+// 2 maximised). Restores it when the window is first shown, always on a visible
+// screen, and stores it when the window is destroyed or when asked.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+class TWindowStateKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    // Becomes a child of Window, so it lives exactly as long as the window.
+    TWindowStateKeeper(QWidget *Window, QString IniPath,
+                       QString Section = QStringLiteral("Window_Form1"));
+    // Stores the placement last seen; a failure is only logged, as nobody can be told.
+    ~TWindowStateKeeper() override;
+
+    // Applies the stored placement now; a missing section or key changes nothing.
+    void Restore();
+    // Writes the current placement; raises EIniFileError "Unable to write to %s".
+    // Nothing is written before the window has been shown, so an early end
+    // does not overwrite the placement of the previous run.
+    void Store();
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void Remember();
+    void Write() const;
+
+    QPointer<QWidget> FWindow;
+    QString FIniPath;
+    QString FSection;
+    bool FShown = false;
+    QRect FNormalGeometry;
+    int FState = 0;
+};

@@ -1,0 +1,217 @@
+#include "files/Flash.h"
+
+#include "files/AtomicFile.h"
+#include "files/FileErrors.h"
+
+#include <unordered_map>
+
+namespace {
+
+int YearPlanSize(const TSemaphoreObject &P) { return 1 + 4 * P.YearPlan()->Count(); }
+int RecordSize(const TWeekPlan &Plan) { return 1 + 3 * Plan.AssignedCount(); }
+int RecordSize(const TDayPlan &Plan) { return 1 + 4 * Plan.Count(); }
+int RecordSize(const TCycle &Cycle) { return 3 + 2 * Cycle.PhaseCount(); }
+
+// Absolute record offsets of one section, keyed by object; Size is the section's size.
+template <class T>
+struct TSection {
+    std::unordered_map<const T *, long> Offsets;
+    long Size = 0;
+};
+
+template <class T, class Get>
+TSection<T> Layout(int Count, Get GetObject, long Start)
+{
+    TSection<T> Section;
+    Section.Offsets.reserve(static_cast<size_t>(Count));
+    for (int I = 0; I < Count; ++I) {
+        const T *Object = GetObject(I);
+        Section.Offsets.emplace(Object, Start + Section.Size);
+        Section.Size += RecordSize(*Object);
+    }
+    return Section;
+}
+
+template <class T>
+long OffsetOf(const TSection<T> &Section, const T *Object, const char *Owner)
+{
+    auto Found = Section.Offsets.find(Object);
+    if (Found == Section.Offsets.end())
+        throw EFileError(std::string(Owner) + " - ссылка на объект вне проекта, прошивка не записана");
+    return Found->second;
+}
+
+class TImage {
+public:
+    explicit TImage(size_t Size) { FBytes.reserve(Size); }
+    void Byte(long Value) { FBytes.push_back(static_cast<uint8_t>(Value & 0xFF)); }
+    void Word(long Value)
+    {
+        Byte(Value);
+        Byte(Value >> 8);
+    }
+    std::vector<uint8_t> Take() { return std::move(FBytes); }
+    const std::vector<uint8_t> &Bytes() const { return FBytes; }
+
+private:
+    std::vector<uint8_t> FBytes;
+};
+
+std::string Limit(int Value) { return std::to_string(Value); }
+
+} // namespace
+
+std::vector<uint8_t> BuildFlashImage(const TSemaphoreObject &Project)
+{
+    const TYearPlan &Year = *Project.YearPlan();
+    const long Y = YearPlanSize(Project);
+    auto Weeks = Layout<TWeekPlan>(Project.WeekPlanCount(),
+                                   [&](int I) { return Project.GetWeekPlan(I); }, 8 + Y);
+    auto Days = Layout<TDayPlan>(Project.DayPlanCount(),
+                                 [&](int I) { return Project.GetDayPlan(I); }, 8 + Y + Weeks.Size);
+    const long CycleStart = 8 + Y + Weeks.Size + Days.Size;
+    auto Cycles = Layout<TCycle>(Project.CycleCount(),
+                                 [&](int I) { return Project.GetCycle(I); }, CycleStart);
+    const long Total = CycleStart + Cycles.Size + 1;
+
+    TImage Image(static_cast<size_t>(Total));
+    Image.Word(Total);
+    Image.Byte(1);
+    Image.Byte(0);
+    Image.Word(8);
+    Image.Word(CycleStart);
+
+    Image.Byte(Year.Count());
+    for (int I = 0; I < Year.Count(); ++I) {
+        const TYearPlanItem *Item = Year.GetItem(I);
+        Image.Byte(Item->Date().Day() - 1);
+        Image.Byte(Item->Date().Month() - 1);
+        Image.Word(OffsetOf(Weeks, static_cast<const TWeekPlan *>(Item->WeekPlan()), "Годовой план"));
+    }
+    for (int I = 0; I < Project.WeekPlanCount(); ++I) {
+        const TWeekPlan &Plan = *Project.GetWeekPlan(I);
+        Image.Byte(Plan.AssignedCount());
+        for (int K = 0; K < Plan.AssignedCount(); ++K) {
+            TWeekDay Day = 0;
+            TDayPlan *DayPlan = nullptr;
+            Plan.GetAssigned(K, Day, DayPlan);
+            Image.Byte(Day);
+            Image.Word(OffsetOf(Days, static_cast<const TDayPlan *>(DayPlan), "Недельный план"));
+        }
+    }
+    for (int I = 0; I < Project.DayPlanCount(); ++I) {
+        const TDayPlan &Plan = *Project.GetDayPlan(I);
+        Image.Byte(Plan.Count());
+        for (int K = 0; K < Plan.Count(); ++K) {
+            const TDayPlanItem *Item = Plan.GetItem(K);
+            Image.Byte(Item->Time().Hour());
+            Image.Byte(Item->Time().Minute());
+            Image.Word(OffsetOf(Cycles, static_cast<const TCycle *>(Item->Cycle()), "Суточный план"));
+        }
+    }
+    for (int I = 0; I < Project.CycleCount(); ++I) {
+        const TCycle &Cycle = *Project.GetCycle(I);
+        const int L = Cycle.GetLength() & 0xFF;
+        Image.Byte(I);
+        Image.Byte(L);
+        Image.Byte(Cycle.PhaseCount());
+        // Start times wrap once per phase, and only past L: a phase may start at L.
+        int S = Cycle.Offset();
+        for (int K = 0; K < Cycle.PhaseCount(); ++K) {
+            const TPhase *Phase = Cycle.GetPhase(K);
+            Image.Byte(S);
+            Image.Byte(Phase->PhaseNo());
+            S += Phase->Duration();
+            if (S > L)
+                S -= L;
+        }
+    }
+    unsigned Sum = 0;
+    for (uint8_t B : Image.Bytes())
+        Sum += B;
+    Image.Byte(static_cast<long>(Sum));
+    return Image.Take();
+}
+
+void WriteFlashImage(const std::string &FileName, const TSemaphoreObject &Project)
+{
+    std::vector<uint8_t> Image = BuildFlashImage(Project);
+    WriteFileAtomically(FileName, std::string_view(reinterpret_cast<const char *>(Image.data()),
+                                                   Image.size()));
+}
+
+namespace {
+
+void CheckCycleLength(const TCycle &Cycle)
+{
+    if (Cycle.GetLength() > MaxCycleLength)
+        throw EExportLimitError("Раб. цикл " + Cycle.Name() + " - длина цикла " +
+                                std::to_string(Cycle.GetLength()) +
+                                " с больше допустимой (" + Limit(MaxCycleLength) + " с)!");
+}
+
+} // namespace
+
+void CheckFlashLimits(const TSemaphoreObject &Project)
+{
+    const TYearPlan &Year = *Project.YearPlan();
+    if (Year.Count() > MaxImageEntries)
+        throw EExportLimitError("Годовой план - число записей (" + std::to_string(Year.Count()) +
+                                ") больше допустимого для флэш-памяти (" +
+                                Limit(MaxImageEntries) + ")!");
+    for (int I = 0; I < Project.DayPlanCount(); ++I) {
+        const TDayPlan &Plan = *Project.GetDayPlan(I);
+        if (Plan.Count() > MaxImageEntries)
+            throw EExportLimitError("Суточный план " + Plan.Name() + " - число записей (" +
+                                    std::to_string(Plan.Count()) +
+                                    ") больше допустимого для флэш-памяти (" +
+                                    Limit(MaxImageEntries) + ")!");
+    }
+    if (Project.CycleCount() > MaxImageCycles)
+        throw EExportLimitError("Число рабочих циклов (" + std::to_string(Project.CycleCount()) +
+                                ") больше допустимого для флэш-памяти (" +
+                                Limit(MaxImageCycles) + ")!");
+    for (int I = 0; I < Project.CycleCount(); ++I) {
+        const TCycle &Cycle = *Project.GetCycle(I);
+        if (Cycle.PhaseCount() > MaxImageEntries)
+            throw EExportLimitError("Раб. цикл " + Cycle.Name() + " - число фаз (" +
+                                    std::to_string(Cycle.PhaseCount()) +
+                                    ") больше допустимого для флэш-памяти (" +
+                                    Limit(MaxImageEntries) + ")!");
+        CheckCycleLength(Cycle);
+    }
+    long Size = 8 + YearPlanSize(Project) + 1;
+    for (int I = 0; I < Project.WeekPlanCount(); ++I)
+        Size += RecordSize(*Project.GetWeekPlan(I));
+    for (int I = 0; I < Project.DayPlanCount(); ++I)
+        Size += RecordSize(*Project.GetDayPlan(I));
+    for (int I = 0; I < Project.CycleCount(); ++I)
+        Size += RecordSize(*Project.GetCycle(I));
+    if (Size > MaxImageSize)
+        throw EExportLimitError("Размер прошивки (" + std::to_string(Size) +
+                                " байт) больше допустимого для флэш-памяти (" +
+                                Limit(MaxImageSize) + " байт)!");
+}
+
+std::vector<uint8_t> BuildExportImage(const TSemaphoreObject &Project)
+{
+    Project.Validate();
+    auto Copy = std::make_unique<TSemaphoreObject>(Project.FileName());
+    Copy->Assign(Project);
+    // Optimize merges equal neighbouring phases with durations added modulo 256, so
+    // an overlong cycle must be caught while its phases are still apart. Every cycle
+    // some switch point uses survives into the image.
+    for (int I = 0; I < Copy->CycleCount(); ++I)
+        if (Copy->GetCycle(I)->UsageCount() > 0)
+            CheckCycleLength(*Copy->GetCycle(I));
+    Copy->Optimize();
+    CheckFlashLimits(*Copy);
+    return BuildFlashImage(*Copy);
+}
+
+void ExportFlashImage(const TSemaphoreObject &Project, const std::string &FileName)
+{
+    std::vector<uint8_t> Image = BuildExportImage(Project);
+    WriteFileAtomically(FileName, std::string_view(reinterpret_cast<const char *>(Image.data()),
+                                                   Image.size()));
+}

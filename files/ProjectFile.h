@@ -1,0 +1,31 @@
+#pragma once
+// The project file (".ypp"): XML in windows-1251 with the four plan lists;
+// references between layers are list positions.
+
+#include "model/SemObjs.h"
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Writes the project as a whole (temporary file, then rename), then sets its file
+// name and clears Modified. On failure throws EFileError and changes nothing: the
+// old file stays byte for byte, the project keeps its file name and Modified.
+void SaveProject(TSemaphoreObject &Project, const std::string &FileName);
+
+// Reads a file into a new project whose file name is FileName and Modified clear.
+// Throws EFileError for an unreadable or malformed file, EConvertError/EListError
+// (with the place appended to the message) for bad values.
+std::unique_ptr<TSemaphoreObject> ReadProject(const std::string &FileName);
+
+// As ReadProject, on bytes already in memory; FileName names them in messages and
+// becomes the project's file name.
+std::unique_ptr<TSemaphoreObject> ReadProjectFromMemory(std::string_view Data,
+                                                        const std::string &FileName);
+
+// The bytes SaveProject writes, with the banner dated Now (local time).
+std::string ProjectToXml(const TSemaphoreObject &Project, std::time_t Now);
+
+// Largest project file the reader accepts.
+constexpr size_t MaxProjectFileSize = 256u << 20;

@@ -1,0 +1,277 @@
+// SaveProject: builds the document with libxml2's tree API and writes it in one go.
+#include "files/AtomicFile.h"
+#include "files/FileErrors.h"
+#include "files/ProgramInfo.h"
+#include "files/ProjectFile.h"
+
+#include <libxml/tree.h>
+#include <libxml/dict.h>
+
+#include <charconv>
+#include <unordered_map>
+
+namespace {
+
+const char *const FileEncoding = "windows-1251";
+
+std::string Banner(std::time_t Now)
+{
+    std::tm Local{};
+    localtime_r(&Now, &Local);
+    char Ru[32], En[32];
+    std::strftime(Ru, sizeof Ru, "%d.%m.%Y %H:%M:%S", &Local);
+    std::strftime(En, sizeof En, "%m-%d-%Y %H:%M:%S", &Local);
+    const std::string Stars(75, '*');
+    const std::string Rows[] = {
+        Stars,
+        "*",
+        std::string("*  Coздано ") + Ru + " " + ProgramInfo::TitleRu1,
+        std::string("*  ") + ProgramInfo::TitleRu2,
+        std::string("*  ") + ProgramInfo::MakerRu,
+        "*  НЕ РЕДАКТИРУЙТЕ ЭТОТ ФАЙЛ!!!",
+        "*",
+        std::string("*  Created on ") + En + " by " + ProgramInfo::TitleEn1,
+        std::string("*  ") + ProgramInfo::TitleEn2,
+        std::string("*  ") + ProgramInfo::MakerEn,
+        "*  DON'T MODIFY THIS FILE!!!",
+        "*",
+        Stars,
+    };
+    std::string Text = "\r\n";
+    for (const std::string &Row : Rows)
+        Text += Row + "\r\n";
+    return Text;
+}
+
+// First code point of a name that an XML 1.0 file cannot carry (C0 controls other
+// than tab, LF and CR, surrogates, U+FFFE/U+FFFF), or -1 for malformed UTF-8;
+// 0 when the whole name can be written and read back exactly.
+long BadCharacter(const std::string &Text)
+{
+    size_t I = 0;
+    while (I < Text.size()) {
+        unsigned char C = static_cast<unsigned char>(Text[I]);
+        int Length = C < 0x80 ? 1 : (C >> 5) == 6 ? 2 : (C >> 4) == 14 ? 3 : (C >> 3) == 30 ? 4 : 0;
+        if (Length == 0 || I + Length > Text.size())
+            return -1;
+        long Code = Length == 1 ? C : C & (0x7F >> Length);
+        for (int K = 1; K < Length; ++K) {
+            unsigned char Next = static_cast<unsigned char>(Text[I + K]);
+            if ((Next & 0xC0) != 0x80)
+                return -1;
+            Code = (Code << 6) | (Next & 0x3F);
+        }
+        static const long MinCode[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (Code < MinCode[Length] || Code > 0x10FFFF)
+            return -1;
+        bool Allowed = Code == 9 || Code == 10 || Code == 13 || (Code >= 0x20 && Code < 0xD800) ||
+                       (Code >= 0xE000 && Code < 0xFFFE) || Code >= 0x10000;
+        if (!Allowed)
+            return Code;
+        I += Length;
+    }
+    return 0;
+}
+
+class TWriter {
+public:
+    explicit TWriter(const TSemaphoreObject &Project) : FProject(Project)
+    {
+        FDoc = xmlNewDoc(BAD_CAST "1.0");
+        if (!FDoc)
+            throw std::bad_alloc();
+        // Element and attribute names are few; interning them saves two
+        // allocations per node, as a parsed document does.
+        FDoc->dict = xmlDictCreate();
+    }
+    ~TWriter() { xmlFreeDoc(FDoc); }
+    TWriter(const TWriter &) = delete;
+    TWriter &operator=(const TWriter &) = delete;
+
+    std::string Build(std::time_t Now);
+
+private:
+    xmlNode *Child(xmlNode *Parent, const char *Name)
+    {
+        xmlNode *Node = xmlNewChild(Parent, nullptr, BAD_CAST Name, nullptr);
+        if (!Node)
+            throw std::bad_alloc();
+        return Node;
+    }
+    void Attr(xmlNode *Node, const char *Name, long Value)
+    {
+        char Text[24];
+        *std::to_chars(Text, Text + sizeof Text - 1, Value).ptr = '\0';
+        xmlNewProp(Node, BAD_CAST Name, BAD_CAST Text);
+    }
+    void Attr(xmlNode *Node, const char *Name, const std::string &Value)
+    {
+        xmlNewProp(Node, BAD_CAST Name, BAD_CAST Value.c_str());
+    }
+    void CheckName(const char *Kind, const std::string &Name);
+    template <class T>
+    static int PositionIn(const std::unordered_map<const T *, int> &Map, const T *Object,
+                          const std::string &Owner);
+
+    void WriteCycles(xmlNode *Root);
+    void WriteDayPlans(xmlNode *Root);
+    void WriteWeekPlans(xmlNode *Root);
+    void WriteYearPlan(xmlNode *Root);
+
+    const TSemaphoreObject &FProject;
+    xmlDoc *FDoc;
+    std::unordered_map<const TCycle *, int> FCyclePos;
+    std::unordered_map<const TDayPlan *, int> FDayPlanPos;
+    std::unordered_map<const TWeekPlan *, int> FWeekPlanPos;
+};
+
+void TWriter::CheckName(const char *Kind, const std::string &Name)
+{
+    long Code = BadCharacter(Name);
+    if (Code == 0)
+        return;
+    char Hex[16];
+    std::snprintf(Hex, sizeof Hex, "U+%04lX", Code);
+    throw EFileError(std::string(Kind) + " " + Name + " - имя содержит " +
+                     (Code < 0 ? std::string("неверную последовательность UTF-8")
+                               : std::string("недопустимый в XML символ ") + Hex) +
+                     ", проект не сохранён");
+}
+
+// A reference to an object outside the project would be written as a position no
+// reader could resolve; refuse instead of writing a file that cannot be opened.
+template <class T>
+int TWriter::PositionIn(const std::unordered_map<const T *, int> &Map, const T *Object,
+                        const std::string &Owner)
+{
+    auto Found = Map.find(Object);
+    if (Found == Map.end())
+        throw EFileError(Owner + " - ссылка на объект вне проекта, проект не сохранён");
+    return Found->second;
+}
+
+void TWriter::WriteCycles(xmlNode *Root)
+{
+    xmlNode *List = Child(Root, "CycleList");
+    for (int I = 0; I < FProject.CycleCount(); ++I) {
+        const TCycle *Cycle = FProject.GetCycle(I);
+        FCyclePos.emplace(Cycle, I);
+        if (IsEmbeddedCycle(Cycle))
+            continue;
+        CheckName("Раб. цикл", Cycle->Name());
+        xmlNode *Node = Child(List, "Cycle");
+        Attr(Node, "ID", I);
+        Attr(Node, "Description", Cycle->Name());
+        Attr(Node, "Offset", Cycle->Offset());
+        xmlNode *Phases = Child(Node, "PhaseList");
+        for (int J = 0; J < Cycle->PhaseCount(); ++J) {
+            const TPhase *Phase = Cycle->GetPhase(J);
+            xmlNode *PhaseNode = Child(Phases, "Phase");
+            Attr(PhaseNode, "ID", J);
+            Attr(PhaseNode, "PhaseNo", Phase->PhaseNo());
+            Attr(PhaseNode, "Duration", Phase->Duration());
+        }
+    }
+}
+
+void TWriter::WriteDayPlans(xmlNode *Root)
+{
+    xmlNode *List = Child(Root, "DayPlanList");
+    for (int I = 0; I < FProject.DayPlanCount(); ++I) {
+        const TDayPlan *Plan = FProject.GetDayPlan(I);
+        FDayPlanPos.emplace(Plan, I);
+        CheckName("Суточный план", Plan->Name());
+        xmlNode *Node = Child(List, "DayPlan");
+        Attr(Node, "ID", I);
+        Attr(Node, "Description", Plan->Name());
+        xmlNode *Items = Child(Node, "ItemList");
+        for (int J = 0; J < Plan->Count(); ++J) {
+            const TDayPlanItem *Item = Plan->GetItem(J);
+            xmlNode *ItemNode = Child(Items, "Item");
+            Attr(ItemNode, "Hour", Item->Time().Hour());
+            Attr(ItemNode, "Minute", Item->Time().Minute());
+            Attr(ItemNode, "Cycle",
+                 PositionIn(FCyclePos, Item->Cycle(),
+                            "Суточный план " + Plan->Name() + ", " + Item->Time().ToString()));
+        }
+    }
+}
+
+void TWriter::WriteWeekPlans(xmlNode *Root)
+{
+    xmlNode *List = Child(Root, "WeekPlanList");
+    for (int I = 0; I < FProject.WeekPlanCount(); ++I) {
+        const TWeekPlan *Plan = FProject.GetWeekPlan(I);
+        FWeekPlanPos.emplace(Plan, I);
+        CheckName("Недельный план", Plan->Name());
+        xmlNode *Node = Child(List, "WeekPlan");
+        Attr(Node, "ID", I);
+        Attr(Node, "Description", Plan->Name());
+        xmlNode *Items = Child(Node, "ItemList");
+        for (int Day = 0; Day < DaysInWeek; ++Day) {
+            const TDayPlan *DayPlan = Plan->GetDay(Day);
+            if (!DayPlan)
+                continue;
+            xmlNode *ItemNode = Child(Items, "Item");
+            Attr(ItemNode, "DW", Day);
+            Attr(ItemNode, "DayPlan",
+                 PositionIn(FDayPlanPos, DayPlan, "Недельный план " + Plan->Name()));
+        }
+    }
+}
+
+void TWriter::WriteYearPlan(xmlNode *Root)
+{
+    xmlNode *List = Child(Root, "YearPlan");
+    const TYearPlan &Year = *FProject.YearPlan();
+    for (int I = 0; I < Year.Count(); ++I) {
+        const TYearPlanItem *Item = Year.GetItem(I);
+        xmlNode *ItemNode = Child(List, "Item");
+        Attr(ItemNode, "Month", Item->Date().Month());
+        Attr(ItemNode, "Day", Item->Date().Day());
+        Attr(ItemNode, "WeekPlan", PositionIn(FWeekPlanPos, Item->WeekPlan(), "Годовой план"));
+    }
+}
+
+std::string TWriter::Build(std::time_t Now)
+{
+    xmlNode *Comment = xmlNewDocComment(FDoc, BAD_CAST Banner(Now).c_str());
+    xmlNode *Root = xmlNewDocNode(FDoc, nullptr, BAD_CAST "Project", nullptr);
+    if (!Comment || !Root)
+        throw std::bad_alloc();
+    xmlAddChild(reinterpret_cast<xmlNode *>(FDoc), Comment);
+    xmlAddChild(reinterpret_cast<xmlNode *>(FDoc), Root);
+
+    FCyclePos.reserve(FProject.CycleCount());
+    FDayPlanPos.reserve(FProject.DayPlanCount());
+    FWeekPlanPos.reserve(FProject.WeekPlanCount());
+    WriteCycles(Root);
+    WriteDayPlans(Root);
+    WriteWeekPlans(Root);
+    WriteYearPlan(Root);
+
+    xmlChar *Memory = nullptr;
+    int Size = 0;
+    xmlDocDumpMemoryEnc(FDoc, &Memory, &Size, FileEncoding);
+    if (!Memory || Size <= 0) {
+        xmlFree(Memory);
+        throw EFileError("Библиотека XML не смогла построить документ в кодировке windows-1251");
+    }
+    std::string Result(reinterpret_cast<const char *>(Memory), static_cast<size_t>(Size));
+    xmlFree(Memory);
+    return Result;
+}
+
+} // namespace
+
+std::string ProjectToXml(const TSemaphoreObject &Project, std::time_t Now)
+{
+    return TWriter(Project).Build(Now);
+}
+
+void SaveProject(TSemaphoreObject &Project, const std::string &FileName)
+{
+    WriteFileAtomically(FileName, ProjectToXml(Project, std::time(nullptr)));
+    Project.SetFileName(FileName);
+    Project.SetModified(false);
+}

@@ -1,0 +1,200 @@
+#include "TestProjects.h"
+
+#include "files/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct TResult {
+    int Code = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs the built companion with Args; stdout and stderr go to files in Dir.
+TResult RunCli(const TTempDir &Dir, const std::vector<std::string> &Args)
+{
+    std::vector<std::string> All = {LUMIVAR_CLI};
+    All.insert(All.end(), Args.begin(), Args.end());
+    std::vector<char *> Argv;
+    for (auto &A : All)
+        Argv.push_back(A.data());
+    Argv.push_back(nullptr);
+    const std::string OutName = Dir.Path(".stdout"), ErrName = Dir.Path(".stderr");
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_addopen(&Actions, 1, OutName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&Actions, 2, ErrName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t Pid = 0;
+    TResult Result;
+    if (posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ) == 0) {
+        int Status = 0;
+        waitpid(Pid, &Status, 0);
+        Result.Code = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+    }
+    posix_spawn_file_actions_destroy(&Actions);
+    Result.Out = ReadBytes(OutName);
+    Result.Err = ReadBytes(ErrName);
+    unlink(OutName.c_str());
+    unlink(ErrName.c_str());
+    return Result;
+}
+
+bool Contains(const std::string &Text, const std::string &Part)
+{
+    return Text.find(Part) != std::string::npos;
+}
+
+const char ExampleImage[] = "\x1E\x00\x01\x00\x08\x00\x16\x00\x01\x00\x00\x0D\x00\x01\x00\x11"
+                            "\x00\x01\x06\x1E\x16\x00\x00\x32\x02\x0A\x01\x1E\x02\xF7";
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto Good = ImageExample();
+        SaveProject(*Good, Dir.Path("good.ypp"));
+        TSemaphoreObject Empty;
+        SaveProject(Empty, Dir.Path("empty.ypp"));
+        WriteBytes(Dir.Path("bad.ypp"), "<Project><CycleList><Cycle Description='x' Offset='abc'/>"
+                                        "</CycleList></Project>");
+        WriteBytes(Dir.Path("old.yp1"), "old image");
+    }
+    // Names in the folder besides the fixtures above.
+    std::string Listing() const { return Dir.Listing(); }
+
+    TTempDir Dir;
+    const std::string Fixtures = "bad.ypp;empty.ypp;good.ypp;old.yp1;";
+};
+
+} // namespace
+
+TEST_F(Cli, HelpAndVersionGoToStdout)
+{
+    TResult Help = RunCli(Dir, {"--help"});
+    EXPECT_EQ(Help.Code, 0);
+    EXPECT_EQ(Help.Err, "");
+    for (const char *Command : {"validate ПРОЕКТ.ypp", "export ПРОЕКТ.ypp ПРОШИВКА.yp1",
+                                "dump ПРОШИВКА.yp1", "--version"})
+        EXPECT_TRUE(Contains(Help.Out, Command)) << Command;
+
+    TResult Version = RunCli(Dir, {"--version"});
+    EXPECT_EQ(Version.Code, 0);
+    EXPECT_EQ(Version.Err, "");
+    EXPECT_EQ(Version.Out.rfind("lumivar-cli 1.0.0.0", 0), 0u);
+}
+
+TEST_F(Cli, WrongCallsGiveTheUsageAndExitTwo)
+{
+    const std::vector<std::string> Calls[] = {
+        {}, {"frobnicate"}, {"validate"}, {"validate", "a", "b"}, {"export", "a"},
+        {"dump"}, {"--bogus"}, {"--help", "extra"}, {"VALIDATE", "good.ypp"},
+    };
+    for (const auto &Call : Calls) {
+        TResult R = RunCli(Dir, Call);
+        EXPECT_EQ(R.Code, 2) << ::testing::PrintToString(Call);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_TRUE(Contains(R.Err, "Использование: lumivar-cli")) << R.Err;
+    }
+    EXPECT_EQ(Listing(), Fixtures);
+}
+
+TEST_F(Cli, ValidateReportsTheFirstFault)
+{
+    TResult Good = RunCli(Dir, {"validate", Dir.Path("good.ypp")});
+    EXPECT_EQ(Good.Code, 0);
+    EXPECT_EQ(Good.Err, "");
+    EXPECT_EQ(Good.Out, Dir.Path("good.ypp") + ": проект корректен\n");
+
+    struct Case {
+        std::string File;
+        std::string Message;
+    };
+    const Case Cases[] = {
+        {"empty.ypp", "Не определено ни одной записи годового плана!"},
+        {"bad.ypp", "'abc' is not a valid integer value (файл «" + Dir.Path("bad.ypp") +
+                        "», строка 1, элемент Cycle)"},
+        {"missing.ypp", "Не удалось открыть файл «" + Dir.Path("missing.ypp") +
+                            "»: No such file or directory"},
+        {"old.yp1", "не является правильным XML-документом"},
+    };
+    for (const Case &C : Cases) {
+        TResult R = RunCli(Dir, {"validate", Dir.Path(C.File)});
+        EXPECT_EQ(R.Code, 1) << C.File;
+        EXPECT_EQ(R.Out, "");
+        EXPECT_TRUE(Contains(R.Err, C.Message)) << R.Err;
+        EXPECT_EQ(R.Err.rfind("lumivar-cli: ", 0), 0u);
+    }
+}
+
+TEST_F(Cli, ExportWritesTheImageOrNothing)
+{
+    TResult R = RunCli(Dir, {"export", Dir.Path("good.ypp"), Dir.Path("new.yp1")});
+    EXPECT_EQ(R.Code, 0);
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(ReadBytes(Dir.Path("new.yp1")), std::string(ExampleImage, 30));
+    R = RunCli(Dir, {"export", Dir.Path("good.ypp"), Dir.Path("old.yp1")});
+    EXPECT_EQ(R.Code, 0);
+    EXPECT_EQ(ReadBytes(Dir.Path("old.yp1")), std::string(ExampleImage, 30));
+    WriteBytes(Dir.Path("old.yp1"), "old image");
+
+    struct Case {
+        std::string Project, Image, Message;
+    };
+    const Case Cases[] = {
+        {"empty.ypp", "old.yp1", "Не определено ни одной записи годового плана!"},
+        {"empty.ypp", "x.yp1", "Не определено ни одной записи годового плана!"},
+        {"bad.ypp", "x.yp1", "'abc' is not a valid integer value"},
+        {"missing.ypp", "x.yp1", "No such file or directory"},
+        {"good.ypp", "good.ypp/x.yp1", "Не удалось записать файл"},
+    };
+    for (const Case &C : Cases) {
+        TResult Refused = RunCli(Dir, {"export", Dir.Path(C.Project), Dir.Path(C.Image)});
+        EXPECT_EQ(Refused.Code, 1) << C.Project;
+        EXPECT_EQ(Refused.Out, "");
+        EXPECT_TRUE(Contains(Refused.Err, C.Message)) << Refused.Err;
+    }
+    EXPECT_EQ(Listing(), "bad.ypp;empty.ypp;good.ypp;new.yp1;old.yp1;");
+    EXPECT_EQ(ReadBytes(Dir.Path("old.yp1")), "old image");
+}
+
+TEST_F(Cli, DumpPrintsACheckedImage)
+{
+    WriteBytes(Dir.Path("a.yp1"), std::string(ExampleImage, 30));
+    TResult R = RunCli(Dir, {"dump", Dir.Path("a.yp1")});
+    EXPECT_EQ(R.Code, 0);
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Out, "Прошивка: 30 байт, контрольная сумма 0xF7 верна\n"
+                     "Заголовок: размер 30, годовой план @8, недельные планы @13, "
+                     "суточные планы @17, циклы @22\n"
+                     "Годовой план (@8), записей: 1\n"
+                     "  01.01  недельный план #0 (@13)\n"
+                     "Недельный план #0 (@13), дней: 1\n"
+                     "  Пн  суточный план #0 (@17)\n"
+                     "Суточный план #0 (@17), записей: 1\n"
+                     "  06:30  цикл #0 (@22)\n"
+                     "Цикл #0 (@22): позиция 0, длина 50 с, фаз: 2\n"
+                     "  Ф1  начало 10 с\n"
+                     "  Ф2  начало 30 с\n");
+
+    std::string Damaged(ExampleImage, 30);
+    Damaged[29] = '\xF8';
+    WriteBytes(Dir.Path("b.yp1"), Damaged);
+    const std::pair<std::string, std::string> Cases[] = {
+        {"b.yp1", "Прошивка повреждена: контрольная сумма 248 вместо 247"},
+        {"good.ypp", "Прошивка повреждена: "},
+        {"missing.yp1", "No such file or directory"},
+    };
+    for (const auto &[File, Message] : Cases) {
+        TResult Bad = RunCli(Dir, {"dump", Dir.Path(File)});
+        EXPECT_EQ(Bad.Code, 1) << File;
+        EXPECT_EQ(Bad.Out, "");
+        EXPECT_TRUE(Contains(Bad.Err, Message)) << Bad.Err;
+    }
+}

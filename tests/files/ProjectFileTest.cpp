@@ -1,0 +1,447 @@
+#include "TestProjects.h"
+
+#include "files/FileErrors.h"
+#include "files/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const Declaration = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n";
+
+// A file of the project format with the given content inside Project.
+std::string ProjectXml(const std::string &Inner)
+{
+    return std::string(Declaration) + "<Project>" + Inner + "</Project>\n";
+}
+
+// Reads the text and returns what was thrown as "Class: message", or "ok".
+std::string ReadOutcome(const std::string &Xml)
+{
+    try {
+        ReadProjectFromMemory(Xml, "bad.ypp");
+        return "ok";
+    } catch (const EConvertError &E) {
+        return std::string("EConvertError: ") + E.what();
+    } catch (const EListError &E) {
+        return std::string("EListError: ") + E.what();
+    } catch (const EFileError &E) {
+        return std::string("EFileError: ") + E.what();
+    }
+}
+
+class ProjectFileAtUtc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+};
+
+} // namespace
+
+// The short example comes out byte for byte: declaration, banner, element and
+// attribute order, windows-1251 names, no whitespace inside the root.
+TEST_F(ProjectFileAtUtc, ShortExampleMatchesGoldenFile)
+{
+    const std::string Xml = ProjectToXml(*ShortExample(), 1797236373); // 14.12.2026 08:19:33
+    EXPECT_EQ(Xml, ReadBytes(LUMIVAR_TEST_DATA "/short-example.ypp"));
+
+    EXPECT_EQ(Xml.rfind(Declaration, 0), 0u);
+    // Banner rows in windows-1251: Latin "Co" then Cyrillic "здано", both date forms.
+    EXPECT_NE(Xml.find("<!--\r\n" + std::string(75, '*') + "\r\n*\r\n*  Co\xE7\xE4\xE0\xED\xEE "
+                       "14.12.2026 08:19:33 "), std::string::npos);
+    EXPECT_NE(Xml.find("*  Created on 12-14-2026 08:19:33 by "), std::string::npos);
+    EXPECT_NE(Xml.find("*  DON'T MODIFY THIS FILE!!!\r\n*\r\n" + std::string(75, '*') + "\r\n-->"),
+              std::string::npos);
+    EXPECT_EQ(AfterBanner(Xml),
+              "\n<Project><CycleList><Cycle ID=\"3\" Description=\"\xD6\xE8\xEA\xEB 1\" Offset=\"0\">"
+              "<PhaseList><Phase ID=\"0\" PhaseNo=\"1\" Duration=\"20\"/>"
+              "<Phase ID=\"1\" PhaseNo=\"2\" Duration=\"15\"/></PhaseList></Cycle></CycleList>"
+              "<DayPlanList><DayPlan ID=\"0\" Description=\"\xD1\xF3\xF2\xEE\xF7\xED\xFB\xE9 "
+              "\xEF\xEB\xE0\xED 1\"><ItemList><Item Hour=\"0\" Minute=\"0\" Cycle=\"1\"/>"
+              "<Item Hour=\"6\" Minute=\"30\" Cycle=\"3\"/></ItemList></DayPlan></DayPlanList>"
+              "<WeekPlanList><WeekPlan ID=\"0\" Description=\"\xCD\xE5\xE4\xE5\xEB\xFC\xED\xFB\xE9 "
+              "\xEF\xEB\xE0\xED 1\"><ItemList><Item DW=\"0\" DayPlan=\"0\"/></ItemList></WeekPlan>"
+              "</WeekPlanList><YearPlan><Item Month=\"1\" Day=\"1\" WeekPlan=\"0\"/></YearPlan>"
+              "</Project>\n");
+}
+
+TEST(ProjectFile, NewProjectWritesFourEmptyListsAndReadsBackBuiltInsOnly)
+{
+    TSemaphoreObject Empty;
+    const std::string Xml = ProjectToXml(Empty, 0);
+    EXPECT_EQ(AfterBanner(Xml),
+              "\n<Project><CycleList/><DayPlanList/><WeekPlanList/><YearPlan/></Project>\n");
+    auto Read = ReadProjectFromMemory(Xml, "empty.ypp");
+    EXPECT_EQ(Describe(*Read), Describe(Empty));
+    EXPECT_EQ(Read->CycleCount(), 3);
+}
+
+namespace {
+
+// A project touching every rule of the format: built-in references, Saturday and
+// Sunday only, 29 February, names with markup characters, Cyrillic, characters
+// windows-1251 cannot hold, and the whole range of the byte fields.
+std::unique_ptr<TSemaphoreObject> RichProject()
+{
+    auto P = std::make_unique<TSemaphoreObject>();
+    TCycle *A = P->NewCycle();
+    A->SetName("Утро & <вечер> \"пик\" 'x'\tтаб");
+    A->SetOffset(255);
+    A->AddPhase(0)->SetDuration(0);
+    A->AddPhase(12)->SetDuration(255);
+    A->AddPhase(255)->SetDuration(7);
+    TCycle *B = P->NewCycle();
+    B->SetName("中 😀 Ёё №");
+    TCycle *Empty = P->NewCycle();
+    Empty->SetName("");
+    TDayPlan *D1 = P->NewDayPlan();
+    D1->AddItem(P->GetCycle(1), TTimeOfDay::Encode(0, 0));
+    D1->AddItem(B, TTimeOfDay::Encode(23, 59));
+    D1->AddItem(P->GetCycle(2), TTimeOfDay::Encode(12, 0));
+    TDayPlan *D2 = P->NewDayPlan();
+    D2->SetName("Строка\r\nвторая");
+    D2->AddItem(A, TTimeOfDay::Encode(6, 30));
+    D2->AddItem(P->GetCycle(0), TTimeOfDay::Encode(6, 31));
+    P->NewDayPlan(); // no entries
+    TWeekPlan *W1 = P->NewWeekPlan();
+    W1->SetDay(5, D1);
+    W1->SetDay(6, D2);
+    TWeekPlan *W2 = P->NewWeekPlan();
+    for (int Day = 0; Day < 7; ++Day)
+        W2->SetDay(Day, D1);
+    P->NewWeekPlan(); // no days
+    P->YearPlan()->AddItem(W1, TPlanDate::Encode(2, 29));
+    P->YearPlan()->AddItem(W2, TPlanDate::Encode(12, 31));
+    P->YearPlan()->AddItem(W1, TPlanDate::Encode(1, 1));
+    return P;
+}
+
+} // namespace
+
+TEST(ProjectFile, SaveAndReadRoundTripsEverything)
+{
+    TTempDir Dir;
+    auto Original = RichProject();
+    ASSERT_TRUE(Original->Modified());
+    const std::string Name = Dir.Path("проект.ypp");
+    SaveProject(*Original, Name);
+    EXPECT_EQ(Original->FileName(), Name);
+    EXPECT_FALSE(Original->Modified());
+    EXPECT_EQ(Dir.Listing(), "проект.ypp;");
+
+    auto Read = ReadProject(Name);
+    EXPECT_EQ(Describe(*Read), Describe(*Original));
+    EXPECT_EQ(Read->FileName(), Name);
+    EXPECT_FALSE(Read->Modified());
+    // Counters follow the objects read: the next default names continue from there.
+    EXPECT_EQ(Read->NewCycle()->Name(), "Цикл 4");
+    EXPECT_EQ(Read->NewDayPlan()->Name(), "Суточный план 4");
+    EXPECT_EQ(Read->NewWeekPlan()->Name(), "Недельный план 4");
+
+    // Saving what was read gives the same document again.
+    EXPECT_EQ(AfterBanner(ProjectToXml(*ReadProject(Name), 0)),
+              AfterBanner(ProjectToXml(*Original, 0)));
+}
+
+TEST(ProjectFile, TextIsStoredInWindows1251WithCharacterReferencesForTheRest)
+{
+    const std::string Xml = ProjectToXml(*RichProject(), 0);
+    // "Утро" and "Ёё №" as code page 1251 bytes; 中 and 😀 as character references.
+    EXPECT_NE(Xml.find("Description=\"\xD3\xF2\xF0\xEE &amp; &lt;\xE2\xE5\xF7\xE5\xF0&gt; "
+                       "&quot;\xEF\xE8\xEA&quot; 'x'&#9;\xF2\xE0\xE1\""),
+              std::string::npos);
+    EXPECT_NE(Xml.find("Description=\"&#20013; &#128512; \xA8\xB8 \xB9\""), std::string::npos);
+    EXPECT_NE(Xml.find("Description=\"\xD1\xF2\xF0\xEE\xEA\xE0&#13;&#10;"), std::string::npos);
+}
+
+// Reader rules that succeed: low 8 bits of the byte fields, ID ignored, order by
+// document position, extra content ignored, items sorted by the model.
+TEST(ProjectFileReader, AppliesTheFormatRules)
+{
+    struct Case {
+        const char *Name;
+        std::string Inner;
+        std::string Expected;
+    };
+    const std::string Builtins = "C0 'ЛУ' off 0: 0/1\nC1 'ЖМ' off 0: 14/1\nC2 'ОС' off 0: 15/1\n";
+    const Case Cases[] = {
+        {"byte fields keep the low 8 bits",
+         "<CycleList><Cycle ID='3' Description='x' Offset='-1'><PhaseList>"
+         "<Phase ID='0' PhaseNo='256' Duration='300'/><Phase PhaseNo='+7' Duration='-2147483648'/>"
+         "</PhaseList></Cycle></CycleList>",
+         Builtins + "C3 'x' off 255: 0/44 7/0\nY:\n"},
+        {"IDs are not read, positions come from document order",
+         "<CycleList><Cycle ID='7' Description='a' Offset='0'/><Cycle ID='9' Description='b' "
+         "Offset='1'/></CycleList><DayPlanList><DayPlan ID='5' Description='d'><ItemList>"
+         "<Item Hour='1' Minute='0' Cycle='4'/></ItemList></DayPlan></DayPlanList>",
+         Builtins + "C3 'a' off 0:\nC4 'b' off 1:\nD0 'd': 01:00->C4\nY:\n"},
+        {"unknown elements and attributes are ignored, the root name is not tested",
+         "<Extra a='1'/><CycleList x='y'><Junk/><Cycle Description='a' Offset='0' Color='red'>"
+         "<PhaseList><Phase PhaseNo='1' Duration='5' More='1'/><Other/></PhaseList></Cycle>"
+         "</CycleList><!-- note --><?pi data?>",
+         Builtins + "C3 'a' off 0: 1/5\nY:\n"},
+        {"items come back sorted by time and date",
+         "<CycleList/><DayPlanList><DayPlan Description='d'><ItemList>"
+         "<Item Hour='20' Minute='0' Cycle='0'/><Item Hour='5' Minute='59' Cycle='1'/></ItemList>"
+         "</DayPlan></DayPlanList><WeekPlanList><WeekPlan Description='w'><ItemList>"
+         "<Item DW='6' DayPlan='0'/><Item DW='5' DayPlan='0'/></ItemList></WeekPlan>"
+         "</WeekPlanList><YearPlan><Item Month='12' Day='1' WeekPlan='0'/>"
+         "<Item Month='2' Day='29' WeekPlan='0'/></YearPlan>",
+         Builtins + "D0 'd': 05:59->C1 20:00->C0\nW0 'w': - - - - - D0 D0\nY: 29.2->W0 1.12->W0\n"},
+        {"lists repeated are all read, in order",
+         "<CycleList><Cycle Description='a' Offset='0'/></CycleList>"
+         "<CycleList><Cycle Description='b' Offset='0'/></CycleList>",
+         Builtins + "C3 'a' off 0:\nC4 'b' off 0:\nY:\n"},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::unique_ptr<TSemaphoreObject> P;
+        ASSERT_NO_THROW(P = ReadProjectFromMemory(ProjectXml(C.Inner), "r.ypp"));
+        EXPECT_EQ(Describe(*P), C.Expected);
+        EXPECT_FALSE(P->Modified());
+    }
+}
+
+TEST(ProjectFileReader, ReadsAnyRootNameAndUtf8Files)
+{
+    auto P = ReadProjectFromMemory("<?xml version='1.0' encoding='UTF-8'?><Other><CycleList>"
+                                   "<Cycle Description='Цикл Ж' Offset='3'/></CycleList></Other>",
+                                   "u.ypp");
+    EXPECT_EQ(P->GetCycle(3)->Name(), "Цикл Ж");
+}
+
+// Every failure row: the exact text of the error, then where it happened.
+TEST(ProjectFileReader, RefusesBadFilesWithTheirMessages)
+{
+    struct Case {
+        std::string Inner;
+        std::string Expected; // the start of the outcome
+    };
+    auto Phase = [](const std::string &Attrs) {
+        return "<CycleList><Cycle Description='c' Offset='0'><PhaseList><Phase " + Attrs +
+               "/></PhaseList></Cycle></CycleList>";
+    };
+    auto DayItem = [](const std::string &Attrs) {
+        return "<DayPlanList><DayPlan Description='d'><ItemList><Item " + Attrs +
+               "/></ItemList></DayPlan></DayPlanList>";
+    };
+    auto YearItem = [](const std::string &Attrs) {
+        return "<WeekPlanList><WeekPlan Description='w'/></WeekPlanList><YearPlan><Item " + Attrs +
+               "/></YearPlan>";
+    };
+    const std::string Week = "<DayPlanList><DayPlan Description='d'/></DayPlanList>"
+                             "<WeekPlanList><WeekPlan Description='w'><ItemList>";
+    const Case Cases[] = {
+        {Phase("PhaseNo='1' Duration='abc'"),
+         "EConvertError: 'abc' is not a valid integer value (файл «bad.ypp», строка 2, элемент Phase)"},
+        {Phase("PhaseNo='' Duration='1'"), "EConvertError: '' is not a valid integer value"},
+        {Phase("PhaseNo=' 5' Duration='1'"), "EConvertError: ' 5' is not a valid integer value"},
+        {Phase("PhaseNo='5 ' Duration='1'"), "EConvertError: '5 ' is not a valid integer value"},
+        {Phase("PhaseNo='0x10' Duration='1'"), "EConvertError: '0x10' is not a valid integer value"},
+        {Phase("PhaseNo='$10' Duration='1'"), "EConvertError: '$10' is not a valid integer value"},
+        {Phase("PhaseNo='1.5' Duration='1'"), "EConvertError: '1.5' is not a valid integer value"},
+        {Phase("PhaseNo='+-1' Duration='1'"), "EConvertError: '+-1' is not a valid integer value"},
+        {Phase("PhaseNo='2147483648' Duration='1'"),
+         "EConvertError: '2147483648' is not a valid integer value"},
+        {Phase("PhaseNo='1'"), "EFileError: В файле «bad.ypp» у элемента Phase (строка 2) нет "
+                               "атрибута Duration"},
+        {"<CycleList><Cycle Offset='0'/></CycleList>",
+         "EFileError: В файле «bad.ypp» у элемента Cycle (строка 2) нет атрибута Description"},
+        {DayItem("Hour='1' Minute='0' Cycle='3'"),
+         "EListError: List index out of bounds (3) (файл «bad.ypp», строка 2, элемент Item)"},
+        {DayItem("Hour='1' Minute='0' Cycle='-1'"), "EListError: List index out of bounds (-1)"},
+        {"<CycleList><Cycle ID='7' Description='a' Offset='0'/><Cycle ID='9' Description='b' "
+         "Offset='0'/></CycleList>" + DayItem("Hour='1' Minute='0' Cycle='9'"),
+         "EListError: List index out of bounds (9)"},
+        {DayItem("Hour='24' Minute='0' Cycle='0'"), "EConvertError: Invalid argument to time encode"},
+        {DayItem("Hour='0' Minute='60' Cycle='0'"), "EConvertError: Invalid argument to time encode"},
+        {DayItem("Hour='-1' Minute='0' Cycle='0'"), "EConvertError: Invalid argument to time encode"},
+        {DayItem("Hour='0' Minute='0'"), "EFileError: В файле «bad.ypp» у элемента Item"},
+        {YearItem("Month='2' Day='30' WeekPlan='0'"),
+         "EConvertError: Invalid argument to date encode"},
+        {YearItem("Month='13' Day='1' WeekPlan='0'"),
+         "EConvertError: Invalid argument to date encode"},
+        {YearItem("Month='4' Day='0' WeekPlan='0'"), "EConvertError: Invalid argument to date encode"},
+        {YearItem("Month='1' Day='1' WeekPlan='1'"), "EListError: List index out of bounds (1)"},
+        {Week + "<Item DW='0' DayPlan='1'/></ItemList></WeekPlan></WeekPlanList>",
+         "EListError: List index out of bounds (1)"},
+        {Week + "<Item DW='7' DayPlan='0'/></ItemList></WeekPlan></WeekPlanList>",
+         "EFileError: День недели DW=7 вне диапазона 0..6 (файл «bad.ypp», строка 2, элемент Item)"},
+        {Week + "<Item DW='-1' DayPlan='0'/></ItemList></WeekPlan></WeekPlanList>",
+         "EFileError: День недели DW=-1 вне диапазона 0..6"},
+    };
+    for (const Case &C : Cases) {
+        // Line 2: every fault sits after the only line break of the document.
+        const std::string Xml = "<?xml version='1.0' encoding='windows-1251'?><Project>\n" +
+                                C.Inner + "</Project>";
+        EXPECT_EQ(ReadOutcome(Xml).substr(0, C.Expected.size()), C.Expected) << C.Inner;
+    }
+}
+
+TEST(ProjectFileReader, RefusesFilesThatAreNotWellFormed)
+{
+    const std::string Cases[] = {
+        "",
+        "not xml at all",
+        "<Project><CycleList></Project>",
+        "<?xml version='1.0' encoding='windows-1251'?><Project a='1' a='2'/>",
+        "<Project/><Project/>",
+        // 0x98 has no character in windows-1251.
+        std::string(Declaration) + "<Project><CycleList><Cycle Description='\x98' Offset='0'/>"
+                                   "</CycleList></Project>",
+        "<?xml version='1.0' encoding='no-such-encoding'?><Project/>",
+    };
+    for (const std::string &Xml : Cases) {
+        std::string Outcome = ReadOutcome(Xml);
+        EXPECT_EQ(Outcome.rfind("EFileError: Файл «bad.ypp» не является правильным XML-документом",
+                                0),
+                  0u)
+            << Xml << " -> " << Outcome;
+    }
+}
+
+// No DOCTYPE is accepted: no external entity, no DTD from the network, no bomb.
+TEST(ProjectFileReader, RefusesHostileDocuments)
+{
+    std::string Bomb = "<?xml version='1.0'?><!DOCTYPE Project [<!ENTITY a0 'xxxxxxxxxx'>";
+    for (int I = 1; I < 12; ++I)
+        Bomb += "<!ENTITY a" + std::to_string(I) + " '&a" + std::to_string(I - 1) + ";&a" +
+                std::to_string(I - 1) + ";&a" + std::to_string(I - 1) + ";&a" +
+                std::to_string(I - 1) + ";'>";
+    Bomb += "]><Project><CycleList><Cycle Description='&a11;' Offset='0'/></CycleList></Project>";
+    const std::string Cases[] = {
+        Bomb,
+        "<?xml version='1.0'?><!DOCTYPE Project [<!ENTITY x SYSTEM 'file:///etc/passwd'>]>"
+        "<Project><CycleList><Cycle Description='&x;' Offset='0'/></CycleList></Project>",
+        "<?xml version='1.0'?><!DOCTYPE Project SYSTEM 'http://127.0.0.1:9/p.dtd'><Project/>",
+        "<!DOCTYPE Project><Project/>",
+    };
+    for (const std::string &Xml : Cases)
+        EXPECT_EQ(ReadOutcome(Xml), "EFileError: Файл «bad.ypp» не является файлом проекта: "
+                                    "объявление DOCTYPE не допускается")
+            << Xml.substr(0, 60);
+
+    std::string Deep;
+    for (int I = 0; I < 100000; ++I)
+        Deep += "<a>";
+    const std::string Huge = "<Project><CycleList><Cycle Description='" +
+                             std::string(11000000, 'x') + "' Offset='0'/></CycleList></Project>";
+    EXPECT_EQ(ReadOutcome(Huge).rfind("EFileError: Файл «bad.ypp» не является правильным "
+                                      "XML-документом (строка 1): AttValue length too long",
+                                      0),
+              0u);
+    EXPECT_EQ(ReadOutcome("<Project>" + Deep).rfind("EFileError: Файл «bad.ypp» не является "
+                                                    "правильным XML-документом",
+                                                    0),
+              0u);
+}
+
+TEST(ProjectFileReader, NamesAMissingOrUnreadableFile)
+{
+    TTempDir Dir;
+    const std::pair<std::string, std::string> Cases[] = {
+        {Dir.Path("missing.ypp"), "No such file or directory"},
+        {Dir.Path(""), "Is a directory"},
+    };
+    for (const auto &[Name, Reason] : Cases) {
+        try {
+            ReadProject(Name);
+            ADD_FAILURE() << Name;
+        } catch (const EFileError &E) {
+            EXPECT_EQ(std::string(E.what()), "Не удалось открыть файл «" + Name + "»: " + Reason);
+        }
+    }
+}
+
+// A failed save leaves the old file byte for byte, no temporary file behind, and
+// the project's file name and modified flag as they were.
+TEST(ProjectFileWriter, FailedSaveChangesNothing)
+{
+    TTempDir Dir;
+    WriteBytes(Dir.Path("plain-file"), "x");
+    // The temporary name is longer than the target's: at the name length limit the
+    // temporary file cannot be created, while the target itself exists.
+    const std::string LongName = Dir.Path(std::string(250, 'p') + ".ypp");
+    WriteBytes(LongName, "old content");
+    const std::string Listing = "plain-file;" + std::string(250, 'p') + ".ypp;";
+
+    struct Case {
+        const char *What;
+        std::string FileName;
+        std::function<void(TSemaphoreObject &)> Spoil;
+    };
+    const Case Cases[] = {
+        {"parent is a regular file", Dir.Path("plain-file/p.ypp"), nullptr},
+        {"target is a folder", Dir.Path(""), nullptr},
+        {"folder missing", Dir.Path("no/such/folder.ypp"), nullptr},
+        {"no room for the temporary file", LongName, nullptr},
+        {"a name XML cannot carry", LongName,
+         [](TSemaphoreObject &P) { P.GetCycle(3)->SetName("bell\x07"); }},
+        {"a name that is not UTF-8", LongName,
+         [](TSemaphoreObject &P) { P.GetDayPlan(0)->SetName("\xC3("); }},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        auto P = ShortExample();
+        P->SetFileName("/old/name.ypp");
+        if (C.Spoil)
+            C.Spoil(*P);
+        for (bool Modified : {true, false}) {
+            P->SetModified(Modified);
+            EXPECT_THROW(SaveProject(*P, C.FileName), EFileError);
+            EXPECT_EQ(P->FileName(), "/old/name.ypp");
+            EXPECT_EQ(P->Modified(), Modified);
+        }
+        EXPECT_EQ(ReadBytes(LongName), "old content");
+        EXPECT_EQ(Dir.Listing(), Listing);
+    }
+}
+
+TEST(ProjectFileWriter, ErrorsNameTheFileAndTheReason)
+{
+    TTempDir Dir;
+    WriteBytes(Dir.Path("f"), "");
+    auto P = ShortExample();
+    try {
+        SaveProject(*P, Dir.Path("f/p.ypp"));
+        FAIL();
+    } catch (const EFileError &E) {
+        EXPECT_EQ(std::string(E.what()),
+                  "Не удалось записать файл «" + Dir.Path("f/p.ypp") + "»: Not a directory");
+    }
+    P->GetCycle(3)->SetName("a\x01");
+    try {
+        SaveProject(*P, Dir.Path("p.ypp"));
+        FAIL();
+    } catch (const EFileError &E) {
+        EXPECT_EQ(std::string(E.what()), "Раб. цикл a\x01 - имя содержит недопустимый в XML символ "
+                                         "U+0001, проект не сохранён");
+    }
+}
+
+TEST(ProjectFileWriter, ReplacesAnExistingFileKeepingItsModeAndFollowingLinks)
+{
+    TTempDir Dir;
+    const std::string Real = Dir.Path("real.ypp");
+    WriteBytes(Real, "old");
+    ASSERT_EQ(chmod(Real.c_str(), 0640), 0);
+    ASSERT_EQ(symlink("real.ypp", Dir.Path("link.ypp").c_str()), 0);
+    auto P = ShortExample();
+    SaveProject(*P, Dir.Path("link.ypp"));
+    EXPECT_EQ(P->FileName(), Dir.Path("link.ypp"));
+    EXPECT_EQ(Describe(*ReadProject(Real)), Describe(*P));
+    struct stat St;
+    ASSERT_EQ(lstat(Dir.Path("link.ypp").c_str(), &St), 0);
+    EXPECT_TRUE(S_ISLNK(St.st_mode));
+    ASSERT_EQ(stat(Real.c_str(), &St), 0);
+    EXPECT_EQ(St.st_mode & 07777, 0640u);
+    EXPECT_EQ(Dir.Listing(), "link.ypp;real.ypp;");
+}
