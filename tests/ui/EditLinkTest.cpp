@@ -24,6 +24,7 @@ private slots:
     void datePickerShowsRussianGenitive();
     void oneEditPerTree();
     void deletingTheEditedRowCancels();
+    void endedEditRepaintsOtherRows();
 
 private:
     void ClickCell(TVirtualNode *Node, int Column);
@@ -278,6 +279,29 @@ void EditLinkTest::deletingTheEditedRowCancels()
     QCOMPARE(FPage->Edited, 0);
     QCOMPARE(FPage->Items[3]->Value, 7); // a3 unchanged
     QCOMPARE(FPage->Dump(), "B(b1,b2)");
+}
+
+void EditLinkTest::endedEditRepaintsOtherRows()
+{
+    // The group row shows a value its items feed (here: their count; on the
+    // cycles page: the length), so it must be painted again after an edit.
+    TVirtualTree &Tree = FPage->Tree;
+    TVirtualNode *A = FPage->Node(0);
+    int GroupTexts = 0;
+    auto PageText = Tree.OnGetText;
+    Tree.OnGetText = [&](TVirtualNode *Node, int Column) {
+        GroupTexts += Node == A;
+        return PageText(Node, Column);
+    };
+    ClickCell(FPage->Node(0, 1), 1);
+    auto *Spin = Editor<TqsSpinEdit>();
+    QVERIFY(Spin);
+    QTest::qWait(50); // the editor has been painted
+    GroupTexts = 0;
+    QTest::keyClick(Spin->Edit(), Qt::Key_Up);
+    FOther->setFocus(); // the tree gets no focus back, which would repaint it all
+    QTRY_VERIFY(!Tree.IsEditing());
+    QTRY_VERIFY(GroupTexts > 0);
 }
 
 QTEST_MAIN(EditLinkTest)

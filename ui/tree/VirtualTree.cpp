@@ -515,6 +515,8 @@ bool TVirtualTree::EndEditNode()
     ReleaseEdit();
     if (OnEdited)
         OnEdited(Node, Column);
+    // A stored value may show in other rows too (a cycle's length above its phase).
+    viewport()->update();
     return true;
 }
 
@@ -625,6 +627,7 @@ void TVirtualTree::dropEvent(QDropEvent *Event)
     } DragEnd{this};
     if (Accepted && OnDragDrop)
         OnDragDrop(FDropTarget, FDragCtrl);
+    viewport()->update();
 }
 
 void TVirtualTree::EndDrag()
