@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 
 class EditLinkTest : public QObject {
     Q_OBJECT
@@ -25,6 +26,7 @@ private slots:
     void oneEditPerTree();
     void deletingTheEditedRowCancels();
     void endedEditRepaintsOtherRows();
+    void editorFollowsItsCell();
 
 private:
     void ClickCell(TVirtualNode *Node, int Column);
@@ -302,6 +304,24 @@ void EditLinkTest::endedEditRepaintsOtherRows()
     FOther->setFocus(); // the tree gets no focus back, which would repaint it all
     QTRY_VERIFY(!Tree.IsEditing());
     QTRY_VERIFY(GroupTexts > 0);
+}
+
+void EditLinkTest::editorFollowsItsCell()
+{
+    TVirtualTree &Tree = FPage->Tree;
+    TVirtualNode *B = FPage->Node(1);
+    for (int i = 0; i < 30; ++i)
+        FPage->Add(B, QStringLiteral("b%1").arg(i + 3));
+    TVirtualNode *A3 = FPage->Node(0, 2);
+    ClickCell(A3, 1);
+    auto *Spin = Editor<TqsSpinEdit>();
+    QVERIFY(Spin);
+    Tree.verticalScrollBar()->setValue(2);
+    QTRY_COMPARE(Spin->y(), Tree.GetDisplayRect(A3, 1).top());
+    Tree.header()->moveSection(1, 0); // the duration column moves to the left
+    QTRY_COMPARE(Spin->x(), Tree.ColumnBounds(1).left());
+    QCOMPARE(Spin->x(), 0);
+    QCOMPARE(Spin->width(), Tree.ColumnBounds(1).width());
 }
 
 QTEST_MAIN(EditLinkTest)
