@@ -33,6 +33,15 @@ std::unordered_map<const T *, int> PositionsOf(const std::vector<std::unique_ptr
     return Result;
 }
 
+// Position of a referenced object, or -1 when it is not in the list, so that
+// a reference the position mapping cannot follow ends in the list-index error.
+template <class T>
+int PositionIn(const std::unordered_map<const T *, int> &Positions, const T *Object)
+{
+    auto Found = Positions.find(Object);
+    return Found == Positions.end() ? -1 : Found->second;
+}
+
 void HashMix(size_t &Seed, size_t Value)
 {
     Seed ^= Value + 0x9e3779b97f4a7c15ULL + (Seed << 6) + (Seed >> 2);
@@ -227,7 +236,7 @@ void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
         Plan->SetName(From->Name());
         for (int I = 0; I < From->GetCount(); ++I) {
             const TDayPlanItem *Item = From->GetItem(I);
-            Plan->AddItem(GetCycle(CyclePos.at(Item->Cycle())), Item->Time());
+            Plan->AddItem(GetCycle(PositionIn(CyclePos, Item->Cycle())), Item->Time());
         }
     }
     for (const auto &From : Source.FWeekPlans) {
@@ -235,13 +244,13 @@ void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
         Plan->SetName(From->Name());
         for (int Day = 0; Day < DaysInWeek; ++Day) {
             TDayPlan *DayPlan = From->GetDay(Day);
-            Plan->SetDay(Day, DayPlan ? GetDayPlan(DayPlanPos.at(DayPlan)) : nullptr);
+            Plan->SetDay(Day, DayPlan ? GetDayPlan(PositionIn(DayPlanPos, DayPlan)) : nullptr);
         }
     }
     const TYearPlan &Year = *Source.FYearPlan;
     for (int I = 0; I < Year.GetCount(); ++I) {
         const TYearPlanItem *Item = Year.GetItem(I);
-        FYearPlan->AddItem(GetWeekPlan(WeekPlanPos.at(Item->WeekPlan())), Item->Date());
+        FYearPlan->AddItem(GetWeekPlan(PositionIn(WeekPlanPos, Item->WeekPlan())), Item->Date());
     }
 }
 

@@ -1,0 +1,55 @@
+// verify: proves an image equivalent to its project by resolving both with the
+// same rules at every minute of every day and weekday of a leap year.
+#include "Command.h"
+
+#include "ChainText.h"
+#include "files/ImageSchedule.h"
+#include "files/ProjectFile.h"
+
+#include <iostream>
+
+namespace {
+
+void PrintChain(const char *Title, const TResolver &Resolver, const TResolution &R)
+{
+    std::cout << Title << ":\n";
+    for (const std::string &Line : ChainLines(Resolver, R))
+        std::cout << "  " << Line << "\n";
+    if (!R.Defined())
+        std::cout << "  не определено программой: " << UndefinedText(Resolver, R) << "\n";
+}
+
+int Verify(const std::vector<std::string> &Args)
+{
+    auto Project = ReadProject(Args[0]);
+    TDecodedImage Image;
+    try {
+        Image = DecodeFlashImage(ReadFlashImageFile(Args[1]));
+    } catch (const EImageError &E) {
+        ReportError(Args[1] + ": " + E.what());
+        return ExitRefused;
+    }
+    const TSchedule ProjectSchedule = ScheduleOf(*Project);
+    const TSchedule ImageSchedule = ScheduleOf(Image);
+    const TResolver FromProject(ProjectSchedule), FromImage(ImageSchedule);
+    const TComparison C = CompareSchedules(FromProject, FromImage);
+    if (C.Identical) {
+        std::cout << "identical: " << C.Days << " суток (366 дат високосного года и 1 марта "
+                  << "обычного года, каждая с каждым днём недели), " << C.Minutes
+                  << " минут\n";
+        return ExitOk;
+    }
+    std::cout << "расхождение: " << DayText(C.Date)
+              << (C.Date.Leap ? "" : " (обычного года)") << ", " << C.Time.ToString() << "\n";
+    PrintChain("проект", FromProject, C.A);
+    PrintChain("прошивка", FromImage, C.B);
+    std::cout.flush();
+    ReportError(Args[1] + ": прошивка не соответствует проекту " + Args[0]);
+    return ExitRefused;
+}
+
+const TRegisterCommand Registration({"verify", "ПРОЕКТ.ypp ПРОШИВКА.yp1",
+                                     "доказать, что прошивка выполняет то же, что проект", 50, 2,
+                                     Verify});
+
+} // namespace

@@ -1,0 +1,110 @@
+#pragma once
+// What runs when: resolves a calendar day and a time of day through the year
+// plan, the week plan's day slot and the day plan's switch point to a cycle,
+// saying for every link where it came from and whether it was carried over.
+
+#include "model/Schedule.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// A calendar day as the controller sees it: day and month, the weekday, and
+// whether the year is a leap year (which decides the day before 1 March).
+struct TCalendarDay {
+    int Month = 1;
+    int Day = 1;
+    TWeekDay WeekDay = 0;
+    bool Leap = true;
+
+    // A civil date of the Gregorian calendar; throws EConvertError
+    // "Invalid argument to date encode" for a date that does not exist.
+    static TCalendarDay FromDate(int Year, int Month, int Day);
+    TCalendarDay Previous() const;
+    // Day of the year counted in a leap year, 0 (1 January) to 365.
+    int DayOfYear() const;
+    bool operator==(const TCalendarDay &) const = default;
+};
+
+// Why a moment is not defined by the programme.
+enum class TUndefined {
+    None,
+    NoYearEntries,    // the year plan has no entry
+    NoEarlierDay,     // the weekday's slot and every earlier slot of the week are empty
+    NoSwitchPoint,    // no day plan on the way back holds a switch point
+    ForeignReference, // a reference points outside the lists
+};
+
+// The links that decide one calendar day.
+struct TDayLinks {
+    TCalendarDay Date;
+    int YearEntry = -1;       // position in the year plan
+    bool YearCarried = false; // before the first entry: the year's last, from the year before
+    int WeekPlan = -1;
+    TWeekDay SlotDay = 0;     // the day whose slot gave the day plan
+    bool SlotCarried = false; // the weekday's own slot was empty
+    int DayPlan = -1;
+    TUndefined Undefined = TUndefined::None;
+};
+
+struct TResolution {
+    TDayLinks Day;            // the day asked about
+    TDayLinks SwitchDay;      // the day whose switch point is in force (Day unless carried)
+    int Switch = -1;          // position in SwitchDay's day plan
+    bool SwitchCarried = false;
+    int DaysBack = 0;         // how many days back the switch point was found
+    int Cycle = -1;
+    TUndefined Undefined = TUndefined::None;
+    bool Defined() const { return Undefined == TUndefined::None; }
+};
+
+// One piece of a day: the resolution holds from Minute until the next piece.
+struct TDayPiece {
+    int Minute = 0;
+    TResolution Resolution;
+};
+
+class TResolver {
+public:
+    // The schedule must outlive the resolver; a temporary one cannot.
+    explicit TResolver(const TSchedule &Schedule);
+    explicit TResolver(TSchedule &&) = delete;
+
+    const TSchedule &Schedule() const { return FSchedule; }
+    TDayLinks ResolveDay(const TCalendarDay &Date) const;
+    TResolution Resolve(const TCalendarDay &Date, TTimeOfDay Time) const;
+    // The whole day in pieces, each starting where the resolution may change.
+    std::vector<TDayPiece> ResolveWholeDay(const TCalendarDay &Date) const;
+    // The same into Pieces, reusing its storage across many days.
+    void ResolveWholeDay(const TCalendarDay &Date, std::vector<TDayPiece> &Pieces) const;
+    // What runs at a resolution; only meaningful when it is defined.
+    const TCycleRun &RunAt(const TResolution &Resolution) const;
+
+private:
+    // The switch point in force at the end of the day before Date.
+    TResolution CarryInto(const TDayLinks &Day) const;
+
+    const TSchedule &FSchedule;
+    // Per day of the (leap) year: the year entry in force and whether carried.
+    std::vector<std::pair<int, bool>> FEntryOfDay;
+    // Per day plan: its switch points ordered by time, later position last on ties.
+    std::vector<std::vector<int>> FOrder;
+    std::vector<TCycleRun> FRuns;
+};
+
+// The days over which two schedules are compared: every day of a leap year with
+// every weekday, and 1 March of a common year (which follows 28 February).
+void ForEachCalendarDay(const std::function<void(const TCalendarDay &)> &Visit);
+
+// The first moment at which two schedules run different cycles, or where one is
+// defined and the other not.
+struct TComparison {
+    bool Identical = true;
+    long long Days = 0;    // calendar days compared
+    long long Minutes = 0; // minutes compared
+    TCalendarDay Date;     // of the first divergence
+    TTimeOfDay Time;
+    TResolution A, B;
+};
+
+TComparison CompareSchedules(const TResolver &A, const TResolver &B);

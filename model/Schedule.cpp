@@ -1,0 +1,78 @@
+#include "model/Schedule.h"
+
+#include "model/SemObjs.h"
+
+#include <unordered_map>
+
+namespace {
+template <class T>
+std::unordered_map<const T *, int> Positions(int Count, T *(TSemaphoreObject::*Get)(int) const,
+                                             const TSemaphoreObject &Project)
+{
+    std::unordered_map<const T *, int> Result;
+    for (int I = 0; I < Count; ++I)
+        Result.emplace((Project.*Get)(I), I);
+    return Result;
+}
+
+template <class T>
+int PositionOf(const std::unordered_map<const T *, int> &Map, const T *Object)
+{
+    auto Found = Map.find(Object);
+    return Found == Map.end() ? ForeignReference : Found->second;
+}
+} // namespace
+
+TSchedule ScheduleOf(const TSemaphoreObject &Project)
+{
+    const auto CyclePos = Positions(Project.CycleCount(), &TSemaphoreObject::GetCycle, Project);
+    const auto DayPos = Positions(Project.DayPlanCount(), &TSemaphoreObject::GetDayPlan, Project);
+    const auto WeekPos =
+        Positions(Project.WeekPlanCount(), &TSemaphoreObject::GetWeekPlan, Project);
+
+    TSchedule Result;
+    for (int I = 0; I < Project.CycleCount(); ++I) {
+        const TCycle &From = *Project.GetCycle(I);
+        TScheduleCycle &Cycle = Result.Cycles.emplace_back();
+        Cycle.Name = From.Name();
+        Cycle.Offset = From.Offset();
+        for (int K = 0; K < From.PhaseCount(); ++K)
+            Cycle.Phases.push_back({From.GetPhase(K)->PhaseNo(), From.GetPhase(K)->Duration()});
+    }
+    for (int I = 0; I < Project.DayPlanCount(); ++I) {
+        const TDayPlan &From = *Project.GetDayPlan(I);
+        TScheduleDayPlan &Plan = Result.DayPlans.emplace_back();
+        Plan.Name = From.Name();
+        for (int K = 0; K < From.Count(); ++K)
+            Plan.Switches.push_back(
+                {From.GetItem(K)->Time(), PositionOf(CyclePos, From.GetItem(K)->Cycle())});
+    }
+    for (int I = 0; I < Project.WeekPlanCount(); ++I) {
+        const TWeekPlan &From = *Project.GetWeekPlan(I);
+        TScheduleWeekPlan &Plan = Result.WeekPlans.emplace_back();
+        Plan.Name = From.Name();
+        for (int Day = 0; Day < DaysInWeek; ++Day)
+            if (const TDayPlan *DayPlan = From.GetDay(Day))
+                Plan.Days[Day] = PositionOf(DayPos, DayPlan);
+    }
+    const TYearPlan &Year = *Project.YearPlan();
+    for (int I = 0; I < Year.Count(); ++I)
+        Result.Year.push_back(
+            {Year.GetItem(I)->Date(), PositionOf(WeekPos, Year.GetItem(I)->WeekPlan())});
+    return Result;
+}
+
+TCycleRun RunOf(const TScheduleCycle &Cycle)
+{
+    TCycleRun Run;
+    if (Cycle.Phases.empty())
+        return Run;
+    Run.Offset = Cycle.Offset;
+    for (const TSchedulePhase &Phase : Cycle.Phases) {
+        if (!Run.Phases.empty() && Run.Phases.back().PhaseNo == Phase.PhaseNo)
+            Run.Phases.back().Duration += Phase.Duration;
+        else
+            Run.Phases.push_back(Phase);
+    }
+    return Run;
+}
