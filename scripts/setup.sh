@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
     libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
     libchm-dev fp-utils
     shared-mime-info desktop-file-utils
     xvfb xauth clang libclang-rt-14-dev

@@ -1,0 +1,561 @@
+// The main window's project commands: caption and modified flag, the
+// question about unsaved changes, opening, the recent-file menus, export, help.
+
+#include "TestPrompts.h"
+
+#include "desktop/ApplicationHelp.h"
+#include "desktop/IniFile.h"
+#include "desktop/RecentList.h"
+#include "files/ProjectFile.h"
+#include "model/SemObjs.h"
+#include "ui/MainForm.h"
+#include "ui/pages/CyclesPage.h"
+#include "ui/pages/DayPlansPage.h"
+#include "ui/pages/WeekPlansPage.h"
+#include "ui/pages/YearPlanPage.h"
+#include "ui/tree/VirtualTree.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TAnswer)
+
+namespace {
+
+const QString NewProjectCaption = QStringLiteral("Новый проект");
+
+QString Question(const QString &Caption)
+{
+    return QStringLiteral("Подтверждение|Проект был %1 изменен,\nсохранить изменения?").arg(Caption);
+}
+
+// The example of the flash-image format: one cycle (offset 10; Ф1 20 s,
+// Ф2 30 s), one day plan switching to it at 06:30, one week plan using that
+// day plan on Monday, one year-plan entry on 1 January.
+void BuildExampleProject(TSemaphoreObject &Project)
+{
+    TCycle *Cycle = Project.NewCycle();
+    Cycle->SetOffset(10);
+    Cycle->AddPhase(1)->SetDuration(20);
+    Cycle->AddPhase(2)->SetDuration(30);
+    TDayPlan *DayPlan = Project.NewDayPlan();
+    DayPlan->AddItem(Cycle, TTimeOfDay::Encode(6, 30));
+    TWeekPlan *WeekPlan = Project.NewWeekPlan();
+    WeekPlan->SetDay(0, DayPlan);
+    Project.YearPlan()->AddItem(WeekPlan, TPlanDate::Encode(1, 1));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+    TTestPrompts FPrompts;
+
+    QString Path(const QString &Name) const { return FDir.filePath(Name); }
+
+    // Writes a project file with UserCycles cycles and returns its full name.
+    QString SaveFixture(const QString &Name, int UserCycles = 1)
+    {
+        TSemaphoreObject Project;
+        for (int Index = 0; Index < UserCycles; ++Index)
+            Project.NewCycle()->AddPhase(1);
+        const QString FileName = Path(Name);
+        SaveProject(Project, QFile::encodeName(FileName).toStdString());
+        return FileName;
+    }
+
+    static void Trigger(TForm1 &Form, const char *ActionName)
+    {
+        auto *Action = Form.findChild<QAction *>(QString::fromLatin1(ActionName));
+        QVERIFY2(Action, ActionName);
+        Action->trigger();
+    }
+
+    static QStringList MenuCaptions(QMenu *Menu)
+    {
+        QStringList Captions;
+        for (QAction *Item : Menu->actions())
+            Captions << Item->text();
+        return Captions;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FDir.isValid());
+        // The start-up registers the file type for the user: keep it in here.
+        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/data")));
+        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Path(QStringLiteral("xdg/data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("xdg/config"))));
+    }
+
+    void init()
+    {
+        FPrompts.Reset();
+        QFile::remove(IniFilePath());
+        QVERIFY(QDir::setCurrent(FDir.path()));
+    }
+
+    void cleanup()
+    {
+        FPrompts.Verify();
+        QFile::remove(IniFilePath());
+    }
+
+    void captionAndModifiedFlagFollowTheCommands()
+    {
+        const QString Opened = SaveFixture(QStringLiteral("opened.ypp"));
+        const QString SavedAs = Path(QStringLiteral("saved-as.ypp"));
+        TForm1 Form;
+        auto Check = [&](const QString &Caption, bool Modified, const QString &FileName) {
+            QCOMPARE(Form.windowTitle(), Caption);
+            QCOMPARE(Form.Project().Modified(), Modified);
+            QCOMPARE(QString::fromStdString(Form.Project().FileName()), FileName);
+        };
+        Check(NewProjectCaption, false, QString());
+
+        Form.Project().NewCycle();
+        Check(NewProjectCaption, true, QString());
+
+        // Saving under a name keeps the caption, and the question still names
+        // the project by the caption.
+        FPrompts.FileNames << SavedAs;
+        Trigger(Form, "actSaveAs");
+        Check(NewProjectCaption, false, SavedAs);
+        QCOMPARE(FPrompts.Dialogs.takeLast(), QStringLiteral("Проекты (*.ypp)|ypp|"));
+        Form.Project().NewCycle();
+        Trigger(Form, "actSave");
+        Check(NewProjectCaption, false, SavedAs);
+        Form.Project().NewCycle();
+        FPrompts.Answers << TAnswer::No;
+        Trigger(Form, "actNew");
+        QCOMPARE(FPrompts.Questions, QStringList{Question(NewProjectCaption)});
+        Check(NewProjectCaption, false, QString());
+
+        FPrompts.FileNames << Opened;
+        Trigger(Form, "actOpen");
+        QCOMPARE(FPrompts.Dialogs.takeLast(), QStringLiteral("Проекты (*.ypp)||"));
+        Check(Opened, false, Opened);
+        Form.Project().NewCycle();
+        Check(Opened, true, Opened);
+
+        // Save as offers the current name.
+        FPrompts.FileNames << SavedAs;
+        Trigger(Form, "actSaveAs");
+        QCOMPARE(FPrompts.Dialogs.takeLast(), QStringLiteral("Проекты (*.ypp)|ypp|") + Opened);
+        Check(Opened, false, SavedAs);
+    }
+
+    // Cancel, or cancelling the save dialog after Yes, stops the command and
+    // keeps the changes; No discards them; Yes saves first.
+    void saveQuestion_data()
+    {
+        QTest::addColumn<QString>("Command");
+        QTest::addColumn<bool>("Named");
+        QTest::addColumn<bool>("Modified");
+        QTest::addColumn<TAnswer>("Answer");
+        QTest::addColumn<QString>("SaveDialog");
+        QTest::addColumn<bool>("Proceeds");
+        QTest::addColumn<bool>("Saved");
+
+        for (const char *Command : {"new", "open", "close"}) {
+            auto Row = [Command](const char *Name) -> QTestData & {
+                return QTest::addRow("%s %s", Command, Name) << QString::fromLatin1(Command);
+            };
+            Row("unmodified") << false << false << TAnswer::Cancel << "" << true << false;
+            Row("cancel") << false << true << TAnswer::Cancel << "" << false << false;
+            Row("no") << false << true << TAnswer::No << "" << true << false;
+            Row("yes, dialog cancelled") << false << true << TAnswer::Yes << "cancel" << false
+                                         << false;
+            Row("yes, saved as") << false << true << TAnswer::Yes << "save" << true << true;
+            Row("yes, named project") << true << true << TAnswer::Yes << "" << true << true;
+        }
+    }
+
+    void saveQuestion()
+    {
+        QFETCH(QString, Command);
+        QFETCH(bool, Named);
+        QFETCH(bool, Modified);
+        QFETCH(TAnswer, Answer);
+        QFETCH(QString, SaveDialog);
+        QFETCH(bool, Proceeds);
+        QFETCH(bool, Saved);
+
+        const QString Other = SaveFixture(QStringLiteral("other.ypp"));
+        TForm1 Form;
+        QString SaveTarget = Path(QStringLiteral("saved.ypp"));
+        QFile::remove(SaveTarget);
+        if (Named) {
+            SaveTarget = SaveFixture(QStringLiteral("current.ypp"));
+            Form.LoadProject(SaveTarget);
+            QFile::remove(SaveTarget);
+        }
+        const QString Caption = Form.windowTitle();
+        if (Modified) {
+            Form.Project().NewCycle();
+            FPrompts.Answers << Answer;
+        }
+        TSemaphoreObject *Before = &Form.Project();
+
+        bool Closed = false;
+        if (Command == QLatin1String("open"))
+            FPrompts.FileNames << Other;
+        if (!SaveDialog.isEmpty())
+            FPrompts.FileNames << (SaveDialog == QLatin1String("save") ? SaveTarget : QString());
+        if (Command == QLatin1String("new"))
+            Trigger(Form, "actNew");
+        else if (Command == QLatin1String("open"))
+            Trigger(Form, "actOpen");
+        else
+            Closed = Form.close();
+
+        QCOMPARE(FPrompts.Questions, Modified ? QStringList{Question(Caption)} : QStringList());
+        QCOMPARE(QFile::exists(SaveTarget), Saved);
+        if (Command == QLatin1String("new")) {
+            QCOMPARE(&Form.Project() != Before, Proceeds);
+            QCOMPARE(Form.windowTitle(), Proceeds ? NewProjectCaption : Caption);
+        } else if (Command == QLatin1String("open")) {
+            QCOMPARE(Form.windowTitle(), Proceeds ? Other : Caption);
+        } else {
+            QCOMPARE(Closed, Proceeds);
+        }
+        if (!Proceeds) {
+            QCOMPARE(&Form.Project(), Before);
+            QVERIFY(Form.Project().Modified());
+        }
+    }
+
+    // Saving the changes into the file being opened shows the saved state,
+    // not what was read before the question.
+    void reopeningTheModifiedFileShowsTheSavedState()
+    {
+        const QString FileName = SaveFixture(QStringLiteral("reopen.ypp"));
+        TForm1 Form;
+        Form.LoadProject(FileName);
+        Form.Project().NewCycle();
+        FPrompts.Answers << TAnswer::Yes;
+        Form.LoadProject(FileName);
+        QCOMPARE(Form.Project().CycleCount(), 5);
+        QCOMPARE(Form.CyclesPage().NodeCount(), 2);
+        QVERIFY(!Form.Project().Modified());
+    }
+
+    // A save that fails after Yes stops the command: the error is shown and
+    // the modified project stays current (and the window open).
+    void failedSaveKeepsTheProject_data()
+    {
+        QTest::addColumn<QString>("Command");
+        QTest::newRow("new") << QStringLiteral("new");
+        QTest::newRow("open") << QStringLiteral("open");
+        QTest::newRow("close") << QStringLiteral("close");
+    }
+
+    void failedSaveKeepsTheProject()
+    {
+        QFETCH(QString, Command);
+        const QString Other = SaveFixture(QStringLiteral("other.ypp"));
+        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("gone")));
+        const QString Current = SaveFixture(QStringLiteral("gone/current.ypp"));
+        TForm1 Form;
+        Form.LoadProject(Current);
+        QVERIFY(QDir(Path(QStringLiteral("gone"))).removeRecursively());
+        Form.Project().NewCycle();
+        TSemaphoreObject *Before = &Form.Project();
+
+        FPrompts.Answers << TAnswer::Yes;
+        bool Closed = false;
+        if (Command == QLatin1String("new")) {
+            Trigger(Form, "actNew");
+        } else if (Command == QLatin1String("open")) {
+            FPrompts.FileNames << Other;
+            Trigger(Form, "actOpen");
+        } else {
+            Closed = Form.close();
+        }
+        QCOMPARE(FPrompts.TakeErrors().size(), 1);
+        QVERIFY(!Closed);
+        QCOMPARE(&Form.Project(), Before);
+        QVERIFY(Form.Project().Modified());
+        QCOMPARE(Form.windowTitle(), Current);
+        QCOMPARE(Form.CyclesPage().NodeCount(), 1);
+    }
+
+    // The file is read before anything is asked: a file that cannot be read
+    // changes nothing and asks nothing.
+    void failedOpenChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("Content"); // empty: no such file
+        QTest::newRow("missing file") << QByteArray();
+        QTest::newRow("not a project") << QByteArray("just some text\n");
+        QTest::newRow("cut short") << QByteArray("<?xml version=\"1.0\"?><Project><CycleList>");
+    }
+
+    void failedOpenChangesNothing()
+    {
+        QFETCH(QByteArray, Content);
+        const QString Good = SaveFixture(QStringLiteral("good.ypp"));
+        const QString Bad = Path(QStringLiteral("bad.ypp"));
+        QFile::remove(Bad);
+        if (!Content.isEmpty()) {
+            QFile File(Bad);
+            QVERIFY(File.open(QIODevice::WriteOnly));
+            File.write(Content);
+        }
+        TForm1 Form;
+        Form.LoadProject(Good);
+        Form.Project().NewCycle();
+        TSemaphoreObject *Before = &Form.Project();
+
+        FPrompts.FileNames << Bad;
+        Trigger(Form, "actOpen");
+
+        const QStringList Errors = FPrompts.TakeErrors();
+        QCOMPARE(Errors.size(), 1);
+        QVERIFY2(Errors.first().contains(QStringLiteral("bad.ypp")), qPrintable(Errors.first()));
+        QCOMPARE(FPrompts.Questions, QStringList());
+        QCOMPARE(&Form.Project(), Before);
+        QVERIFY(Form.Project().Modified());
+        QCOMPARE(Form.windowTitle(), Good);
+        QCOMPARE(Form.CyclesPage().NodeCount(), 1);
+        QCOMPARE(Form.RecentList().Count(), 1);
+        QCOMPARE(Form.RecentList().Items(0), Good);
+    }
+
+    void loadProjectRebuildsThePages()
+    {
+        TSemaphoreObject Project;
+        BuildExampleProject(Project);
+        Project.NewCycle();
+        TWeekPlan *Second = Project.NewWeekPlan();
+        Project.YearPlan()->AddItem(Second, TPlanDate::Encode(6, 1));
+        const QString FileName = Path(QStringLiteral("full.ypp"));
+        SaveProject(Project, QFile::encodeName(FileName).toStdString());
+
+        TForm1 Form;
+        Form.LoadProject(FileName);
+        const TSemaphoreObject &Loaded = Form.Project();
+        QCOMPARE(Form.CyclesPage().NodeCount(), 2); // built-in cycles get no row
+        QCOMPARE(Form.CyclesPage().Node(0), Loaded.GetCycle(3));
+        QCOMPARE(Form.CyclesPage().Node(1), Loaded.GetCycle(4));
+        QCOMPARE(Form.DayPlansPage().NodeCount(), 1);
+        QCOMPARE(Form.WeekPlansPage().NodeCount(), 2);
+        QCOMPARE(Form.WeekPlansPage().Node(1), Loaded.GetWeekPlan(1));
+        QCOMPARE(Form.YearPlanPage().NodeCount(), 2);
+        QCOMPARE(Form.YearPlanPage().Node(1), Loaded.YearPlan()->GetItem(1));
+        // The last entry ends up focused and the only one selected.
+        TVirtualTree *YearView = Form.YearPlanPage().View();
+        TVirtualNode *Last = YearView->Child(nullptr, 1);
+        QCOMPARE(YearView->FocusedNode(), Last);
+        QVERIFY(YearView->Selected(Last));
+        QVERIFY(!YearView->Selected(YearView->Child(nullptr, 0)));
+
+        Trigger(Form, "actNew");
+        QCOMPARE(Form.CyclesPage().NodeCount(), 0);
+        QCOMPARE(Form.DayPlansPage().NodeCount(), 0);
+        QCOMPARE(Form.WeekPlansPage().NodeCount(), 0);
+        QCOMPARE(Form.YearPlanPage().NodeCount(), 0);
+    }
+
+    void commandLineArgument_data()
+    {
+        QTest::addColumn<QString>("Argument");
+        QTest::addColumn<QString>("Caption");
+        QTest::addColumn<bool>("Fails");
+        QTest::newRow("relative name") << "arg.ypp" << "arg.ypp" << false;
+        QTest::newRow("with dot segments") << "./xdg/../arg.ypp" << "arg.ypp" << false;
+        QTest::newRow("missing file") << "missing.ypp" << "" << true;
+    }
+
+    void commandLineArgument()
+    {
+        QFETCH(QString, Argument);
+        QFETCH(QString, Caption);
+        QFETCH(bool, Fails);
+        SaveFixture(QStringLiteral("arg.ypp"));
+
+        TForm1 Form(Argument);
+        if (Fails) {
+            QCOMPARE(FPrompts.TakeErrors().size(), 1);
+            QCOMPARE(Form.windowTitle(), NewProjectCaption);
+            QCOMPARE(Form.RecentList().Count(), 0);
+        } else {
+            QCOMPARE(Form.windowTitle(), Path(Caption));
+            QCOMPARE(Form.RecentList().Items(0), Path(Caption));
+            QVERIFY(!Form.Project().Modified());
+        }
+    }
+
+    void recentMenus()
+    {
+        const QString First = SaveFixture(QStringLiteral("first.ypp"));
+        const QString Second = SaveFixture(QStringLiteral("R&D.ypp"));
+        {
+            TForm1 Form;
+            auto *Recent = Form.findChild<QMenu *>(QStringLiteral("popupRecent"));
+            auto *Submenu = Form.findChild<QMenu *>(QStringLiteral("miRecentFiles"));
+            QVERIFY(Recent && Submenu);
+            Form.popupRecentPopup();
+            Form.popupContextPopup();
+            for (QMenu *Menu : {Recent, Submenu}) {
+                QCOMPARE(MenuCaptions(Menu), QStringList{QStringLiteral("[Нет]")});
+                Menu->actions().first()->trigger(); // does nothing
+            }
+            QCOMPARE(Form.windowTitle(), NewProjectCaption);
+
+            Form.LoadProject(First);
+            Form.LoadProject(Second);
+        }
+        // The list outlives the window; a new one shows it most recent first.
+        TForm1 Form;
+        auto *Recent = Form.findChild<QMenu *>(QStringLiteral("popupRecent"));
+        auto *Submenu = Form.findChild<QMenu *>(QStringLiteral("miRecentFiles"));
+        Form.popupRecentPopup();
+        Form.popupContextPopup();
+        const QStringList Expected{Path(QStringLiteral("R&&D.ypp")), First};
+        QCOMPARE(MenuCaptions(Recent), Expected);
+        QCOMPARE(MenuCaptions(Submenu), Expected);
+
+        Submenu->actions().at(1)->trigger();
+        QCOMPARE(Form.windowTitle(), First);
+        Form.popupRecentPopup();
+        QCOMPARE(MenuCaptions(Recent), (QStringList{First, Path(QStringLiteral("R&&D.ypp"))}));
+        Recent->actions().at(1)->trigger();
+        QCOMPARE(Form.windowTitle(), Second);
+    }
+
+    // The recent list is saved as the window goes; when that fails the error is
+    // shown and the window still goes.
+    void unwritableIniFileIsReported()
+    {
+        const QString FileName = SaveFixture(QStringLiteral("recent.ypp"));
+        {
+            TForm1 Form;
+            Form.LoadProject(FileName);
+            QVERIFY(QDir().mkpath(IniFilePath()));
+        }
+        const QString IniPath = IniFilePath();
+        QVERIFY(QDir(IniPath).removeRecursively());
+        QCOMPARE(FPrompts.TakeErrors(), QStringList{QStringLiteral("Unable to write to ") + IniPath});
+    }
+
+    void aboutBoxIsNotModal()
+    {
+        TForm1 Form;
+        Form.show();
+        Trigger(Form, "actAbout");
+        auto *About = Form.findChild<QDialog *>();
+        QVERIFY(About);
+        QVERIFY(About->isVisible());
+        QVERIFY(!About->isModal());
+    }
+
+    void exportFlash_data()
+    {
+        QTest::addColumn<bool>("Chosen");
+        QTest::addColumn<bool>("Example");
+        QTest::addColumn<QString>("Error");
+        QTest::newRow("cancelled") << false << false << "";
+        QTest::newRow("empty year plan")
+            << true << false << QStringLiteral("Не определено ни одной записи годового плана!");
+        QTest::newRow("example project") << true << true << "";
+    }
+
+    void exportFlash()
+    {
+        QFETCH(bool, Chosen);
+        QFETCH(bool, Example);
+        QFETCH(QString, Error);
+        const QString Image = Path(QStringLiteral("image.yp1"));
+        QFile::remove(Image);
+        TForm1 Form;
+        if (Example)
+            BuildExampleProject(Form.Project());
+        const bool Modified = Form.Project().Modified();
+
+        FPrompts.FileNames << (Chosen ? Image : QString());
+        Trigger(Form, "actExportFlash");
+
+        QCOMPARE(FPrompts.Dialogs, QStringList{QStringLiteral("Прошивки (*.yp1)|yp1|")});
+        QCOMPARE(FPrompts.TakeErrors(), Error.isEmpty() ? QStringList() : QStringList{Error});
+        QCOMPARE(QFile::exists(Image), Example);
+        if (Example) {
+            QFile File(Image);
+            QVERIFY(File.open(QIODevice::ReadOnly));
+            QCOMPARE(File.readAll().toHex(' '),
+                     QByteArray("1e 00 01 00 08 00 16 00 01 00 00 0d 00 01 00 11 00 01 06 1e 16 "
+                                "00 00 32 02 0a 01 1e 02 f7"));
+        }
+        QCOMPARE(Form.Project().Modified(), Modified);
+        QCOMPARE(Form.windowTitle(), NewProjectCaption);
+    }
+
+    void helpWithoutHelpFile()
+    {
+        QVERIFY(!QFile::exists(QStringLiteral("Lumivar.chm")));
+        TForm1 Form;
+        Trigger(Form, "actHelp");
+        QCOMPARE(FPrompts.TakeErrors(), QStringList{QStringLiteral("Файл справки не найден")});
+    }
+
+    void helpContexts_data()
+    {
+        QTest::addColumn<QString>("Widget");
+        QTest::addColumn<int>("Context");
+        QTest::newRow("window") << "Form1" << 10000;
+        QTest::newRow("tool bar") << "ToolBar1" << 10000;
+        QTest::newRow("cycles") << "vtCycles" << 10100;
+        QTest::newRow("day plans") << "vtDayPlans" << 10200;
+        QTest::newRow("week plans") << "vtWeekPlans" << 10300;
+        QTest::newRow("year plan") << "vtYearPlan" << 10400;
+    }
+
+    // Shift+F1 asks the help hook for the context of the focused part of the window.
+    void helpContexts()
+    {
+        QFETCH(QString, Widget);
+        QFETCH(int, Context);
+        TForm1 Form;
+        QWidget *Target = Widget == Form.objectName() ? &Form : Form.findChild<QWidget *>(Widget);
+        QVERIFY(Target);
+        QCOMPARE(TApplicationHelp::HelpContextOf(Target), Context);
+        // The rows are painted in the view's viewport, a child of the view.
+        if (auto *View = qobject_cast<QTreeView *>(Target))
+            QCOMPARE(TApplicationHelp::HelpContextOf(View->viewport()), Context);
+
+        QList<qintptr> Requests;
+        const THelpEvent Previous = TApplicationHelp::OnHelp();
+        TApplicationHelp::SetOnHelp([&](quint16 Command, qintptr Data, bool &CallHelp) {
+            CallHelp = false;
+            if (Command == HelpCommands::Context)
+                Requests << Data;
+            return true;
+        });
+        Form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Form));
+        if (auto *Pages = Form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+            Pages->isAncestorOf(Target))
+            Pages->setCurrentWidget(Target->parentWidget());
+        Target->setFocus();
+        QTest::keyClick(&Form, Qt::Key_F1, Qt::ShiftModifier);
+        TApplicationHelp::SetOnHelp(Previous);
+        QCOMPARE(Requests, QList<qintptr>{Context});
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

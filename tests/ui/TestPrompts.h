@@ -1,0 +1,81 @@
+#pragma once
+// A TPrompts for tests: answers questions and file dialogs from queues and
+// records what the editor asked and reported. A question or dialog nobody
+// queued an answer for counts as unexpected; Verify() fails the test on it and
+// on any error report the test did not take.
+
+#include "ui/Prompts.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTest>
+
+#include <utility>
+
+class TTestPrompts : public TPrompts {
+public:
+    TTestPrompts() { TPrompts::SetInstance(this); }
+    ~TTestPrompts() override { TPrompts::SetInstance(nullptr); }
+
+    QList<TAnswer> Answers;   // for AskYesNoCancel, in order
+    QStringList FileNames;    // for the file dialogs, in order; "" cancels
+    QStringList Questions;    // "title|text" of every question asked
+    QStringList Dialogs;      // "filter|suffix|initial" of every file dialog
+    QStringList Errors;       // every error shown
+    QStringList Unexpected;   // questions or dialogs without a queued answer
+    int Beeps = 0;
+
+    TAnswer AskYesNoCancel(QWidget *, const QString &Title, const QString &Text) override
+    {
+        Questions << Title + QLatin1Char('|') + Text;
+        if (Answers.isEmpty()) {
+            Unexpected << QStringLiteral("question: ") + Text;
+            return TAnswer::Cancel;
+        }
+        return Answers.takeFirst();
+    }
+    void ShowError(QWidget *, const QString &Text) override { Errors << Text; }
+    QString GetOpenFileName(QWidget *, const QString &Filter) override
+    {
+        return NextFileName(Filter + QStringLiteral("||"));
+    }
+    QString GetSaveFileName(QWidget *, const QString &Filter, const QString &DefaultSuffix,
+                            const QString &Initial) override
+    {
+        return NextFileName(Filter + QLatin1Char('|') + DefaultSuffix + QLatin1Char('|') + Initial);
+    }
+    void Beep() override { ++Beeps; }
+
+    QStringList TakeErrors() { return std::exchange(Errors, {}); }
+
+    void Reset()
+    {
+        Answers.clear();
+        FileNames.clear();
+        Questions.clear();
+        Dialogs.clear();
+        Errors.clear();
+        Unexpected.clear();
+        Beeps = 0;
+    }
+
+    // Call from cleanup(): nothing unexpected happened and every queued answer was used.
+    void Verify()
+    {
+        QCOMPARE(Errors, QStringList());
+        QCOMPARE(Unexpected, QStringList());
+        QCOMPARE(Answers.size(), 0);
+        QCOMPARE(FileNames, QStringList());
+    }
+
+private:
+    QString NextFileName(const QString &Dialog)
+    {
+        Dialogs << Dialog;
+        if (FileNames.isEmpty()) {
+            Unexpected << QStringLiteral("file dialog: ") + Dialog;
+            return QString();
+        }
+        return FileNames.takeFirst();
+    }
+};

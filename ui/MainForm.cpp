@@ -1,0 +1,160 @@
+// The window's life: start-up, the close question, destruction, and the
+// commands that do not touch the project (exit, about, help).
+
+#include "ui/MainForm.h"
+
+#include "desktop/ApplicationHelp.h"
+#include "desktop/FileAssociation.h"
+#include "desktop/HelpViewer.h"
+#include "desktop/HtmlHelp.h"
+#include "desktop/IniFile.h"
+#include "desktop/RecentList.h"
+#include "desktop/WindowStateKeeper.h"
+#include "model/SemObjs.h"
+#include "ui/ErrorReport.h"
+#include "ui/ImageLists.h"
+#include "ui/about/AboutUnit.h"
+#include "ui/pages/CyclesPage.h"
+#include "ui/pages/DayPlansPage.h"
+#include "ui/pages/WeekPlansPage.h"
+#include "ui/pages/YearPlanPage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+
+TForm1::TForm1(const QString &FileArgument, QWidget *Parent)
+    : QMainWindow(Parent),
+      qsHtmlHelp(std::make_unique<TqsHtmlHelp>(this)),
+      FImages(std::make_unique<TImageLists>()),
+      // Made here rather than in the start-up steps, so that the window has a
+      // project even when an earlier step fails.
+      FProject(std::make_unique<TSemaphoreObject>()),
+      FRecentList(std::make_unique<TqsRecentList>()),
+      qsFileAssociation1(std::make_unique<TqsFileAssociation>())
+{
+    setObjectName(QStringLiteral("Form1"));
+    TApplicationHelp::SetHelpContext(this, 10000);
+    resize(500, 373);
+    setMinimumSize(500, 200);
+    setWindowTitle(QStringLiteral("Новый проект"));
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreatePages();
+
+    auto *ContextHelp = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
+    connect(ContextHelp, &QShortcut::activated, this,
+            [this] { RunCommand(this, [this] { ShowContextHelp(); }); });
+
+    qsFileAssociation1->FileExt = QStringLiteral(".ypp");
+    qsFileAssociation1->Description = QStringLiteral("YPPfile");
+    qsFileAssociation1->ContentType = QStringLiteral("text/xml");
+    qsFileAssociation1->IconIdx = 19;
+
+    FWindowStateKeeper =
+        std::make_unique<TWindowStateKeeper>(this, IniFilePath(), QStringLiteral("Window_Form1"));
+
+    FormCreate(FileArgument);
+    // With the desktop's font the four tab captions may need more than the
+    // usual 500 pixels; start wide enough to show them all.
+    const int TabsWidth = PageControl1->tabBar()->sizeHint().width() + 4;
+    if (TabsWidth > width())
+        resize(TabsWidth, height());
+
+    About = new TAbout(this);
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+    // Rows refer into the project, so they go first.
+    ClearPages();
+}
+
+void TForm1::FormCreate(const QString &FileArgument)
+{
+    // A failing step is reported and ends the start-up steps; the window
+    // starts with what was set up.
+    RunCommand(this, [&] {
+        TApplicationHelp::SetHelpFile(QStringLiteral("Lumivar.chm"));
+        qsHtmlHelp->SetHelpFile(QStringLiteral("Lumivar.chm"));
+        FImages->Load();
+        ApplyImages();
+        SetCaption(QStringLiteral("Новый проект"));
+        qsFileAssociation1->IconSource = QApplication::applicationFilePath();
+        qsFileAssociation1->RegisterFileType();
+        FRecentList->LoadFromIniFile(IniFilePath(), QStringLiteral("RecentList"));
+        if (!FileArgument.isEmpty())
+            LoadProject(QDir::cleanPath(QFileInfo(FileArgument).absoluteFilePath()));
+    });
+}
+
+void TForm1::FormDestroy()
+{
+    RunCommand(this, [this] {
+        FRecentList->SaveToIniFile(IniFilePath(), QStringLiteral("RecentList"));
+    });
+}
+
+void TForm1::SetActionImage(QAction *Action, int ImageIndex)
+{
+    Action->setProperty("ImageIndex", ImageIndex);
+    Action->setIcon(FImages->ActionIcon(ImageIndex));
+}
+
+void TForm1::ApplyImages()
+{
+    for (QAction *Action : actions())
+        SetActionImage(Action, Action->property("ImageIndex").toInt());
+    for (int Index = 0; Index < PageControl1->count(); ++Index)
+        PageControl1->setTabIcon(Index, FImages->TabImages.Icon(Index));
+    for (QAction *Item : popupPhases->actions())
+        Item->setIcon(FImages->PhaseImages.Icon(0));
+}
+
+void TForm1::closeEvent(QCloseEvent *Event)
+{
+    bool CanClose = false;
+    RunCommand(this, [&] { CanClose = SaveChangesIfNeeded(); });
+    Event->setAccepted(CanClose);
+}
+
+void TForm1::actExitExecute()
+{
+    close();
+}
+
+void TForm1::actAboutExecute()
+{
+    About->show();
+    About->raise();
+    About->activateWindow();
+}
+
+void TForm1::actHelpExecute()
+{
+    // The bare name is looked for in the current folder.
+    const QString HelpFile = qsHtmlHelp->HelpFile();
+    if (HelpFile.isEmpty() || !QFileInfo(HelpFile).isFile())
+        throw Exception("Файл справки не найден");
+    if (!qsHtmlHelp->ShowHelp())
+        throw Exception(QStringLiteral("Не удалось открыть файл справки \"%1\"")
+                            .arg(QFileInfo(HelpFile).absoluteFilePath())
+                            .toStdString());
+}
+
+void TForm1::ShowContextHelp()
+{
+    // Like F1 help in the classic toolkits, the topic follows the keyboard
+    // focus: the view being worked in, else the window.
+    QWidget *Target = focusWidget();
+    TApplicationHelp::HelpFor(Target ? Target : this);
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The program's only editing window: it owns the current project, the four
+// tabbed pages, the tool bar, the context menu and the project commands.
+
+#include "ui/Prompts.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TVirtualTree;
+
+class TSemaphoreObject;
+class TqsRecentList;
+class TqsFileAssociation;
+class TqsHtmlHelp;
+class TWindowStateKeeper;
+class TAbout;
+struct TImageLists;
+class TPage;
+class TCyclesPage;
+class TDayPlansPage;
+class TWeekPlansPage;
+class TYearPlanPage;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // A non-empty FileArgument (the first command-line argument) names a
+    // project to open at start.
+    explicit TForm1(const QString &FileArgument = QString(), QWidget *Parent = nullptr);
+    ~TForm1() override;
+
+    TSemaphoreObject &Project() const { return *FProject; }
+    TCyclesPage &CyclesPage() const { return *FCyclesPage; }
+    TDayPlansPage &DayPlansPage() const { return *FDayPlansPage; }
+    TWeekPlansPage &WeekPlansPage() const { return *FWeekPlansPage; }
+    TYearPlanPage &YearPlanPage() const { return *FYearPlanPage; }
+    TqsRecentList &RecentList() const { return *FRecentList; }
+    TqsHtmlHelp &HtmlHelp() const { return *qsHtmlHelp; }
+    TImageLists &Images() const { return *FImages; }
+
+    // The commands raise their errors; the actions run them through the
+    // application's error report.
+    void actNewExecute();
+    void actOpenExecute();
+    // Both return whether the project was written (false: the dialog was cancelled).
+    bool actSaveExecute();
+    bool actSaveAsExecute();
+    void actExitExecute();
+    void actExportFlashExecute();
+    void actAboutExecute();
+    void actHelpExecute();
+
+    TAnswer AskSaveChanges();
+    void LoadProject(const QString &FileName);
+    void RecentFileClick(int Tag);
+
+    // The menus are rebuilt as they open; public so that they can be driven headless.
+    void popupRecentPopup();
+    void popupContextPopup();
+
+    // Sets the picture of an action from TBImages (greyed when disabled); -1 clears it.
+    void SetActionImage(QAction *Action, int ImageIndex);
+
+protected:
+    void closeEvent(QCloseEvent *Event) override;
+    void contextMenuEvent(QContextMenuEvent *Event) override;
+
+private:
+    // MainForm.cpp
+    void FormCreate(const QString &FileArgument);
+    void FormDestroy();
+    void ApplyImages();
+    void ShowContextHelp();
+    // MainFormActions.cpp
+    void CreateActions();
+    QAction *NewAction(const char *Name, const QString &Caption, const QString &Hint,
+                       int ImageIndex, const QKeySequence &Shortcut);
+    void BindCommand(QAction *Action, void (TForm1::*Command)());
+    // MainFormMenus.cpp
+    void CreateToolBar();
+    void CreatePages();
+    void CreateMenus();
+    void FillRecentMenu(QMenu *Menu);
+    // MainFormProject.cpp
+    // Saved, when given, tells whether the project was saved on the way.
+    bool SaveChangesIfNeeded(bool *Saved = nullptr);
+    std::array<TPage *, 4> Pages() const;
+    void RebuildPages();
+    void ClearPages();
+    void SetCaption(const QString &Caption);
+
+    // Created first: the help launcher hooks in before the start-up code runs.
+    std::unique_ptr<TqsHtmlHelp> qsHtmlHelp;
+    std::unique_ptr<TImageLists> FImages;
+    std::unique_ptr<TSemaphoreObject> FProject;
+    std::unique_ptr<TqsRecentList> FRecentList;
+    std::unique_ptr<TqsFileAssociation> qsFileAssociation1;
+
+    QToolBar *ToolBar1 = nullptr;
+    QToolButton *btnExit = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    TVirtualTree *vtCycles = nullptr;
+    TVirtualTree *vtDayPlans = nullptr;
+    TVirtualTree *vtWeekPlans = nullptr;
+    TVirtualTree *vtYearPlan = nullptr;
+    std::unique_ptr<TCyclesPage> FCyclesPage;
+    std::unique_ptr<TDayPlansPage> FDayPlansPage;
+    std::unique_ptr<TWeekPlansPage> FWeekPlansPage;
+    std::unique_ptr<TYearPlanPage> FYearPlanPage;
+
+    QAction *actNew = nullptr;
+    QAction *actOpen = nullptr;
+    QAction *actSave = nullptr;
+    QAction *actSaveAs = nullptr;
+    QAction *actExit = nullptr;
+    QAction *actExportFlash = nullptr;
+    QAction *actAbout = nullptr;
+    QAction *actHelp = nullptr;
+    QAction *actAddItem = nullptr;
+    QAction *actCloneItem = nullptr;
+    QAction *actDeleteItem = nullptr;
+    QAction *actAddSubItem = nullptr;
+    QAction *actDeleteSubItem = nullptr;
+
+    QMenu *popupContext = nullptr;
+    QMenu *popupRecent = nullptr;
+    QMenu *popupAbout = nullptr;
+    QMenu *popupPhases = nullptr;
+    QMenu *miRecentFiles = nullptr;  // "Открыть последние" of the context menu
+    QMenu *actAddSubItem2 = nullptr; // the add-sub-item submenu of the context menu
+
+    TAbout *About = nullptr;
+    // Destroyed first, after FormDestroy, while the window still has its placement.
+    std::unique_ptr<TWindowStateKeeper> FWindowStateKeeper;
+};

@@ -1,0 +1,75 @@
+// The window's action list: captions, hints, pictures, shortcuts and handlers.
+
+#include "ui/MainForm.h"
+
+#include "ui/ErrorReport.h"
+
+#include <QAction>
+
+QAction *TForm1::NewAction(const char *Name, const QString &Caption, const QString &Hint,
+                           int ImageIndex, const QKeySequence &Shortcut)
+{
+    auto *Action = new QAction(Caption, this);
+    Action->setObjectName(QString::fromLatin1(Name));
+    Action->setToolTip(Hint);
+    Action->setStatusTip(Hint);
+    Action->setShortcut(Shortcut);
+    // Shortcuts work wherever the focus is in the window, also for actions
+    // that no visible button carries.
+    addAction(Action);
+    SetActionImage(Action, ImageIndex);
+    return Action;
+}
+
+void TForm1::BindCommand(QAction *Action, void (TForm1::*Command)())
+{
+    connect(Action, &QAction::triggered, this,
+            [this, Command] { RunCommand(this, [this, Command] { (this->*Command)(); }); });
+}
+
+void TForm1::CreateActions()
+{
+    actNew = NewAction("actNew", QStringLiteral("Новый проект"),
+                       QStringLiteral("Создать новый проект"), 0, QKeySequence(Qt::CTRL | Qt::Key_N));
+    actOpen = NewAction("actOpen", QStringLiteral("Открыть..."),
+                        QStringLiteral("Открыть существующий проект"), 1,
+                        QKeySequence(Qt::CTRL | Qt::Key_O));
+    actSave = NewAction("actSave", QStringLiteral("Сохранить"),
+                        QStringLiteral("Сохранить текущий проект"), 2,
+                        QKeySequence(Qt::CTRL | Qt::Key_S));
+    actSaveAs = NewAction("actSaveAs", QStringLiteral("Сохранить как..."),
+                          QStringLiteral("Сохранить проект в новый файл"), 3, QKeySequence());
+    actExit = NewAction("actExit", QStringLiteral("Выход"),
+                        QStringLiteral("Завершение работы и выход из программы"), 4,
+                        QKeySequence(Qt::ALT | Qt::Key_X));
+    actExportFlash = NewAction("actExportFlash", QStringLiteral("Экспорт..."),
+                               QStringLiteral("Экспорт во флэш-память"), 5, QKeySequence());
+    actAbout = NewAction("actAbout", QStringLiteral("О программе..."),
+                         QStringLiteral("Информация о программе"), -1, QKeySequence());
+    actHelp = NewAction("actHelp", QStringLiteral("Справка..."),
+                        QStringLiteral("Открыть файл справки"), 14, QKeySequence(Qt::Key_F1));
+
+    BindCommand(actNew, &TForm1::actNewExecute);
+    BindCommand(actOpen, &TForm1::actOpenExecute);
+    connect(actSave, &QAction::triggered, this, [this] { RunCommand(this, [this] { actSaveExecute(); }); });
+    connect(actSaveAs, &QAction::triggered, this,
+            [this] { RunCommand(this, [this] { actSaveAsExecute(); }); });
+    BindCommand(actExit, &TForm1::actExitExecute);
+    BindCommand(actExportFlash, &TForm1::actExportFlashExecute);
+    BindCommand(actAbout, &TForm1::actAboutExecute);
+    BindCommand(actHelp, &TForm1::actHelpExecute);
+
+    // The item commands take their captions, pictures and states from the
+    // active page; until the pages drive them they stay disabled.
+    actAddItem = NewAction("actAddItem", QStringLiteral("Новый элемент"), QString(), 6, QKeySequence());
+    actCloneItem = NewAction("actCloneItem", QStringLiteral("Копировать элемент"), QString(), 15,
+                             QKeySequence());
+    actDeleteItem = NewAction("actDeleteItem", QStringLiteral("Исключить элемент"), QString(), 9,
+                              QKeySequence());
+    actAddSubItem = NewAction("actAddSubItem", QStringLiteral("Новый подэлемент"), QString(), 12,
+                              QKeySequence());
+    actDeleteSubItem = NewAction("actDeleteSubItem", QStringLiteral("Исключить подэлемент"),
+                                 QString(), 13, QKeySequence());
+    for (QAction *Action : {actAddItem, actCloneItem, actDeleteItem, actAddSubItem, actDeleteSubItem})
+        Action->setEnabled(false);
+}

@@ -1,0 +1,227 @@
+// The window's layout outside the pages' rows: top strip with the tool bar
+// and the exit button, the tabbed pages, the status bar and the menus.
+
+#include "ui/MainForm.h"
+
+#include "desktop/ApplicationHelp.h"
+#include "desktop/RecentList.h"
+#include "ui/ErrorReport.h"
+#include "ui/ImageLists.h"
+#include "ui/PageView.h"
+#include "ui/pages/CyclesPage.h"
+#include "ui/pages/DayPlansPage.h"
+#include "ui/pages/WeekPlansPage.h"
+#include "ui/pages/YearPlanPage.h"
+#include "ui/tree/VirtualTree.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A file name as a menu caption: "&" would otherwise mark a shortcut letter.
+QString MenuCaption(QString Text)
+{
+    return Text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QMenu *NewMenu(const char *Name, QWidget *Parent)
+{
+    auto *Menu = new QMenu(Parent);
+    Menu->setObjectName(QString::fromLatin1(Name));
+    Menu->setToolTipsVisible(false);
+    return Menu;
+}
+
+} // namespace
+
+void TForm1::CreateMenus()
+{
+    popupRecent = NewMenu("popupRecent", this);
+    connect(popupRecent, &QMenu::aboutToShow, this, &TForm1::popupRecentPopup);
+
+    popupAbout = NewMenu("popupAbout", this);
+    popupAbout->addAction(actAbout);
+
+    popupPhases = NewMenu("popupPhases", this);
+    for (int PhaseNo = 1; PhaseNo <= 12; ++PhaseNo) {
+        QAction *Item = popupPhases->addAction(QStringLiteral("Ф%1").arg(PhaseNo));
+        Item->setData(PhaseNo);
+    }
+
+    popupContext = NewMenu("popupContext", this);
+    connect(popupContext, &QMenu::aboutToShow, this, &TForm1::popupContextPopup);
+    popupContext->addAction(actNew);
+    popupContext->addAction(actOpen);
+    miRecentFiles = NewMenu("miRecentFiles", popupContext);
+    miRecentFiles->setTitle(QStringLiteral("Открыть последние"));
+    popupContext->addMenu(miRecentFiles);
+    popupContext->addAction(actSave);
+    popupContext->addAction(actSaveAs);
+    popupContext->addAction(actExportFlash);
+    popupContext->addSeparator();
+    popupContext->addAction(actAddItem);
+    popupContext->addAction(actCloneItem);
+    popupContext->addAction(actDeleteItem);
+    popupContext->addSeparator();
+    // The context menu shows the add-sub-item choices as a submenu that
+    // mirrors the action's caption, picture and state.
+    actAddSubItem2 = NewMenu("actAddSubItem2", popupContext);
+    popupContext->addMenu(actAddSubItem2);
+    auto MirrorAddSubItem = [this] {
+        QAction *Entry = actAddSubItem2->menuAction();
+        Entry->setText(actAddSubItem->text());
+        Entry->setIcon(actAddSubItem->icon());
+        Entry->setEnabled(actAddSubItem->isEnabled());
+        Entry->setStatusTip(actAddSubItem->statusTip());
+    };
+    connect(actAddSubItem, &QAction::changed, this, MirrorAddSubItem);
+    MirrorAddSubItem();
+    popupContext->addAction(actDeleteSubItem);
+    popupContext->addSeparator();
+    popupContext->addAction(actHelp);
+    popupContext->addAction(actAbout);
+    popupContext->addSeparator();
+    popupContext->addAction(actExit);
+}
+
+void TForm1::CreateToolBar()
+{
+    auto *TopStrip = new QWidget(this);
+    TopStrip->setObjectName(QStringLiteral("TopStrip"));
+    TopStrip->setFixedHeight(41);
+    auto *StripLayout = new QHBoxLayout(TopStrip);
+    StripLayout->setContentsMargins(0, 0, 0, 0);
+    StripLayout->setSpacing(0);
+
+    ToolBar1 = new QToolBar(TopStrip);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize(QSize(24, 24));
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar1->setToolTip(QStringLiteral("Инструментальная панель"));
+    ToolBar1->setStatusTip(QStringLiteral("Инструментальная панель"));
+
+    auto AddButton = [this](QAction *Action, QMenu *Menu, QToolButton::ToolButtonPopupMode Mode) {
+        ToolBar1->addAction(Action);
+        auto *Button = qobject_cast<QToolButton *>(ToolBar1->widgetForAction(Action));
+        Button->setMinimumSize(31, 30);
+        if (Menu) {
+            Button->setMenu(Menu);
+            Button->setPopupMode(Mode);
+        }
+        return Button;
+    };
+    AddButton(actNew, nullptr, QToolButton::DelayedPopup);
+    AddButton(actOpen, popupRecent, QToolButton::MenuButtonPopup);
+    AddButton(actSave, nullptr, QToolButton::DelayedPopup);
+    AddButton(actSaveAs, nullptr, QToolButton::DelayedPopup);
+    AddButton(actExportFlash, nullptr, QToolButton::DelayedPopup);
+    ToolBar1->addSeparator();
+    AddButton(actAddItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton6");
+    AddButton(actCloneItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton13");
+    AddButton(actDeleteItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton8");
+    ToolBar1->addSeparator();
+    // Pressing the add-sub-item button opens the current page's choices at once.
+    AddButton(actAddSubItem, popupPhases, QToolButton::InstantPopup)->setObjectName("ToolButton7");
+    AddButton(actDeleteSubItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton9");
+    ToolBar1->addSeparator();
+    AddButton(actHelp, popupAbout, QToolButton::MenuButtonPopup);
+    StripLayout->addWidget(ToolBar1, 1);
+
+    auto *ExitPanel = new QWidget(TopStrip);
+    ExitPanel->setFixedWidth(100);
+    auto *ExitLayout = new QVBoxLayout(ExitPanel);
+    ExitLayout->setContentsMargins(0, 2, 4, 2);
+    btnExit = new QToolButton(ExitPanel);
+    btnExit->setObjectName(QStringLiteral("btnExit"));
+    btnExit->setDefaultAction(actExit);
+    btnExit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnExit->setIconSize(QSize(24, 24));
+    btnExit->setFixedSize(94, 37);
+    ExitLayout->addWidget(btnExit, 0, Qt::AlignRight | Qt::AlignTop);
+    StripLayout->addWidget(ExitPanel);
+
+    setMenuWidget(TopStrip);
+}
+
+void TForm1::CreatePages()
+{
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setIconSize(QSize(16, 16));
+    PageControl1->setDocumentMode(true);
+
+    auto AddPage = [this](const char *SheetName, const char *ViewName, const QString &Caption,
+                          int HelpContext) {
+        auto *Sheet = new QWidget(PageControl1);
+        Sheet->setObjectName(QString::fromLatin1(SheetName));
+        auto *Layout = new QVBoxLayout(Sheet);
+        Layout->setContentsMargins(0, 0, 0, 0);
+        TVirtualTree *View = CreatePageView(Sheet);
+        View->setObjectName(QString::fromLatin1(ViewName));
+        TApplicationHelp::SetHelpContext(View, HelpContext);
+        Layout->addWidget(View);
+        PageControl1->addTab(Sheet, Caption);
+        return View;
+    };
+    vtCycles = AddPage("tsCycles", "vtCycles", QStringLiteral("Рабочие циклы"), 10100);
+    vtDayPlans = AddPage("tsDayPlans", "vtDayPlans", QStringLiteral("Суточные планы"), 10200);
+    vtWeekPlans = AddPage("tsWeekPlans", "vtWeekPlans", QStringLiteral("Недельные планы"), 10300);
+    vtYearPlan = AddPage("tsYearPlan", "vtYearPlan", QStringLiteral("Годовой план"), 10400);
+    PageControl1->setCurrentIndex(0);
+    setCentralWidget(PageControl1);
+
+    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles);
+    FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans);
+    FWeekPlansPage = std::make_unique<TWeekPlansPage>(vtWeekPlans);
+    FYearPlanPage = std::make_unique<TYearPlanPage>(vtYearPlan);
+
+    auto *StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(StatusBar1);
+}
+
+void TForm1::FillRecentMenu(QMenu *Menu)
+{
+    Menu->clear();
+    if (FRecentList->Count() == 0) {
+        Menu->addAction(QStringLiteral("[Нет]"))->setEnabled(false);
+        return;
+    }
+    for (int Tag = 0; Tag < FRecentList->Count(); ++Tag) {
+        const QString FileName = FRecentList->Items(Tag);
+        QAction *Item = Menu->addAction(FImages->ProjectImages.Icon(0), MenuCaption(FileName));
+        Item->setData(Tag);
+        Item->setStatusTip(FileName);
+        connect(Item, &QAction::triggered, this,
+                [this, Tag] { RunCommand(this, [this, Tag] { RecentFileClick(Tag); }); });
+    }
+}
+
+void TForm1::popupRecentPopup()
+{
+    FillRecentMenu(popupRecent);
+}
+
+void TForm1::popupContextPopup()
+{
+    FillRecentMenu(miRecentFiles);
+    // The add-sub-item choices of the active page are filled in here as
+    // well, together with the item commands.
+    actAddSubItem2->clear();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *Event)
+{
+    popupContext->exec(Event->globalPos());
+    Event->accept();
+}

@@ -1,0 +1,187 @@
+// The project commands: new, open, save, save as, export, and the question
+// about unsaved changes that guards them.
+
+#include "ui/MainForm.h"
+
+#include "desktop/RecentList.h"
+#include "files/Flash.h"
+#include "files/ProjectFile.h"
+#include "model/SemObjs.h"
+#include "ui/pages/CyclesPage.h"
+#include "ui/pages/DayPlansPage.h"
+#include "ui/pages/WeekPlansPage.h"
+#include "ui/pages/YearPlanPage.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString ProjectFilter = QStringLiteral("Проекты (*.ypp)");
+const QString FlashFilter = QStringLiteral("Прошивки (*.yp1)");
+
+std::string LocalFileName(const QString &FileName)
+{
+    return QFile::encodeName(FileName).toStdString();
+}
+
+QString DisplayFileName(const std::string &FileName)
+{
+    return QFile::decodeName(QByteArray::fromStdString(FileName));
+}
+
+// Holds the batch update of several pages for a scope.
+class TPagesUpdate {
+public:
+    explicit TPagesUpdate(std::array<TPage *, 4> APages) : FPages(APages)
+    {
+        for (TPage *Page : FPages)
+            Page->BeginUpdate();
+    }
+    ~TPagesUpdate()
+    {
+        for (TPage *Page : FPages)
+            Page->EndUpdate();
+    }
+    TPagesUpdate(const TPagesUpdate &) = delete;
+    TPagesUpdate &operator=(const TPagesUpdate &) = delete;
+
+private:
+    std::array<TPage *, 4> FPages;
+};
+
+} // namespace
+
+TAnswer TForm1::AskSaveChanges()
+{
+    return TPrompts::Instance().AskYesNoCancel(
+        this, QStringLiteral("Подтверждение"),
+        QStringLiteral("Проект был %1 изменен,\nсохранить изменения?").arg(windowTitle()));
+}
+
+// Whether the command that replaces or closes the project may go on. Cancel,
+// and a save-as dialog cancelled after Yes, keep the project and its changes.
+bool TForm1::SaveChangesIfNeeded(bool *Saved)
+{
+    if (!FProject->Modified())
+        return true;
+    switch (AskSaveChanges()) {
+    case TAnswer::Yes:
+        if (!actSaveExecute())
+            return false;
+        if (Saved)
+            *Saved = true;
+        return true;
+    case TAnswer::No:
+        return true;
+    case TAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TForm1::SetCaption(const QString &Caption)
+{
+    setWindowTitle(Caption);
+}
+
+std::array<TPage *, 4> TForm1::Pages() const
+{
+    return {FCyclesPage.get(), FDayPlansPage.get(), FWeekPlansPage.get(), FYearPlanPage.get()};
+}
+
+void TForm1::ClearPages()
+{
+    for (TPage *Page : Pages()) {
+        TPageUpdate Update(*Page);
+        Page->Clear();
+    }
+}
+
+void TForm1::RebuildPages()
+{
+    for (int Index = 0; Index < FProject->CycleCount(); ++Index) {
+        TCycle *Cycle = FProject->GetCycle(Index);
+        if (!IsEmbeddedCycle(Cycle))
+            FCyclesPage->AddCycleNode(Cycle, false);
+    }
+    for (int Index = 0; Index < FProject->DayPlanCount(); ++Index)
+        FDayPlansPage->AddDayPlanNode(FProject->GetDayPlan(Index), false);
+    for (int Index = 0; Index < FProject->WeekPlanCount(); ++Index)
+        FWeekPlansPage->AddWeekPlanNode(FProject->GetWeekPlan(Index), false);
+    TYearPlan *YearPlan = FProject->YearPlan();
+    for (int Index = 0; Index < YearPlan->Count(); ++Index)
+        FYearPlanPage->AddYearPlanNode(YearPlan->GetItem(Index));
+}
+
+void TForm1::actNewExecute()
+{
+    if (!SaveChangesIfNeeded())
+        return;
+    ClearPages();
+    FProject = std::make_unique<TSemaphoreObject>();
+    SetCaption(QStringLiteral("Новый проект"));
+}
+
+void TForm1::actOpenExecute()
+{
+    const QString FileName = TPrompts::Instance().GetOpenFileName(this, ProjectFilter);
+    if (!FileName.isEmpty())
+        LoadProject(FileName);
+}
+
+void TForm1::LoadProject(const QString &FileName)
+{
+    // Read first: a file that cannot be read changes nothing and asks nothing.
+    std::unique_ptr<TSemaphoreObject> NewProject = ReadProject(LocalFileName(FileName));
+    bool Saved = false;
+    if (!SaveChangesIfNeeded(&Saved))
+        return;
+    // Saving the changes into the very file being opened makes what was read
+    // stale: read it again so the changes are not lost from view.
+    if (Saved && QFileInfo(DisplayFileName(FProject->FileName())) == QFileInfo(FileName))
+        NewProject = ReadProject(LocalFileName(FileName));
+    {
+        // The views repaint once, after the new project is in.
+        TPagesUpdate Update(Pages());
+        ClearPages();
+        FProject = std::move(NewProject);
+        RebuildPages();
+    }
+    SetCaption(FileName);
+    FRecentList->Add(FileName);
+}
+
+void TForm1::RecentFileClick(int Tag)
+{
+    LoadProject(FRecentList->Items(Tag));
+}
+
+bool TForm1::actSaveExecute()
+{
+    if (FProject->FileName().empty())
+        return actSaveAsExecute();
+    SaveProject(*FProject, FProject->FileName());
+    return true;
+}
+
+bool TForm1::actSaveAsExecute()
+{
+    const QString FileName = TPrompts::Instance().GetSaveFileName(
+        this, ProjectFilter, QStringLiteral("ypp"), DisplayFileName(FProject->FileName()));
+    if (FileName.isEmpty())
+        return false;
+    SaveProject(*FProject, LocalFileName(FileName));
+    return true;
+}
+
+void TForm1::actExportFlashExecute()
+{
+    // The name comes first; the export validates, copies and reduces the
+    // project without changing it.
+    const QString FileName =
+        TPrompts::Instance().GetSaveFileName(this, FlashFilter, QStringLiteral("yp1"), QString());
+    if (FileName.isEmpty())
+        return;
+    ExportFlashImage(*FProject, LocalFileName(FileName));
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Small rules the tree pages share.
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QMenu;
+class TVirtualNode;
+class TVirtualTree;
+
+// A typed name trimmed of leading and trailing blanks and control characters,
+// in UTF-8; no value when nothing is left (an empty rename keeps the old name).
+// Names stay Unicode: the project file keeps what its code page cannot hold.
+std::optional<std::string> TrimmedName(const QString &Text);
+
+// Opens a pick-list with its top-left corner at the bottom-left corner of the
+// cell as displayed, in screen coordinates. The menu's own opening handler
+// (aboutToShow) fills it first. Returns at once; choosing runs its actions.
+void PopupUnderCell(QMenu *Menu, TVirtualTree *Tree, TVirtualNode *Node, int Column);

@@ -1,0 +1,647 @@
+#include "ui/tree/VirtualTree.h"
+
+#include "ui/tree/StringEditLink.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int RowHeight = 22;
+
+// Paints a cell; the focused cell of the highlighted row stands out with a
+// deeper highlight and a dotted frame, so the cell focus is always visible.
+class TVirtualTreeDelegate : public QStyledItemDelegate {
+public:
+    explicit TVirtualTreeDelegate(TVirtualTree *Tree) : QStyledItemDelegate(Tree), FTree(Tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        QSize Size = QStyledItemDelegate::sizeHint(Option, Index);
+        Size.setHeight(RowHeight);
+        return Size;
+    }
+
+    void paint(QPainter *Painter, const QStyleOptionViewItem &Option,
+               const QModelIndex &Index) const override
+    {
+        QStyleOptionViewItem Opt(Option);
+        const bool Focused = Index == FTree->currentIndex();
+        const bool Selected = Opt.state & QStyle::State_Selected;
+        Opt.state &= ~QStyle::State_HasFocus; // the style's own frame only shows after keys
+        if (Focused && Selected) {
+            for (auto Group : {QPalette::Active, QPalette::Inactive}) {
+                const QColor Deeper = Opt.palette.color(Group, QPalette::Highlight).darker(125);
+                Opt.palette.setColor(Group, QPalette::Highlight, Deeper);
+            }
+        }
+        QStyledItemDelegate::paint(Painter, Opt, Index);
+        if (Focused) {
+            Painter->save();
+            QPen Pen(Opt.palette.color(Selected ? QPalette::HighlightedText : QPalette::Text));
+            Pen.setStyle(Qt::DotLine);
+            Painter->setPen(Pen);
+            Painter->drawRect(Opt.rect.adjusted(1, 1, -3, -3));
+            Painter->restore();
+        }
+    }
+
+private:
+    TVirtualTree *FTree;
+};
+
+} // namespace
+
+TVirtualTree::TVirtualTree(QWidget *Parent) : QTreeView(Parent), FModel(new TVirtualTreeModel(this))
+{
+    FModel->GetText = [this](TVirtualNode *Node, int Column) {
+        return OnGetText ? OnGetText(Node, Column) : QString();
+    };
+    FModel->GetImage = [this](TVirtualNode *Node, int Column) {
+        return OnGetImage ? OnGetImage(Node, Column) : QIcon();
+    };
+    setModel(FModel);
+    setItemDelegate(new TVirtualTreeDelegate(this));
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(NoEditTriggers);
+    setUniformRowHeights(true);
+    setRootIsDecorated(true);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDragDropMode(DragDrop);
+    setDropIndicatorShown(false); // the drop mark is painted in paintEvent
+    setAutoExpandDelay(1000);
+    header()->setSectionsMovable(true);
+    header()->setFirstSectionMovable(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(header(), &QHeaderView::sectionResized, this, [this] { PlaceEditor(); });
+    connect(header(), &QHeaderView::sectionMoved, this, [this] {
+        viewport()->update();
+        PlaceEditor();
+    });
+}
+
+TVirtualTree::~TVirtualTree()
+{
+    // An open edit is cancelled while the tree is still whole: its control
+    // must not report the focus it loses while the widgets are torn down.
+    CancelEditNode();
+    FEditLink.reset();
+}
+
+void TVirtualTree::SetColumns(const std::vector<TVirtualColumn> &Columns, int MainColumn)
+{
+    CancelEditNode();
+    FModel->SetColumns(Columns);
+    FMainColumn = std::clamp(MainColumn, 0, std::max(0, static_cast<int>(Columns.size()) - 1));
+    setTreePosition(FMainColumn);
+    for (int i = 0; i < static_cast<int>(Columns.size()); ++i)
+        header()->resizeSection(i, Columns[i].Width);
+    FFocusedColumn = FMainColumn;
+    AdjustMainColumn();
+}
+
+void TVirtualTree::AdjustMainColumn()
+{
+    if (FMainColumn >= header()->count())
+        return;
+    int Others = 0;
+    for (int i = 0; i < header()->count(); ++i)
+        if (i != FMainColumn && !header()->isSectionHidden(i))
+            Others += header()->sectionSize(i);
+    const int Width = std::max(viewport()->width() - Others, header()->minimumSectionSize());
+    if (header()->sectionSize(FMainColumn) != Width)
+        header()->resizeSection(FMainColumn, Width);
+}
+
+// --- Structure ---------------------------------------------------------------
+
+TVirtualNode *TVirtualTree::AddChild(TVirtualNode *Parent, TObject *Data)
+{
+    return FModel->AddChild(Parent, Data);
+}
+
+TVirtualNode *TVirtualTree::InsertNode(TVirtualNode *Sibling, TObject *Data)
+{
+    return FModel->InsertAfter(Sibling, Data);
+}
+
+bool TVirtualTree::InSubtree(const TVirtualNode *Node, const TVirtualNode *Top) const
+{
+    for (const TVirtualNode *n = Node; n; n = n->Parent())
+        if (n == Top)
+            return true;
+    return false;
+}
+
+void TVirtualTree::DeleteNode(TVirtualNode *Node)
+{
+    if (!Node || Node == RootNode())
+        return;
+    if (FEditLink && InSubtree(FEditNode, Node))
+        CancelEditNode();
+    // A deleted focused row leaves no row focused (Qt would move the focus on).
+    if (InSubtree(FocusedNode(), Node)) {
+        selectionModel()->clearCurrentIndex();
+        selectionModel()->clearSelection();
+    }
+    if (InSubtree(FDropTarget, Node))
+        FDropTarget = nullptr;
+    FModel->DeleteNode(Node);
+}
+
+void TVirtualTree::Clear()
+{
+    CancelEditNode();
+    selectionModel()->clearCurrentIndex();
+    selectionModel()->clearSelection();
+    FDropTarget = nullptr;
+    FModel->Clear();
+}
+
+void TVirtualTree::MoveTo(TVirtualNode *Node, TVirtualNode *Target, TAttachMode Mode)
+{
+    FModel->MoveTo(Node, Target, Mode == TAttachMode::After);
+}
+
+void TVirtualTree::Sort(TVirtualNode *Parent, int Column)
+{
+    if (!OnCompareNodes)
+        return;
+    FModel->SortChildren(Parent ? Parent : RootNode(), [&](TVirtualNode *a, TVirtualNode *b) {
+        return OnCompareNodes(a, b, Column) < 0;
+    });
+    PlaceEditor();
+}
+
+TVirtualNode *TVirtualTree::NodeParent(TVirtualNode *Node) const
+{
+    if (!Node || Node->Parent() == FModel->Root())
+        return nullptr;
+    return Node->Parent();
+}
+
+int TVirtualTree::ChildCount(TVirtualNode *Node) const
+{
+    return (Node ? Node : FModel->Root())->ChildCount();
+}
+
+TVirtualNode *TVirtualTree::Child(TVirtualNode *Parent, int Index) const
+{
+    TVirtualNode *P = Parent ? Parent : FModel->Root();
+    return Index >= 0 && Index < P->ChildCount() ? P->Child(Index) : nullptr;
+}
+
+int TVirtualTree::GetNodeLevel(TVirtualNode *Node) const
+{
+    int Level = -1;
+    for (TVirtualNode *n = Node; n && n != FModel->Root(); n = n->Parent())
+        ++Level;
+    return Level;
+}
+
+TVirtualNode *TVirtualTree::NodeAt(const QPoint &ViewportPos) const
+{
+    const QModelIndex Index = indexAt(ViewportPos);
+    return Index.isValid() ? FModel->NodeOf(Index) : nullptr;
+}
+
+// --- Expansion, selection, focus -----------------------------------------------
+
+bool TVirtualTree::Expanded(TVirtualNode *Node) const
+{
+    return isExpanded(FModel->IndexOf(Node));
+}
+
+void TVirtualTree::Expand(TVirtualNode *Node, bool Value)
+{
+    setExpanded(FModel->IndexOf(Node), Value);
+}
+
+void TVirtualTree::ClearSelection()
+{
+    selectionModel()->clearSelection();
+}
+
+bool TVirtualTree::Selected(TVirtualNode *Node) const
+{
+    const QModelIndex Index = FModel->IndexOf(Node);
+    return Index.isValid() && selectionModel()->isRowSelected(Index.row(), Index.parent());
+}
+
+void TVirtualTree::SetSelected(TVirtualNode *Node, bool Value)
+{
+    const QModelIndex Index = FModel->IndexOf(Node);
+    if (!Index.isValid())
+        return;
+    selectionModel()->select(Index, (Value ? QItemSelectionModel::ClearAndSelect
+                                           : QItemSelectionModel::Deselect)
+                                        | QItemSelectionModel::Rows);
+}
+
+TVirtualNode *TVirtualTree::FocusedNode() const
+{
+    const QModelIndex Current = currentIndex();
+    return Current.isValid() ? FModel->NodeOf(Current) : nullptr;
+}
+
+void TVirtualTree::SetFocusedNode(TVirtualNode *Node)
+{
+    const QModelIndex Index = FModel->IndexOf(Node, FocusedColumn());
+    if (!Index.isValid()) {
+        selectionModel()->clearCurrentIndex();
+        selectionModel()->clearSelection();
+        return;
+    }
+    selectionModel()->setCurrentIndex(Index, QItemSelectionModel::ClearAndSelect
+                                                 | QItemSelectionModel::Rows);
+    scrollTo(Index);
+}
+
+int TVirtualTree::FocusedColumn() const
+{
+    const QModelIndex Current = currentIndex();
+    return Current.isValid() ? Current.column() : FFocusedColumn;
+}
+
+void TVirtualTree::SetFocusedColumn(int Column)
+{
+    if (Column < 0 || Column >= FModel->columnCount())
+        return;
+    FFocusedColumn = Column;
+    const QModelIndex Current = currentIndex();
+    if (Current.isValid() && Current.column() != Column)
+        selectionModel()->setCurrentIndex(Current.siblingAtColumn(Column),
+                                          QItemSelectionModel::NoUpdate);
+}
+
+void TVirtualTree::currentChanged(const QModelIndex &Current, const QModelIndex &Previous)
+{
+    if (Current.isValid())
+        FFocusedColumn = Current.column();
+    QTreeView::currentChanged(Current, Previous);
+}
+
+// --- Painting --------------------------------------------------------------------
+
+void TVirtualTree::BeginUpdate()
+{
+    if (FUpdateCount++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void TVirtualTree::EndUpdate()
+{
+    if (FUpdateCount > 0 && --FUpdateCount == 0)
+        setUpdatesEnabled(true);
+}
+
+void TVirtualTree::RepaintNode(TVirtualNode *Node)
+{
+    FModel->NodeChanged(Node);
+}
+
+QRect TVirtualTree::GetDisplayRect(TVirtualNode *Node, int Column) const
+{
+    return visualRect(FModel->IndexOf(Node, Column));
+}
+
+QRect TVirtualTree::GetTextRect(TVirtualNode *Node, int Column) const
+{
+    QRect Rect = GetDisplayRect(Node, Column);
+    const QModelIndex Index = FModel->IndexOf(Node, Column);
+    if (Rect.isEmpty() || !FModel->data(Index, Qt::DecorationRole).isValid())
+        return Rect;
+    QStyleOptionViewItem Opt;
+    initViewItemOption(&Opt);
+    // The item view's own layout: margin, picture, margin, text.
+    const int Margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    Rect.setLeft(Rect.left() + Opt.decorationSize.width() + 2 * Margin);
+    return Rect;
+}
+
+QRect TVirtualTree::ColumnBounds(int Column) const
+{
+    return {header()->sectionViewportPosition(Column), 0, header()->sectionSize(Column),
+            viewport()->height()};
+}
+
+void TVirtualTree::drawRow(QPainter *Painter, const QStyleOptionViewItem &Option,
+                           const QModelIndex &Index) const
+{
+    QTreeView::drawRow(Painter, Option, Index);
+    QStyleOptionViewItem Opt(Option);
+    const QColor Grid =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor,
+                                                              &Opt, this)));
+    Painter->save();
+    Painter->setPen(Grid);
+    const QRect &R = Option.rect;
+    int Right = 0;
+    for (int i = 0; i < header()->count(); ++i) {
+        if (header()->isSectionHidden(i))
+            continue;
+        const int X = header()->sectionViewportPosition(i) + header()->sectionSize(i) - 1;
+        Painter->drawLine(X, R.top(), X, R.bottom());
+        Right = std::max(Right, X);
+    }
+    Painter->drawLine(R.left(), R.bottom(), Right, R.bottom());
+    Painter->restore();
+}
+
+void TVirtualTree::paintEvent(QPaintEvent *Event)
+{
+    QTreeView::paintEvent(Event);
+    if (!FDropTarget || !FDropAccepted)
+        return;
+    const QRect Cell = GetDisplayRect(FDropTarget, FMainColumn);
+    if (Cell.isEmpty())
+        return;
+    QPainter Painter(viewport());
+    Painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    const QRect Row(0, Cell.top(), viewport()->width(), Cell.height());
+    Painter.drawRect(Row.adjusted(1, 1, -1, -1));
+}
+
+// --- Keyboard and mouse ------------------------------------------------------------
+
+void TVirtualTree::keyPressEvent(QKeyEvent *Event)
+{
+    const bool Plain = (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (Plain && Event->key() == Qt::Key_F2) {
+        EditNode(FocusedNode(), FocusedColumn());
+        Event->accept();
+        return;
+    }
+    if (Plain && (Event->key() == Qt::Key_Left || Event->key() == Qt::Key_Right)
+        && currentIndex().isValid()) {
+        // Left and right move the cell focus; at the outer columns they fold and unfold.
+        const int Step = (Event->key() == Qt::Key_Right) != isRightToLeft() ? 1 : -1;
+        for (int v = header()->visualIndex(FocusedColumn()) + Step;
+             v >= 0 && v < header()->count(); v += Step) {
+            const int Logical = header()->logicalIndex(v);
+            if (!header()->isSectionHidden(Logical)) {
+                SetFocusedColumn(Logical);
+                scrollTo(currentIndex());
+                Event->accept();
+                return;
+            }
+        }
+    }
+    QTreeView::keyPressEvent(Event);
+}
+
+void TVirtualTree::mousePressEvent(QMouseEvent *Event)
+{
+    if (Event->button() == Qt::RightButton && !FRightClickSelect) {
+        setFocus(Qt::MouseFocusReason);
+        Event->accept();
+        return;
+    }
+    FPressed = Event->button() == Qt::LeftButton;
+    FPressPos = Event->position().toPoint();
+    QTreeView::mousePressEvent(Event);
+}
+
+void TVirtualTree::mouseReleaseEvent(QMouseEvent *Event)
+{
+    const QPoint Pos = Event->position().toPoint();
+    const bool Click = FPressed && Event->button() == Qt::LeftButton
+                       && (Pos - FPressPos).manhattanLength() < QApplication::startDragDistance();
+    FPressed = false;
+    QTreeView::mouseReleaseEvent(Event);
+    if (Click && OnClick) {
+        FClickPos = Pos;
+        OnClick(this);
+    }
+}
+
+void TVirtualTree::resizeEvent(QResizeEvent *Event)
+{
+    QTreeView::resizeEvent(Event);
+    AdjustMainColumn();
+}
+
+void TVirtualTree::scrollContentsBy(int Dx, int Dy)
+{
+    QTreeView::scrollContentsBy(Dx, Dy);
+    PlaceEditor();
+}
+
+void TVirtualTree::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    PlaceEditor();
+}
+
+// --- Editing -------------------------------------------------------------------------
+
+bool TVirtualTree::EditNode(TVirtualNode *Node, int Column)
+{
+    if (!Node || Node == RootNode() || Column < 0 || Column >= FModel->columnCount())
+        return false;
+    if (FEditLink) {
+        if (FEditNode == Node && FEditColumn == Column)
+            return true;
+        if (!EndEditNode())
+            return false;
+    }
+    if (!OnEditing || !OnEditing(Node, Column))
+        return false;
+    if (FocusedNode() != Node)
+        SetFocusedNode(Node);
+    SetFocusedColumn(Column);
+    scrollTo(FModel->IndexOf(Node, Column));
+
+    std::unique_ptr<IVTEditLink> Link;
+    if (OnCreateEditor)
+        Link = OnCreateEditor(Node, Column);
+    if (!Link)
+        Link = std::make_unique<TStringEditLink>();
+    FEditLink = std::move(Link);
+    FEditNode = Node;
+    FEditColumn = Column;
+    try {
+        if (!FEditLink->PrepareEdit(this, Node, Column)) {
+            ReleaseEdit();
+            return false;
+        }
+        FEditLink->SetBounds(GetDisplayRect(Node, Column));
+        FEditLink->BeginEdit();
+    } catch (...) {
+        ReleaseEdit();
+        throw;
+    }
+    return true;
+}
+
+void TVirtualTree::ReleaseEdit()
+{
+    // Reset first: the link's destructor may end up in focus handlers.
+    std::unique_ptr<IVTEditLink> Link = std::move(FEditLink);
+    FEditNode = nullptr;
+    FEditColumn = -1;
+    FEditEnding = false;
+    Link.reset();
+}
+
+bool TVirtualTree::EndEditNode()
+{
+    if (!FEditLink || FEditEnding)
+        return false;
+    FEditEnding = true;
+    bool Ended = false;
+    try {
+        Ended = FEditLink->EndEdit();
+    } catch (...) {
+        ReleaseEdit();
+        throw;
+    }
+    FEditEnding = false;
+    if (!Ended)
+        return false;
+    TVirtualNode *Node = FEditNode;
+    const int Column = FEditColumn;
+    ReleaseEdit();
+    if (OnEdited)
+        OnEdited(Node, Column);
+    // A stored value may show in other rows too (a cycle's length above its phase).
+    viewport()->update();
+    return true;
+}
+
+bool TVirtualTree::CancelEditNode()
+{
+    if (!FEditLink || FEditEnding)
+        return false;
+    FEditEnding = true;
+    try {
+        FEditLink->CancelEdit();
+    } catch (...) {
+        ReleaseEdit();
+        throw;
+    }
+    ReleaseEdit();
+    return true;
+}
+
+void TVirtualTree::DoNewText(TVirtualNode *Node, int Column, const QString &Text)
+{
+    if (OnNewText)
+        OnNewText(Node, Column, Text);
+}
+
+void TVirtualTree::PlaceEditor()
+{
+    if (FEditLink && !FEditEnding)
+        FEditLink->SetBounds(GetDisplayRect(FEditNode, FEditColumn));
+}
+
+// --- Dragging ------------------------------------------------------------------------
+
+void TVirtualTree::startDrag(Qt::DropActions)
+{
+    FPressed = false;
+    TVirtualNode *Node = FocusedNode();
+    if (!Node || !OnDragAllowed || !OnDragAllowed(Node))
+        return;
+    auto *Drag = new QDrag(this);
+    Drag->setMimeData(FModel->mimeData({currentIndex()}));
+    Drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    EndDrag();
+}
+
+bool TVirtualTree::IsOwnDrag(const QDropEvent *Event) const
+{
+    const QMimeData *Mime = Event->mimeData();
+    return Mime && Mime->hasFormat(TVirtualTreeModel::NodeMimeType)
+           && Mime->data(TVirtualTreeModel::NodeMimeType) == FModel->DragIdentity();
+}
+
+bool TVirtualTree::DragAccepted(QDropEvent *Event)
+{
+    FDropTarget = NodeAt(Event->position().toPoint());
+    FDragCtrl = Event->modifiers() & Qt::ControlModifier;
+    TVirtualNode *Dragged = FocusedNode();
+    FDropAccepted = Dragged && OnDragOver && OnDragOver(Dragged, FDropTarget, FDragCtrl);
+    if (FDropAccepted) {
+        Event->setDropAction(FDragCtrl ? Qt::CopyAction : Qt::MoveAction);
+        Event->accept();
+    } else {
+        Event->ignore();
+    }
+    viewport()->update();
+    return FDropAccepted;
+}
+
+void TVirtualTree::dragEnterEvent(QDragEnterEvent *Event)
+{
+    if (!IsOwnDrag(Event)) {
+        Event->ignore();
+        return;
+    }
+    QTreeView::dragEnterEvent(Event);
+    DragAccepted(Event);
+    // Moves must keep coming even where the first position is refused.
+    Event->accept();
+}
+
+void TVirtualTree::dragMoveEvent(QDragMoveEvent *Event)
+{
+    if (!IsOwnDrag(Event)) {
+        Event->ignore();
+        return;
+    }
+    QTreeView::dragMoveEvent(Event); // auto-scroll and expanding a hovered row
+    DragAccepted(Event);
+}
+
+void TVirtualTree::dragLeaveEvent(QDragLeaveEvent *Event)
+{
+    QTreeView::dragLeaveEvent(Event);
+    EndDrag();
+}
+
+void TVirtualTree::dropEvent(QDropEvent *Event)
+{
+    if (!IsOwnDrag(Event)) {
+        Event->ignore();
+        return;
+    }
+    const bool Accepted = DragAccepted(Event);
+    stopAutoScroll();
+    setState(NoState);
+    struct TDragEnd {
+        TVirtualTree *Tree;
+        ~TDragEnd() { Tree->EndDrag(); }
+    } DragEnd{this};
+    if (Accepted && OnDragDrop)
+        OnDragDrop(FDropTarget, FDragCtrl);
+    viewport()->update();
+}
+
+void TVirtualTree::EndDrag()
+{
+    FDropTarget = nullptr;
+    FDropAccepted = false;
+    FDragCtrl = false;
+    viewport()->update();
+}
+
+void TVirtualTree::CancelDrag()
+{
+    FPressed = false;
+    if (state() == DraggingState)
+        setState(NoState);
+    EndDrag();
+}
