@@ -8,11 +8,15 @@ cd "$(dirname "$0")/.."
 reps="${1:-5}"
 scripts/setup.sh
 dir=build-bench
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVAR_BENCH=ON \
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVAR_BENCH=ON -DLUMIVAR_GUI=ON \
       -DLUMIVAR_TESTS=OFF >/dev/null
 targets=(lumivar_bench lumivar-bench-gen lumivar-cli)
-cmake --build "$dir" --target help | grep -q '^lumivar_bench_window:' && targets+=(lumivar_bench_window)
-cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}" >/dev/null
+# The window's benchmark exists once the editor's pages do.
+grep -q 'lumivar_bench_window' "$dir/build.ninja" && targets+=(lumivar_bench_window)
+if ! cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}" >"$dir/bench-build.log" 2>&1; then
+    tail -n 30 "$dir/bench-build.log" >&2
+    exit 1
+fi
 
 # A RAM folder where there is one: the files written are timed for their CPU work,
 # not for the disk under them.
@@ -90,7 +94,7 @@ END {
     timerow("BuildFlashImage", "BuildFlashImage")
     timerow("WriteFlashImage", "WriteFlashImage")
     timerow("whole export", "ExportFlashImage")
-    timerow("open into the window (offscreen)", "OpenWindow")
+    timerow("open into window (offscreen)", "OpenWindow")
     ratiorow("ReadProject / libxml2 parse", "ReadProject", "ParseBare", 1.5, "limit x10 x100")
     ratiorow("SaveProject / libxml2 build+write", "SaveProject", "BuildWriteBare", 1.5,
              "limit x10 x100")
