@@ -14,7 +14,7 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class QTreeView;
+class TVirtualTree;
 
 class TSemaphoreObject;
 class TqsRecentList;
@@ -108,10 +108,10 @@ private:
     QToolBar *ToolBar1 = nullptr;
     QToolButton *btnExit = nullptr;
     QTabWidget *PageControl1 = nullptr;
-    QTreeView *vtCycles = nullptr;
-    QTreeView *vtDayPlans = nullptr;
-    QTreeView *vtWeekPlans = nullptr;
-    QTreeView *vtYearPlan = nullptr;
+    TVirtualTree *vtCycles = nullptr;
+    TVirtualTree *vtDayPlans = nullptr;
+    TVirtualTree *vtWeekPlans = nullptr;
+    TVirtualTree *vtYearPlan = nullptr;
     std::unique_ptr<TCyclesPage> FCyclesPage;
     std::unique_ptr<TDayPlansPage> FDayPlansPage;
     std::unique_ptr<TWeekPlansPage> FWeekPlansPage;

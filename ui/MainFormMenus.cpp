@@ -12,6 +12,7 @@
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
 #include "ui/pages/YearPlanPage.h"
+#include "ui/tree/VirtualTree.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -21,7 +22,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -166,7 +166,7 @@ void TForm1::CreatePages()
         Sheet->setObjectName(QString::fromLatin1(SheetName));
         auto *Layout = new QVBoxLayout(Sheet);
         Layout->setContentsMargins(0, 0, 0, 0);
-        QTreeView *View = CreatePageView(Sheet);
+        TVirtualTree *View = CreatePageView(Sheet);
         View->setObjectName(QString::fromLatin1(ViewName));
         TApplicationHelp::SetHelpContext(View, HelpContext);
         Layout->addWidget(View);
