@@ -11,5 +11,9 @@ public:
 
     // Appends the row of an existing cycle of the project.
     void AddCycleNode(TCycle *Item, bool StartEdit);
+    void DeleteFocusedCycle();
+    void AddPhaseNode(int PhaseNo);
+    void DeleteFocusedPhase();
+    void CloneFocusedCycle();
     TCycle *Node(int Index) const;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/pages/Page.h"
 
+class TCycle;
 class TDayPlan;
 
 class TDayPlansPage : public TPage {
@@ -11,5 +12,9 @@ public:
 
     // Appends the row of an existing day plan of the project.
     void AddDayPlanNode(TDayPlan *Item, bool StartEdit);
+    void DeleteFocusedDayPlan();
+    void AddSwitchPointNode(TCycle *Cycle);
+    void DeleteFocusedSwitchPoint();
+    void CloneFocusedDayPlan();
     TDayPlan *Node(int Index) const;
 };

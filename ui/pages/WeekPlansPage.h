@@ -3,6 +3,7 @@
 
 #include "ui/pages/Page.h"
 
+class TDayPlan;
 class TWeekPlan;
 
 class TWeekPlansPage : public TPage {
@@ -11,5 +12,8 @@ public:
 
     // Appends the row of an existing week plan of the project.
     void AddWeekPlanNode(TWeekPlan *Item, bool StartEdit);
+    void DeleteFocusedWeekPlan();
+    void SetFocusedDayPlan(TDayPlan *DayPlan);
+    void CloneFocusedWeekPlan();
     TWeekPlan *Node(int Index) const;
 };

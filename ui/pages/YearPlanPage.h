@@ -3,6 +3,7 @@
 
 #include "ui/pages/Page.h"
 
+class TWeekPlan;
 class TYearPlanItem;
 
 class TYearPlanPage : public TPage {
@@ -12,5 +13,7 @@ public:
     // Appends the row of an existing entry; it becomes the focused and only
     // selected row.
     void AddYearPlanNode(TYearPlanItem *Item);
+    void AddYearPlanEntry(TWeekPlan *WeekPlan);
+    void DeleteFocusedYearPlanEntry();
     TYearPlanItem *Node(int Index) const;
 };
