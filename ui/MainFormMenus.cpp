@@ -215,9 +215,8 @@ void TForm1::popupRecentPopup()
 void TForm1::popupContextPopup()
 {
     FillRecentMenu(miRecentFiles);
-    // The add-sub-item choices of the active page are filled in here as
-    // well, together with the item commands.
-    actAddSubItem2->clear();
+    UpdateItemCommands();
+    FillSubItemChoices(actAddSubItem2, ActivePageKind());
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *Event)
