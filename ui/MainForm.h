@@ -14,7 +14,6 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class QTreeView;
 
 class TSemaphoreObject;
 class TqsRecentList;
@@ -24,6 +23,7 @@ class TWindowStateKeeper;
 class TAbout;
 struct TImageLists;
 class TPage;
+class TVirtualTree;
 class TCyclesPage;
 class TDayPlansPage;
 class TWeekPlansPage;
@@ -67,6 +67,10 @@ public:
     void popupRecentPopup();
     void popupContextPopup();
 
+    // The click rule of every page's tree: a click inside the focused cell
+    // edits that cell.
+    void vtYearPlanClick(TVirtualTree *Sender);
+
     // Sets the picture of an action from TBImages (greyed when disabled); -1 clears it.
     void SetActionImage(QAction *Action, int ImageIndex);
 
@@ -108,10 +112,10 @@ private:
     QToolBar *ToolBar1 = nullptr;
     QToolButton *btnExit = nullptr;
     QTabWidget *PageControl1 = nullptr;
-    QTreeView *vtCycles = nullptr;
-    QTreeView *vtDayPlans = nullptr;
-    QTreeView *vtWeekPlans = nullptr;
-    QTreeView *vtYearPlan = nullptr;
+    TVirtualTree *vtCycles = nullptr;
+    TVirtualTree *vtDayPlans = nullptr;
+    TVirtualTree *vtWeekPlans = nullptr;
+    TVirtualTree *vtYearPlan = nullptr;
     std::unique_ptr<TCyclesPage> FCyclesPage;
     std::unique_ptr<TDayPlansPage> FDayPlansPage;
     std::unique_ptr<TWeekPlansPage> FWeekPlansPage;

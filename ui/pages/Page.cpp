@@ -1,15 +1,15 @@
 #include "ui/pages/Page.h"
 
-#include <QTreeView>
+#include "ui/tree/VirtualTree.h"
 
+// The tree keeps the one count, so that the page's batch and the batches of
+// its own operations nest instead of ending each other.
 void TPage::BeginUpdate()
 {
-    if (FUpdateCount++ == 0)
-        FView->setUpdatesEnabled(false);
+    FView->BeginUpdate();
 }
 
 void TPage::EndUpdate()
 {
-    if (FUpdateCount > 0 && --FUpdateCount == 0)
-        FView->setUpdatesEnabled(true);
+    FView->EndUpdate();
 }
