@@ -14,6 +14,7 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class TVirtualTree;
 
 class TSemaphoreObject;
 class TqsRecentList;
@@ -23,7 +24,6 @@ class TWindowStateKeeper;
 class TAbout;
 struct TImageLists;
 class TPage;
-class TVirtualTree;
 class TCyclesPage;
 class TDayPlansPage;
 class TWeekPlansPage;

@@ -96,21 +96,9 @@ TPhase *TCyclesPage::FocusedPhase() const
     return Node ? Node->DataAs<TPhase>() : nullptr;
 }
 
-int TCyclesPage::NodeCount() const
-{
-    return FTree->RootNodeCount();
-}
-
 TCycle *TCyclesPage::Node(int Index) const
 {
-    TVirtualNode *Row = FTree->Child(nullptr, Index);
-    return Row ? Row->DataAs<TCycle>() : nullptr;
-}
-
-void TCyclesPage::Clear()
-{
-    TTreeUpdateGuard Update(FTree);
-    FTree->Clear();
+    return dynamic_cast<TCycle *>(NodeData(Index));
 }
 
 void TCyclesPage::AddCycleNode(TCycle *Cycle, bool StartEdit)

@@ -34,14 +34,12 @@ public:
     void AddPhaseNode(int PhaseNo);
     void DeleteFocusedPhase();
     void CloneFocusedCycle();
-    void Clear() override;
 
     // The focused row's cycle (its own or its parent's) and phase, for the
     // enabling rules of the item commands; none when no such row is focused.
     TCycle *FocusedCycle() const;
     TPhase *FocusedPhase() const;
 
-    int NodeCount() const;
     TCycle *Node(int Index) const;
 
     // The phase-number pick-list "Ф1".."Ф12" (tags 1..12).

@@ -76,21 +76,9 @@ TDayPlanItem *TDayPlansPage::FocusedSwitchPoint() const
     return Node ? Node->DataAs<TDayPlanItem>() : nullptr;
 }
 
-int TDayPlansPage::NodeCount() const
-{
-    return FTree->RootNodeCount();
-}
-
 TDayPlan *TDayPlansPage::Node(int Index) const
 {
-    TVirtualNode *Row = FTree->Child(nullptr, Index);
-    return Row ? Row->DataAs<TDayPlan>() : nullptr;
-}
-
-void TDayPlansPage::Clear()
-{
-    TTreeUpdateGuard Update(FTree);
-    FTree->Clear();
+    return dynamic_cast<TDayPlan *>(NodeData(Index));
 }
 
 void TDayPlansPage::AddDayPlanNode(TDayPlan *DayPlan, bool StartEdit)

@@ -35,14 +35,12 @@ public:
     void AddSwitchPointNode(TCycle *Cycle);
     void DeleteFocusedSwitchPoint();
     void CloneFocusedDayPlan();
-    void Clear() override;
 
     // The focused row's day plan (its own or its parent's) and switch point,
     // for the enabling rules of the item commands; none when not focused.
     TDayPlan *FocusedDayPlan() const;
     TDayPlanItem *FocusedSwitchPoint() const;
 
-    int NodeCount() const;
     TDayPlan *Node(int Index) const;
 
     // The cycle pick-list of a switch point, rebuilt on every opening.

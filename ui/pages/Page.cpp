@@ -2,8 +2,6 @@
 
 #include "ui/tree/VirtualTree.h"
 
-// The tree keeps the one count, so that the page's batch and the batches of
-// its own operations nest instead of ending each other.
 void TPage::BeginUpdate()
 {
     FView->BeginUpdate();
@@ -12,4 +10,21 @@ void TPage::BeginUpdate()
 void TPage::EndUpdate()
 {
     FView->EndUpdate();
+}
+
+void TPage::Clear()
+{
+    TPageUpdate Update(*this);
+    FView->Clear();
+}
+
+int TPage::NodeCount() const
+{
+    return FView->RootNodeCount();
+}
+
+TObject *TPage::NodeData(int Index) const
+{
+    TVirtualNode *Node = FView->Child(nullptr, Index);
+    return Node ? Node->Data : nullptr;
 }

@@ -2,6 +2,7 @@
 // What the main window needs of every page: its tree, a batch update that
 // holds repaints while rows come and go, and emptying the page.
 
+class TObject;
 class TVirtualTree;
 
 class TPage {
@@ -17,7 +18,13 @@ public:
     void BeginUpdate();
     void EndUpdate();
     // Removes every row; the model objects stay untouched.
-    virtual void Clear() = 0;
+    void Clear();
+
+    int NodeCount() const;
+
+protected:
+    // The model object of top-level row Index.
+    TObject *NodeData(int Index) const;
 
 private:
     TVirtualTree *FView;

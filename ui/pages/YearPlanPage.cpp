@@ -1,16 +1,35 @@
 #include "ui/pages/YearPlanPage.h"
 
 #include "model/YearPlans.h"
+#include "ui/tree/VirtualTree.h"
 
-// Rows come with the page itself; until then the page only keeps which
-// entries it shows, so that the window can fill and empty it.
-void TYearPlanPage::AddYearPlanNode(TYearPlanItem *Item)
+#include <QDate>
+#include <QLocale>
+
+// Rows show date and week plan; editors come with the page itself.
+TYearPlanPage::TYearPlanPage(TVirtualTree *AView) : TPage(AView)
 {
-    FNodes.push_back(Item);
+    AView->SetColumns({{QStringLiteral("Дата"), 100}, {QStringLiteral("Недельный план"), 380}}, 1);
+    AView->OnGetText = [](TVirtualNode *Node, int Column) {
+        auto *Item = Node->DataAs<TYearPlanItem>();
+        if (!Item)
+            return QString();
+        if (Column == 0) {
+            const QDate Date(PlanYear, Item->Date().Month(), Item->Date().Day());
+            return QLocale().toString(Date, QStringLiteral("dd MMMM"));
+        }
+        return Item->WeekPlan() ? QString::fromStdString(Item->WeekPlan()->Name()) : QString();
+    };
 }
 
-void TYearPlanPage::Clear()
+void TYearPlanPage::AddYearPlanNode(TYearPlanItem *Item)
 {
-    TPageUpdate Update(*this);
-    FNodes.clear();
+    TVirtualNode *Node = View()->AddChild(nullptr, Item);
+    View()->ClearSelection();
+    View()->SetFocusedNode(Node);
+}
+
+TYearPlanItem *TYearPlanPage::Node(int Index) const
+{
+    return dynamic_cast<TYearPlanItem *>(NodeData(Index));
 }
