@@ -72,6 +72,10 @@ public:
     void popupRecentPopup();
     void popupContextPopup();
 
+    // The click rule of every page's tree: a click inside the focused cell
+    // edits that cell.
+    void vtYearPlanClick(TVirtualTree *Sender);
+
     // Sets the picture of an action from TBImages (greyed when disabled); -1 clears it.
     void SetActionImage(QAction *Action, int ImageIndex);
 

@@ -5,6 +5,7 @@
 
 #include "desktop/ApplicationHelp.h"
 #include "desktop/RecentList.h"
+#include "model/SemObjs.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageLists.h"
 #include "ui/PageView.h"
@@ -12,6 +13,7 @@
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
 #include "ui/pages/YearPlanPage.h"
+#include "ui/tree/TreeClick.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QAction>
@@ -180,14 +182,22 @@ void TForm1::CreatePages()
     PageControl1->setCurrentIndex(0);
     setCentralWidget(PageControl1);
 
-    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles);
-    FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans);
+    auto CurrentProject = [this]() -> TSemaphoreObject & { return *FProject; };
+    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, CurrentProject, *FImages);
+    vtCycles->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
+    FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans, CurrentProject, *FImages);
+    vtDayPlans->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
     FWeekPlansPage = std::make_unique<TWeekPlansPage>(vtWeekPlans);
     FYearPlanPage = std::make_unique<TYearPlanPage>(vtYearPlan);
 
     auto *StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
+}
+
+void TForm1::vtYearPlanClick(TVirtualTree *Sender)
+{
+    EditFocusedCellAt(Sender, Sender->ClickPos());
 }
 
 void TForm1::FillRecentMenu(QMenu *Menu)
