@@ -14,7 +14,6 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class QTreeView;
 
 class TSemaphoreObject;
 class TqsRecentList;
@@ -28,6 +27,7 @@ class TCyclesPage;
 class TDayPlansPage;
 class TWeekPlansPage;
 class TYearPlanPage;
+class TVirtualTree;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -70,6 +70,9 @@ public:
     // Sets the picture of an action from TBImages (greyed when disabled); -1 clears it.
     void SetActionImage(QAction *Action, int ImageIndex);
 
+    // The click handler of the four trees: a click inside the focused cell edits it.
+    void vtYearPlanClick(TVirtualTree *Sender);
+
 protected:
     void closeEvent(QCloseEvent *Event) override;
     void contextMenuEvent(QContextMenuEvent *Event) override;
@@ -108,10 +111,10 @@ private:
     QToolBar *ToolBar1 = nullptr;
     QToolButton *btnExit = nullptr;
     QTabWidget *PageControl1 = nullptr;
-    QTreeView *vtCycles = nullptr;
-    QTreeView *vtDayPlans = nullptr;
-    QTreeView *vtWeekPlans = nullptr;
-    QTreeView *vtYearPlan = nullptr;
+    TVirtualTree *vtCycles = nullptr;
+    TVirtualTree *vtDayPlans = nullptr;
+    TVirtualTree *vtWeekPlans = nullptr;
+    TVirtualTree *vtYearPlan = nullptr;
     std::unique_ptr<TCyclesPage> FCyclesPage;
     std::unique_ptr<TDayPlansPage> FDayPlansPage;
     std::unique_ptr<TWeekPlansPage> FWeekPlansPage;
@@ -135,6 +138,8 @@ private:
     QMenu *popupRecent = nullptr;
     QMenu *popupAbout = nullptr;
     QMenu *popupPhases = nullptr;
+    QMenu *popupDayPlans1 = nullptr;  // pick-list of a week-plan day
+    QMenu *popupWeekPlans1 = nullptr; // pick-list of a year-plan entry
     QMenu *miRecentFiles = nullptr;  // "Открыть последние" of the context menu
     QMenu *actAddSubItem2 = nullptr; // the add-sub-item submenu of the context menu
 

@@ -5,6 +5,7 @@
 
 #include "desktop/ApplicationHelp.h"
 #include "desktop/RecentList.h"
+#include "model/SemObjs.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageLists.h"
 #include "ui/PageView.h"
@@ -12,6 +13,8 @@
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
 #include "ui/pages/YearPlanPage.h"
+#include "ui/tree/TreeClick.h"
+#include "ui/tree/VirtualTree.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -21,7 +24,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,6 +57,12 @@ void TForm1::CreateMenus()
         QAction *Item = popupPhases->addAction(QStringLiteral("Ф%1").arg(PhaseNo));
         Item->setData(PhaseNo);
     }
+
+    // Pick-lists: their pages fill them as they open.
+    popupDayPlans1 = NewMenu("popupDayPlans1", this);
+    popupDayPlans1->addAction(QStringLiteral("[Нет]"));
+    popupWeekPlans1 = NewMenu("popupWeekPlans1", this);
+    popupWeekPlans1->addAction(QStringLiteral("[Нет]"));
 
     popupContext = NewMenu("popupContext", this);
     connect(popupContext, &QMenu::aboutToShow, this, &TForm1::popupContextPopup);
@@ -166,7 +174,7 @@ void TForm1::CreatePages()
         Sheet->setObjectName(QString::fromLatin1(SheetName));
         auto *Layout = new QVBoxLayout(Sheet);
         Layout->setContentsMargins(0, 0, 0, 0);
-        QTreeView *View = CreatePageView(Sheet);
+        TVirtualTree *View = CreatePageView(Sheet);
         View->setObjectName(QString::fromLatin1(ViewName));
         TApplicationHelp::SetHelpContext(View, HelpContext);
         Layout->addWidget(View);
@@ -182,12 +190,22 @@ void TForm1::CreatePages()
 
     FCyclesPage = std::make_unique<TCyclesPage>(vtCycles);
     FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans);
-    FWeekPlansPage = std::make_unique<TWeekPlansPage>(vtWeekPlans);
-    FYearPlanPage = std::make_unique<TYearPlanPage>(vtYearPlan);
+    auto CurrentProject = [this]() -> TSemaphoreObject & { return *FProject; };
+    FWeekPlansPage =
+        std::make_unique<TWeekPlansPage>(vtWeekPlans, CurrentProject, *FImages, popupDayPlans1);
+    FYearPlanPage =
+        std::make_unique<TYearPlanPage>(vtYearPlan, CurrentProject, *FImages, popupWeekPlans1);
+    for (TVirtualTree *Tree : {vtWeekPlans, vtYearPlan})
+        Tree->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
 
     auto *StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
+}
+
+void TForm1::vtYearPlanClick(TVirtualTree *Sender)
+{
+    EditFocusedCellAt(Sender, Sender->ClickPos());
 }
 
 void TForm1::FillRecentMenu(QMenu *Menu)

@@ -1,11 +1,8 @@
 #include "ui/PageView.h"
 
-#include <QTreeView>
+#include "ui/tree/VirtualTree.h"
 
-QTreeView *CreatePageView(QWidget *Parent)
+TVirtualTree *CreatePageView(QWidget *Parent)
 {
-    auto *View = new QTreeView(Parent);
-    View->setUniformRowHeights(true);
-    View->setAllColumnsShowFocus(true);
-    return View;
+    return new TVirtualTree(Parent);
 }

@@ -2,7 +2,7 @@
 // The one place that creates the tree view of a page, so that all four pages
 // get the same kind of view.
 
-class QTreeView;
 class QWidget;
+class TVirtualTree;
 
-QTreeView *CreatePageView(QWidget *Parent);
+TVirtualTree *CreatePageView(QWidget *Parent);
