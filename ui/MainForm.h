@@ -174,6 +174,8 @@ private:
     QMenu *popupWeekPlans = nullptr;
     QToolButton *ToolButton7 = nullptr; // add sub-item, with the active page's list
     QTimer *FIdleUpdate = nullptr;
+    QMenu *popupDayPlans1 = nullptr;  // pick-list of a week-plan day
+    QMenu *popupWeekPlans1 = nullptr; // pick-list of a year-plan entry
     QMenu *miRecentFiles = nullptr;  // "Открыть последние" of the context menu
     QMenu *actAddSubItem2 = nullptr; // the add-sub-item submenu of the context menu
 

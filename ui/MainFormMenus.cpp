@@ -58,6 +58,12 @@ void TForm1::CreateMenus()
         Item->setData(PhaseNo);
     }
 
+    // Pick-lists: their pages fill them as they open.
+    popupDayPlans1 = NewMenu("popupDayPlans1", this);
+    popupDayPlans1->addAction(QStringLiteral("[Нет]"));
+    popupWeekPlans1 = NewMenu("popupWeekPlans1", this);
+    popupWeekPlans1->addAction(QStringLiteral("[Нет]"));
+
     popupContext = NewMenu("popupContext", this);
     connect(popupContext, &QMenu::aboutToShow, this, &TForm1::popupContextPopup);
     popupContext->addAction(actNew);
@@ -184,11 +190,13 @@ void TForm1::CreatePages()
 
     auto CurrentProject = [this]() -> TSemaphoreObject & { return *FProject; };
     FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, CurrentProject, *FImages);
-    vtCycles->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
     FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans, CurrentProject, *FImages);
-    vtDayPlans->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
-    FWeekPlansPage = std::make_unique<TWeekPlansPage>(vtWeekPlans);
-    FYearPlanPage = std::make_unique<TYearPlanPage>(vtYearPlan);
+    FWeekPlansPage =
+        std::make_unique<TWeekPlansPage>(vtWeekPlans, CurrentProject, *FImages, popupDayPlans1);
+    FYearPlanPage =
+        std::make_unique<TYearPlanPage>(vtYearPlan, CurrentProject, *FImages, popupWeekPlans1);
+    for (TVirtualTree *Tree : {vtCycles, vtDayPlans, vtWeekPlans, vtYearPlan})
+        Tree->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
 
     auto *StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

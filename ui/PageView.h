@@ -2,7 +2,7 @@
 // The one place that creates the tree of a page, so that all four pages get
 // the same kind of tree.
 
-class TVirtualTree;
 class QWidget;
+class TVirtualTree;
 
 TVirtualTree *CreatePageView(QWidget *Parent);

@@ -1,25 +1,298 @@
 #include "ui/pages/WeekPlansPage.h"
 
-#include "model/WeekPlans.h"
+#include "model/SemObjs.h"
+#include "ui/ErrorReport.h"
+#include "ui/ImageLists.h"
+#include "ui/edits/CustomStringEditLink.h"
+#include "ui/pages/PageCommon.h"
 #include "ui/tree/VirtualTree.h"
 
-// Rows show the names only; texts, pictures and editors of every column come
-// with the page itself.
-TWeekPlansPage::TWeekPlansPage(TVirtualTree *AView) : TPage(AView)
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+enum { ColLock = 0, ColName = 1, ColDayPlan = 2 };
+
+const QString NoneCaption = QStringLiteral("[Нет]");
+
+// "&" in a name would otherwise mark a shortcut letter.
+QString MenuCaption(const std::string &Name)
 {
-    AView->SetColumns({{QString(), 25}, {QStringLiteral("План/день недели"), 255}, {QStringLiteral("Суточный план"), 200}}, 1);
-    AView->OnGetText = [](TVirtualNode *Node, int Column) {
-        auto *Object = Node->DataAs<TWeekPlan>();
-        return Object && Column == 1 ? QString::fromStdString(Object->Name()) : QString();
-    };
+    return QString::fromStdString(Name).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-void TWeekPlansPage::AddWeekPlanNode(TWeekPlan *Item, bool /*StartEdit*/)
+} // namespace
+
+TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
+                               const TImageLists &Images, QMenu *PickList)
+    : TPage(Tree), FTree(Tree), FProject(std::move(Project)), FImages(Images),
+      popupDayPlans1(PickList)
 {
-    View()->AddChild(nullptr, Item);
+    FTree->SetColumns({{QString(), 25, Qt::AlignLeft},
+                       {QStringLiteral("План/день недели"), 255, Qt::AlignLeft},
+                       {QStringLiteral("Суточный план"), 200, Qt::AlignLeft}},
+                      ColName);
+    // The context menu's commands act on the row focused before the right click.
+    FTree->SetRightClickSelect(false);
+    FTree->OnGetText = [this](TVirtualNode *Node, int Column) {
+        return vtWeekPlansGetText(Node, Column);
+    };
+    FTree->OnGetImage = [this](TVirtualNode *Node, int Column) {
+        return vtWeekPlansGetImageIndexEx(Node, Column);
+    };
+    FTree->OnEditing = [this](TVirtualNode *Node, int Column) {
+        return vtWeekPlansEditing(Node, Column);
+    };
+    FTree->OnCreateEditor = [this](TVirtualNode *Node, int Column) {
+        return vtWeekPlansCreateEditor(Node, Column);
+    };
+    FTree->OnNewText = [this](TVirtualNode *Node, int Column, const QString &Text) {
+        vtWeekPlansNewText(Node, Column, Text);
+    };
+    FTree->OnDragAllowed = [this](TVirtualNode *Node) { return vtWeekPlansDragAllowed(Node); };
+    FTree->OnDragOver = [this](TVirtualNode *Dragged, TVirtualNode *Target, bool Ctrl) {
+        return vtWeekPlansDragOver(Dragged, Target, Ctrl);
+    };
+    FTree->OnDragDrop = [this](TVirtualNode *Target, bool Ctrl) {
+        vtWeekPlansDragDrop(Target, Ctrl);
+    };
+    if (popupDayPlans1)
+        QObject::connect(popupDayPlans1, &QMenu::aboutToShow, FTree,
+                         [this] { popupDayPlans1Popup(); });
+}
+
+// --- Rows ----------------------------------------------------------------------------
+
+bool TWeekPlansPage::IsDayRow(TVirtualNode *Node) const
+{
+    return Node && FTree->GetNodeLevel(Node) == 1;
+}
+
+TVirtualNode *TWeekPlansPage::WeekPlanNodeOf(TVirtualNode *Node) const
+{
+    if (!Node)
+        return nullptr;
+    return IsDayRow(Node) ? FTree->NodeParent(Node) : Node;
+}
+
+TWeekPlan *TWeekPlansPage::WeekPlanOf(TVirtualNode *Node) const
+{
+    TVirtualNode *PlanNode = WeekPlanNodeOf(Node);
+    return PlanNode ? PlanNode->DataAs<TWeekPlan>() : nullptr;
+}
+
+TWeekPlan *TWeekPlansPage::FocusedWeekPlan() const
+{
+    return WeekPlanOf(FTree->FocusedNode());
+}
+
+int TWeekPlansPage::FocusedDay() const
+{
+    TVirtualNode *Node = FTree->FocusedNode();
+    return IsDayRow(Node) ? FTree->Index(Node) : -1;
+}
+
+int TWeekPlansPage::NodeCount() const
+{
+    return FTree->RootNodeCount();
 }
 
 TWeekPlan *TWeekPlansPage::Node(int Index) const
 {
-    return dynamic_cast<TWeekPlan *>(NodeData(Index));
+    TVirtualNode *Row = FTree->Child(nullptr, Index);
+    return Row ? Row->DataAs<TWeekPlan>() : nullptr;
+}
+
+// --- Page operations ---------------------------------------------------------------------
+
+void TWeekPlansPage::AddWeekPlanNode(TWeekPlan *WeekPlan, bool StartEdit)
+{
+    if (!WeekPlan)
+        return;
+    TVirtualNode *Node = nullptr;
+    {
+        TTreeUpdateGuard Update(FTree);
+        FTree->ClearSelection();
+        Node = FTree->AddChild(nullptr, WeekPlan);
+        for (TWeekDay Day = 0; Day < DaysInWeek; ++Day)
+            FTree->AddChild(Node, WeekPlan->GetDay(Day));
+        FTree->Expand(Node);
+        FTree->SetFocusedNode(Node);
+    }
+    if (StartEdit)
+        FTree->EditNode(Node, ColName);
+}
+
+void TWeekPlansPage::DeleteFocusedWeekPlan()
+{
+    TVirtualNode *Node = WeekPlanNodeOf(FTree->FocusedNode());
+    TWeekPlan *WeekPlan = WeekPlanOf(Node);
+    // The commands offer this only for an unused week plan; a year-plan entry
+    // must never be left pointing at a freed one.
+    if (!WeekPlan || WeekPlan->UsageCount() > 0)
+        return;
+    {
+        TTreeUpdateGuard Update(FTree);
+        FTree->DeleteNode(Node);
+    }
+    FProject().RemoveWeekPlan(WeekPlan);
+}
+
+void TWeekPlansPage::AssignDay(TVirtualNode *Node, TDayPlan *DayPlan)
+{
+    TWeekPlan *WeekPlan = WeekPlanOf(Node);
+    if (!IsDayRow(Node) || !WeekPlan)
+        return;
+    {
+        TTreeUpdateGuard Update(FTree);
+        WeekPlan->SetDay(FTree->Index(Node), DayPlan);
+        Node->Data = DayPlan;
+    }
+    FTree->RepaintNode(Node);
+}
+
+void TWeekPlansPage::SetFocusedDayPlan(TDayPlan *DayPlan)
+{
+    AssignDay(FTree->FocusedNode(), DayPlan);
+}
+
+void TWeekPlansPage::CloneFocusedWeekPlan()
+{
+    TWeekPlan *Source = FocusedWeekPlan();
+    if (!Source)
+        return;
+    TWeekPlan *Copy = FProject().NewWeekPlan();
+    Copy->Assign(*Source);
+    AddWeekPlanNode(Copy, true);
+}
+
+void TWeekPlansPage::Clear()
+{
+    TTreeUpdateGuard Update(FTree);
+    FTree->Clear();
+}
+
+// --- Tree events -----------------------------------------------------------------------------
+
+QString TWeekPlansPage::vtWeekPlansGetText(TVirtualNode *Node, int Column) const
+{
+    if (IsDayRow(Node)) {
+        if (Column != ColDayPlan)
+            return QString();
+        // The week plan is the truth; the row's data only mirrors it.
+        TDayPlan *DayPlan = WeekPlanOf(Node)->GetDay(FTree->Index(Node));
+        return DayPlan ? QString::fromStdString(DayPlan->Name()) : NoneCaption;
+    }
+    TWeekPlan *WeekPlan = WeekPlanOf(Node);
+    return WeekPlan && Column == ColName ? QString::fromStdString(WeekPlan->Name()) : QString();
+}
+
+QIcon TWeekPlansPage::vtWeekPlansGetImageIndexEx(TVirtualNode *Node, int Column) const
+{
+    TWeekPlan *WeekPlan = WeekPlanOf(Node);
+    if (!WeekPlan)
+        return QIcon();
+    if (IsDayRow(Node)) {
+        const int Day = FTree->Index(Node);
+        switch (Column) {
+        case ColName:
+            return FImages.DWImages.Icon(Day);
+        case ColDayPlan:
+            return WeekPlan->GetDay(Day) ? FImages.DayPlanImages.Icon(0)
+                                         : FImages.DownArrowImage.Icon(0);
+        default:
+            return QIcon();
+        }
+    }
+    switch (Column) {
+    case ColLock:
+        return WeekPlan->UsageCount() > 0 ? FImages.LockImage.Icon(0) : QIcon();
+    case ColName:
+        return FImages.WeekPlanImages.Icon(0);
+    default:
+        return QIcon();
+    }
+}
+
+bool TWeekPlansPage::vtWeekPlansEditing(TVirtualNode *Node, int Column)
+{
+    if (!Node)
+        return false;
+    if (!IsDayRow(Node))
+        return Column == ColName;
+    if (Column == ColDayPlan && popupDayPlans1) {
+        // A reference is picked from a list, not typed.
+        FTree->CancelDrag();
+        PopupUnderCell(popupDayPlans1, FTree, Node, Column);
+    }
+    return false;
+}
+
+std::unique_ptr<IVTEditLink> TWeekPlansPage::vtWeekPlansCreateEditor(TVirtualNode *, int)
+{
+    auto Link = std::make_unique<TCustomStringEditLink>();
+    Link->OnPrepareEdit = [this](QWidget *Control, TVirtualTree *, TVirtualNode *Node, int) {
+        if (TWeekPlan *WeekPlan = WeekPlanOf(Node))
+            static_cast<QLineEdit *>(Control)->setText(QString::fromStdString(WeekPlan->Name()));
+    };
+    return Link;
+}
+
+void TWeekPlansPage::vtWeekPlansNewText(TVirtualNode *Node, int Column, const QString &NewText)
+{
+    TWeekPlan *WeekPlan = WeekPlanOf(Node);
+    if (!WeekPlan || IsDayRow(Node) || Column != ColName)
+        return;
+    if (const auto Name = TrimmedName(NewText))
+        WeekPlan->SetName(*Name);
+}
+
+bool TWeekPlansPage::vtWeekPlansDragAllowed(TVirtualNode *) const
+{
+    return true;
+}
+
+bool TWeekPlansPage::vtWeekPlansDragOver(TVirtualNode *, TVirtualNode *, bool CtrlHeld) const
+{
+    TVirtualNode *Focused = FTree->FocusedNode();
+    return CtrlHeld && Focused && FTree->GetNodeLevel(Focused) == 0;
+}
+
+void TWeekPlansPage::vtWeekPlansDragDrop(TVirtualNode *, bool)
+{
+    // Where the row lands does not matter: a Ctrl-drop copies it.
+    CloneFocusedWeekPlan();
+}
+
+// --- Pick-list -------------------------------------------------------------------------------
+
+void TWeekPlansPage::popupDayPlans1Popup()
+{
+    popupDayPlans1->clear();
+    TSemaphoreObject &Project = FProject();
+    if (Project.DayPlanCount() == 0) {
+        // Inert: nothing to choose from.
+        popupDayPlans1->addAction(NoneCaption);
+        return;
+    }
+    QWidget *Window = FTree->window();
+    auto AddItem = [&](const QIcon &Icon, const QString &Caption, TDayPlan *DayPlan) {
+        QAction *Item = popupDayPlans1->addAction(Icon, Caption);
+        QObject::connect(Item, &QAction::triggered, FTree, [this, Window, DayPlan] {
+            RunCommand(Window, [this, DayPlan] { PickDayPlanClick(DayPlan); });
+        });
+    };
+    AddItem(QIcon(), NoneCaption, nullptr);
+    for (int Index = 0; Index < Project.DayPlanCount(); ++Index) {
+        TDayPlan *DayPlan = Project.GetDayPlan(Index);
+        AddItem(FImages.DayPlanImages.Icon(0), MenuCaption(DayPlan->Name()), DayPlan);
+    }
+}
+
+void TWeekPlansPage::PickDayPlanClick(TDayPlan *DayPlan)
+{
+    AssignDay(FTree->FocusedNode(), DayPlan);
+    // The click that opened the list may have begun a drag of the row.
+    FTree->CancelDrag();
 }
