@@ -116,6 +116,8 @@ private:
     void UpdateItemCommand(QAction *Action, TItemCommand Command);
     // Runs a command through the error report if its rule still holds.
     void RunItemCommand(QAction *Action, const std::function<void()> &Command);
+    // Runs a choice of an add-sub-item list after the list has closed.
+    void RunSubItemChoice(const std::function<void()> &Choose);
     void actAddItemExecute();
     void actCloneItemExecute();
     void actDeleteItemExecute();

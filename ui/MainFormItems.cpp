@@ -63,9 +63,8 @@ void TForm1::CreateItemCommands()
 
     for (QAction *Item : popupPhases->actions()) {
         const int PhaseNo = Item->data().toInt();
-        connect(Item, &QAction::triggered, this, [this, PhaseNo] {
-            RunItemCommand(actAddSubItem, [this, PhaseNo] { N121Click(PhaseNo); });
-        });
+        connect(Item, &QAction::triggered, this,
+                [this, PhaseNo] { RunSubItemChoice([this, PhaseNo] { N121Click(PhaseNo); }); });
     }
     popupCycles = NewItemMenu("popupCycles", this);
     connect(popupCycles, &QMenu::aboutToShow, this, &TForm1::popupCyclesPopup);
@@ -187,6 +186,14 @@ void TForm1::RunItemCommand(QAction *Action, const std::function<void()> &Comman
     UpdateItemCommands();
 }
 
+void TForm1::RunSubItemChoice(const std::function<void()> &Choose)
+{
+    // The choice runs once its list has closed: the editor it opens must not
+    // see the list take the focus away and end at once.
+    QMetaObject::invokeMethod(
+        this, [this, Choose] { RunItemCommand(actAddSubItem, Choose); }, Qt::QueuedConnection);
+}
+
 void TForm1::actAddItemExecute()
 {
     switch (ActivePageKind()) {
@@ -273,9 +280,8 @@ void TForm1::FillSubItemChoices(QMenu *Menu, TPageKind Page)
     auto AddChoice = [this, Menu](const QIcon &Icon, const QString &Caption,
                                   std::function<void()> Choose) {
         QAction *Item = Menu->addAction(Icon, Caption);
-        connect(Item, &QAction::triggered, this, [this, Choose = std::move(Choose)] {
-            RunItemCommand(actAddSubItem, Choose);
-        });
+        connect(Item, &QAction::triggered, this,
+                [this, Choose = std::move(Choose)] { RunSubItemChoice(Choose); });
         return Item;
     };
     // References are taken as the list is built; it is rebuilt at every opening.
