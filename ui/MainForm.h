@@ -67,12 +67,11 @@ public:
     void popupRecentPopup();
     void popupContextPopup();
 
-    // The click rule of every page's tree: a click inside the focused cell
-    // edits that cell.
-    void vtYearPlanClick(TVirtualTree *Sender);
-
     // Sets the picture of an action from TBImages (greyed when disabled); -1 clears it.
     void SetActionImage(QAction *Action, int ImageIndex);
+
+    // The click handler of the four trees: a click inside the focused cell edits it.
+    void vtYearPlanClick(TVirtualTree *Sender);
 
 protected:
     void closeEvent(QCloseEvent *Event) override;
@@ -139,6 +138,8 @@ private:
     QMenu *popupRecent = nullptr;
     QMenu *popupAbout = nullptr;
     QMenu *popupPhases = nullptr;
+    QMenu *popupPhases1 = nullptr; // pick-list of a phase's number
+    QMenu *popupCycles1 = nullptr; // pick-list of a switch point's cycle
     QMenu *miRecentFiles = nullptr;  // "Открыть последние" of the context menu
     QMenu *actAddSubItem2 = nullptr; // the add-sub-item submenu of the context menu
 

@@ -58,6 +58,10 @@ void TForm1::CreateMenus()
         Item->setData(PhaseNo);
     }
 
+    // Pick-lists: their pages fill them as they open.
+    popupPhases1 = NewMenu("popupPhases1", this);
+    popupCycles1 = NewMenu("popupCycles1", this);
+
     popupContext = NewMenu("popupContext", this);
     connect(popupContext, &QMenu::aboutToShow, this, &TForm1::popupContextPopup);
     popupContext->addAction(actNew);
@@ -183,9 +187,10 @@ void TForm1::CreatePages()
     setCentralWidget(PageControl1);
 
     auto CurrentProject = [this]() -> TSemaphoreObject & { return *FProject; };
-    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, CurrentProject, *FImages);
+    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, CurrentProject, *FImages, popupPhases1);
     vtCycles->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
-    FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans, CurrentProject, *FImages);
+    FDayPlansPage =
+        std::make_unique<TDayPlansPage>(vtDayPlans, CurrentProject, *FImages, popupCycles1);
     vtDayPlans->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
     FWeekPlansPage = std::make_unique<TWeekPlansPage>(vtWeekPlans);
     FYearPlanPage = std::make_unique<TYearPlanPage>(vtYearPlan);
