@@ -72,10 +72,6 @@ public:
     void popupRecentPopup();
     void popupContextPopup();
 
-    // The click rule of every page's tree: a click inside the focused cell
-    // edits that cell.
-    void vtYearPlanClick(TVirtualTree *Sender);
-
     // Sets the picture of an action from TBImages (greyed when disabled); -1 clears it.
     void SetActionImage(QAction *Action, int ImageIndex);
 
@@ -178,6 +174,8 @@ private:
     QTimer *FIdleUpdate = nullptr;
     QMenu *popupDayPlans1 = nullptr;  // pick-list of a week-plan day
     QMenu *popupWeekPlans1 = nullptr; // pick-list of a year-plan entry
+    QMenu *popupPhases1 = nullptr; // pick-list of a phase's number
+    QMenu *popupCycles1 = nullptr; // pick-list of a switch point's cycle
     QMenu *miRecentFiles = nullptr;  // "Открыть последние" of the context menu
     QMenu *actAddSubItem2 = nullptr; // the add-sub-item submenu of the context menu
 

@@ -63,6 +63,8 @@ void TForm1::CreateMenus()
     popupDayPlans1->addAction(QStringLiteral("[Нет]"));
     popupWeekPlans1 = NewMenu("popupWeekPlans1", this);
     popupWeekPlans1->addAction(QStringLiteral("[Нет]"));
+    popupPhases1 = NewMenu("popupPhases1", this);
+    popupCycles1 = NewMenu("popupCycles1", this);
 
     popupContext = NewMenu("popupContext", this);
     connect(popupContext, &QMenu::aboutToShow, this, &TForm1::popupContextPopup);
@@ -189,8 +191,9 @@ void TForm1::CreatePages()
     setCentralWidget(PageControl1);
 
     auto CurrentProject = [this]() -> TSemaphoreObject & { return *FProject; };
-    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, CurrentProject, *FImages);
-    FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans, CurrentProject, *FImages);
+    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, CurrentProject, *FImages, popupPhases1);
+    FDayPlansPage =
+        std::make_unique<TDayPlansPage>(vtDayPlans, CurrentProject, *FImages, popupCycles1);
     FWeekPlansPage =
         std::make_unique<TWeekPlansPage>(vtWeekPlans, CurrentProject, *FImages, popupDayPlans1);
     FYearPlanPage =

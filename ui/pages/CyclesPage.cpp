@@ -9,8 +9,9 @@
 #include <QMenu>
 
 TCyclesPage::TCyclesPage(TVirtualTree *ATree, std::function<TSemaphoreObject &()> Project,
-                         const TImageLists &Images)
-    : TPage(ATree), FTree(ATree), FProject(std::move(Project)), FImages(Images)
+                         const TImageLists &Images, QMenu *PickList)
+    : TPage(ATree), FTree(ATree), FProject(std::move(Project)), FImages(Images),
+      FPopupPhases1(PickList)
 {
     // The "#" column is narrower than a header allows by default.
     FTree->header()->setMinimumSectionSize(20);

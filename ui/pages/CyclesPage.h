@@ -5,6 +5,7 @@
 
 #include "ui/pages/Page.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -24,8 +25,9 @@ struct TImageLists;
 class TCyclesPage : public TPage {
 public:
     // Project: the window's current project (it is replaced on New and Open).
+    // PickList: the window's popupPhases1 menu, which the page fills.
     TCyclesPage(TVirtualTree *ATree, std::function<TSemaphoreObject &()> Project,
-                const TImageLists &Images);
+                const TImageLists &Images, QMenu *PickList);
     ~TCyclesPage() override;
 
     // Page operations, called by the item commands and by loading a project.
@@ -43,7 +45,7 @@ public:
     TCycle *Node(int Index) const;
 
     // The phase-number pick-list "Ф1".."Ф12" (tags 1..12).
-    QMenu *popupPhases1() const { return FPopupPhases1.get(); }
+    QMenu *popupPhases1() const;
     void MenuItem12Click(QAction *Item);
 
 private:
@@ -64,5 +66,7 @@ private:
     QPointer<TVirtualTree> FTree;
     std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
-    std::unique_ptr<QMenu> FPopupPhases1;
+    QPointer<QMenu> FPopupPhases1;
+    // Connections to the pick-list end with the page.
+    std::unique_ptr<QObject> FReceiver = std::make_unique<QObject>();
 };

@@ -57,7 +57,7 @@ bool TCyclesPage::vtCyclesEditing(TVirtualNode *Node, int Column)
         return Column == 1 || Column == 2;
     if (Node->DataAs<TPhase>()) {
         if (Column == 1)
-            PopupUnderCell(FPopupPhases1.get(), FTree, Node, Column);
+            PopupUnderCell(FPopupPhases1, FTree, Node, Column);
         return Column == 2;
     }
     return false;
@@ -118,18 +118,21 @@ void TCyclesPage::vtCyclesNewText(TVirtualNode *Node, int /*Column*/, const QStr
         Cycle->SetName(*Name);
 }
 
+QMenu *TCyclesPage::popupPhases1() const
+{
+    return FPopupPhases1;
+}
+
 void TCyclesPage::CreatePhasePickList()
 {
-    FPopupPhases1 = std::make_unique<QMenu>();
-    FPopupPhases1->setObjectName(QStringLiteral("popupPhases1"));
     for (int PhaseNo = 1; PhaseNo <= 12; ++PhaseNo) {
         QAction *Item = FPopupPhases1->addAction(QStringLiteral("Ф%1").arg(PhaseNo));
         Item->setData(PhaseNo);
-        QObject::connect(Item, &QAction::triggered, FPopupPhases1.get(),
+        QObject::connect(Item, &QAction::triggered, FReceiver.get(),
                          [this, Item] { MenuItem12Click(Item); });
     }
     // The pictures are loaded after the window is built.
-    QObject::connect(FPopupPhases1.get(), &QMenu::aboutToShow, FPopupPhases1.get(), [this] {
+    QObject::connect(FPopupPhases1, &QMenu::aboutToShow, FReceiver.get(), [this] {
         for (QAction *Item : FPopupPhases1->actions())
             Item->setIcon(FImages.PhaseImages.Icon(0));
     });

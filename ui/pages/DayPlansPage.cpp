@@ -8,8 +8,9 @@
 #include <QMenu>
 
 TDayPlansPage::TDayPlansPage(TVirtualTree *ATree, std::function<TSemaphoreObject &()> Project,
-                             const TImageLists &Images)
-    : TPage(ATree), FTree(ATree), FProject(std::move(Project)), FImages(Images)
+                             const TImageLists &Images, QMenu *PickList)
+    : TPage(ATree), FTree(ATree), FProject(std::move(Project)), FImages(Images),
+      FPopupCycles1(PickList)
 {
     FTree->SetColumns({{QStringLiteral("Время"), 80, Qt::AlignLeft},
                        {QStringLiteral("Суточный план/цикл"), 400, Qt::AlignLeft}},

@@ -5,6 +5,7 @@
 
 #include "ui/pages/Page.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -25,8 +26,9 @@ struct TImageLists;
 class TDayPlansPage : public TPage {
 public:
     // Project: the window's current project (it is replaced on New and Open).
+    // PickList: the window's popupCycles1 menu, which the page fills.
     TDayPlansPage(TVirtualTree *ATree, std::function<TSemaphoreObject &()> Project,
-                  const TImageLists &Images);
+                  const TImageLists &Images, QMenu *PickList);
     ~TDayPlansPage() override;
 
     // Page operations, called by the item commands and by loading a project.
@@ -44,7 +46,7 @@ public:
     TDayPlan *Node(int Index) const;
 
     // The cycle pick-list of a switch point, rebuilt on every opening.
-    QMenu *popupCycles1() const { return FPopupCycles1.get(); }
+    QMenu *popupCycles1() const;
     void popupCycles1Popup();
     void PickCycleClick(QAction *Item);
 
@@ -68,5 +70,7 @@ private:
     QPointer<TVirtualTree> FTree;
     std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
-    std::unique_ptr<QMenu> FPopupCycles1;
+    QPointer<QMenu> FPopupCycles1;
+    // Connections to the pick-list end with the page.
+    std::unique_ptr<QObject> FReceiver = std::make_unique<QObject>();
 };

@@ -48,7 +48,7 @@ bool TDayPlansPage::vtDayPlansEditing(TVirtualNode *Node, int Column)
         return Column == 1;
     if (Node->DataAs<TDayPlanItem>()) {
         if (Column == 1)
-            PopupUnderCell(FPopupCycles1.get(), FTree, Node, Column);
+            PopupUnderCell(FPopupCycles1, FTree, Node, Column);
         return Column == 0;
     }
     return false;
@@ -129,11 +129,14 @@ void TDayPlansPage::vtDayPlansDragDrop(TVirtualNode *, bool)
     CloneFocusedDayPlan();
 }
 
+QMenu *TDayPlansPage::popupCycles1() const
+{
+    return FPopupCycles1;
+}
+
 void TDayPlansPage::CreateCyclePickList()
 {
-    FPopupCycles1 = std::make_unique<QMenu>();
-    FPopupCycles1->setObjectName(QStringLiteral("popupCycles1"));
-    QObject::connect(FPopupCycles1.get(), &QMenu::aboutToShow, FPopupCycles1.get(),
+    QObject::connect(FPopupCycles1, &QMenu::aboutToShow, FReceiver.get(),
                      [this] { popupCycles1Popup(); });
 }
 
@@ -148,7 +151,7 @@ void TDayPlansPage::popupCycles1Popup()
             SteadyIcon(FImages.CycleImages, Cycle->GetImageIndex()),
             QString::fromStdString(Cycle->Name()).replace(QLatin1Char('&'), QLatin1String("&&")));
         Item->setData(QVariant::fromValue(static_cast<void *>(Cycle)));
-        QObject::connect(Item, &QAction::triggered, FPopupCycles1.get(),
+        QObject::connect(Item, &QAction::triggered, FReceiver.get(),
                          [this, Item] { PickCycleClick(Item); });
     }
 }
