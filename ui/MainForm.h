@@ -14,6 +14,7 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class TVirtualTree;
 
 class TSemaphoreObject;
 class TqsRecentList;
@@ -27,7 +28,6 @@ class TCyclesPage;
 class TDayPlansPage;
 class TWeekPlansPage;
 class TYearPlanPage;
-class TVirtualTree;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #pragma once
-// The one place that creates the tree view of a page, so that all four pages
-// get the same kind of view.
+// The one place that creates the tree of a page, so that all four pages get
+// the same kind of tree.
 
-class QWidget;
 class TVirtualTree;
+class QWidget;
 
 TVirtualTree *CreatePageView(QWidget *Parent);

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <exception>
@@ -77,6 +78,10 @@ int main(int argc, char **argv)
         // The program works without its icon.
         std::fprintf(stderr, "lumivar: %s\n", Error.what());
     }
+
+    // Without a configured locale ("C"), dates follow the Russian interface.
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
     // The interface is Russian whatever the locale, so Qt's own dialogs and
     // buttons speak Russian too (when the translations are installed).

@@ -13,6 +13,7 @@
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
 #include "ui/pages/YearPlanPage.h"
+#include "ui/tree/VirtualTree.h"
 
 #include <QAction>
 #include <QDialog>
@@ -356,6 +357,12 @@ private slots:
         QCOMPARE(Form.WeekPlansPage().Node(1), Loaded.GetWeekPlan(1));
         QCOMPARE(Form.YearPlanPage().NodeCount(), 2);
         QCOMPARE(Form.YearPlanPage().Node(1), Loaded.YearPlan()->GetItem(1));
+        // The last entry ends up focused and the only one selected.
+        TVirtualTree *YearView = Form.YearPlanPage().View();
+        TVirtualNode *Last = YearView->Child(nullptr, 1);
+        QCOMPARE(YearView->FocusedNode(), Last);
+        QVERIFY(YearView->Selected(Last));
+        QVERIFY(!YearView->Selected(YearView->Child(nullptr, 0)));
 
         Trigger(Form, "actNew");
         QCOMPARE(Form.CyclesPage().NodeCount(), 0);

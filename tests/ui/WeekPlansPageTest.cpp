@@ -21,7 +21,7 @@ private:
     TPageWindowFixture F;
 
     TWeekPlansPage &Page() const { return F.Form->WeekPlansPage(); }
-    TVirtualTree *Tree() const { return Page().Tree(); }
+    TVirtualTree *Tree() const { return Page().View(); }
     TSemaphoreObject &Project() const { return F.Project(); }
 
     TVirtualNode *Row(int Plan, int Day = -1) const
@@ -237,7 +237,7 @@ private slots:
         for (int Index = 0; Index < YearPlan->Count(); ++Index)
             YearPage.AddYearPlanNode(YearPlan->GetItem(Index));
         while (YearPage.NodeCount() > 0) {
-            YearPage.Tree()->SetFocusedNode(YearPage.Tree()->Child(nullptr, 0));
+            YearPage.View()->SetFocusedNode(YearPage.View()->Child(nullptr, 0));
             YearPage.DeleteFocusedYearPlanEntry();
             CheckMirrorsModel();
         }

@@ -26,7 +26,7 @@ private:
     TPageWindowFixture F;
 
     TYearPlanPage &Page() const { return F.Form->YearPlanPage(); }
-    TVirtualTree *Tree() const { return Page().Tree(); }
+    TVirtualTree *Tree() const { return Page().View(); }
     TSemaphoreObject &Project() const { return F.Project(); }
     TYearPlan *YearPlan() const { return Project().YearPlan(); }
     TVirtualNode *Row(int Index) const { return Tree()->Child(nullptr, Index); }

@@ -1,16 +1,25 @@
 #include "ui/pages/CyclesPage.h"
 
 #include "model/Cycles.h"
+#include "ui/tree/VirtualTree.h"
 
-// Rows and their editors come with the page itself; until then the page only
-// keeps which objects it shows, so that the window can fill and empty it.
-void TCyclesPage::AddCycleNode(TCycle *Node, bool /*StartEdit*/)
+// Rows show the names only; texts, pictures and editors of every column come
+// with the page itself.
+TCyclesPage::TCyclesPage(TVirtualTree *AView) : TPage(AView)
 {
-    FNodes.push_back(Node);
+    AView->SetColumns({{QStringLiteral("#"), 25}, {QStringLiteral("Цикл/фаза"), 375}, {QStringLiteral("Смещ./Длит."), 80, Qt::AlignRight}}, 1);
+    AView->OnGetText = [](TVirtualNode *Node, int Column) {
+        auto *Object = Node->DataAs<TCycle>();
+        return Object && Column == 1 ? QString::fromStdString(Object->Name()) : QString();
+    };
 }
 
-void TCyclesPage::Clear()
+void TCyclesPage::AddCycleNode(TCycle *Item, bool /*StartEdit*/)
 {
-    TPageUpdate Update(*this);
-    FNodes.clear();
+    View()->AddChild(nullptr, Item);
+}
+
+TCycle *TCyclesPage::Node(int Index) const
+{
+    return dynamic_cast<TCycle *>(NodeData(Index));
 }

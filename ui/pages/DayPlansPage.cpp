@@ -1,16 +1,25 @@
 #include "ui/pages/DayPlansPage.h"
 
 #include "model/DayPlans.h"
+#include "ui/tree/VirtualTree.h"
 
-// Rows and their editors come with the page itself; until then the page only
-// keeps which objects it shows, so that the window can fill and empty it.
-void TDayPlansPage::AddDayPlanNode(TDayPlan *Node, bool /*StartEdit*/)
+// Rows show the names only; texts, pictures and editors of every column come
+// with the page itself.
+TDayPlansPage::TDayPlansPage(TVirtualTree *AView) : TPage(AView)
 {
-    FNodes.push_back(Node);
+    AView->SetColumns({{QStringLiteral("Время"), 80}, {QStringLiteral("Суточный план/цикл"), 400}}, 1);
+    AView->OnGetText = [](TVirtualNode *Node, int Column) {
+        auto *Object = Node->DataAs<TDayPlan>();
+        return Object && Column == 1 ? QString::fromStdString(Object->Name()) : QString();
+    };
 }
 
-void TDayPlansPage::Clear()
+void TDayPlansPage::AddDayPlanNode(TDayPlan *Item, bool /*StartEdit*/)
 {
-    TPageUpdate Update(*this);
-    FNodes.clear();
+    View()->AddChild(nullptr, Item);
+}
+
+TDayPlan *TDayPlansPage::Node(int Index) const
+{
+    return dynamic_cast<TDayPlan *>(NodeData(Index));
 }

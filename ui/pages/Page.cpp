@@ -1,15 +1,30 @@
 #include "ui/pages/Page.h"
 
-#include <QTreeView>
+#include "ui/tree/VirtualTree.h"
 
 void TPage::BeginUpdate()
 {
-    if (FUpdateCount++ == 0)
-        FView->setUpdatesEnabled(false);
+    FView->BeginUpdate();
 }
 
 void TPage::EndUpdate()
 {
-    if (FUpdateCount > 0 && --FUpdateCount == 0)
-        FView->setUpdatesEnabled(true);
+    FView->EndUpdate();
+}
+
+void TPage::Clear()
+{
+    TPageUpdate Update(*this);
+    FView->Clear();
+}
+
+int TPage::NodeCount() const
+{
+    return FView->RootNodeCount();
+}
+
+TObject *TPage::NodeData(int Index) const
+{
+    TVirtualNode *Node = FView->Child(nullptr, Index);
+    return Node ? Node->Data : nullptr;
 }

@@ -1,27 +1,33 @@
 #pragma once
-// What the main window needs of every page: its view, a batch update that
+// What the main window needs of every page: its tree, a batch update that
 // holds repaints while rows come and go, and emptying the page.
 
-class QTreeView;
+class TObject;
+class TVirtualTree;
 
 class TPage {
 public:
-    explicit TPage(QTreeView *AView) : FView(AView) {}
+    explicit TPage(TVirtualTree *AView) : FView(AView) {}
     virtual ~TPage() = default;
     TPage(const TPage &) = delete;
     TPage &operator=(const TPage &) = delete;
 
-    QTreeView *View() const { return FView; }
+    TVirtualTree *View() const { return FView; }
 
     // Nested calls are counted; repainting resumes with the last EndUpdate.
     void BeginUpdate();
     void EndUpdate();
     // Removes every row; the model objects stay untouched.
-    virtual void Clear() = 0;
+    void Clear();
+
+    int NodeCount() const;
+
+protected:
+    // The model object of top-level row Index.
+    TObject *NodeData(int Index) const;
 
 private:
-    QTreeView *FView;
-    int FUpdateCount = 0;
+    TVirtualTree *FView;
 };
 
 // Holds a page's batch update for a scope, so that it ends on every path.

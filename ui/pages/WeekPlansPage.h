@@ -27,8 +27,6 @@ public:
     TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
                    const TImageLists &Images, QMenu *PickList);
 
-    TVirtualTree *Tree() const { return FTree; }
-
     // Page operations.
     // Appends the row of an existing week plan with its day rows and focuses it.
     void AddWeekPlanNode(TWeekPlan *WeekPlan, bool StartEdit);
@@ -36,7 +34,6 @@ public:
     // Assigns DayPlan (none clears the day) to the focused day row.
     void SetFocusedDayPlan(TDayPlan *DayPlan);
     void CloneFocusedWeekPlan();
-    void Clear() override;
 
     // What the item commands need: the week plan of the focused row (its own
     // on a week-plan row, its parent's on a day row) and the focused day.
@@ -44,7 +41,7 @@ public:
     // 0 Monday .. 6 Sunday; -1 unless a day row is focused.
     int FocusedDay() const;
 
-    int NodeCount() const;
+    // The object of top-level row Index.
     TWeekPlan *Node(int Index) const;
 
     // Tree events.
@@ -69,7 +66,6 @@ private:
     // Sets the day of Node's week plan and mirrors it in the row's data.
     void AssignDay(TVirtualNode *Node, TDayPlan *DayPlan);
 
-    TVirtualTree *FTree;
     std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
     QMenu *popupDayPlans1;

@@ -28,8 +28,6 @@ public:
     TYearPlanPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
                   const TImageLists &Images, QMenu *PickList);
 
-    TVirtualTree *Tree() const { return FTree; }
-
     // Appends the row of an existing entry (a project being loaded); it becomes
     // the focused and only selected row.
     void AddYearPlanNode(TYearPlanItem *Item);
@@ -41,12 +39,11 @@ public:
     // The end step of the date editor: stores the picked day and month if no
     // other entry has them, else beeps.
     void ApplyEntryDate(QWidget *Control, TVirtualTree *Tree, TVirtualNode *Node, int Column);
-    void Clear() override;
 
     // What the item commands need: the entry of the focused row, or none.
     TYearPlanItem *FocusedEntry() const;
 
-    int NodeCount() const;
+    // The object of top-level row Index.
     TYearPlanItem *Node(int Index) const;
 
     // Tree events.
@@ -65,7 +62,6 @@ public:
 private:
     void SortRows();
 
-    TVirtualTree *FTree;
     std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
     QMenu *popupWeekPlans1;
