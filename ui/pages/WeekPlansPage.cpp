@@ -22,11 +22,35 @@ QString MenuCaption(const std::string &Name)
     return QString::fromStdString(Name).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// The picture of Index, also when its row is selected (the style would tint it).
+QIcon SteadyPicture(const TImageList &List, int Index)
+{
+    QIcon Icon;
+    List.AddToIcon(Icon, Index, QIcon::Normal);
+    List.AddToIcon(Icon, Index, QIcon::Selected);
+    return Icon;
+}
+
+// Empties every event of Tree, for a page that goes before its tree.
+void DetachEvents(TVirtualTree *Tree)
+{
+    Tree->OnGetText = nullptr;
+    Tree->OnGetImage = nullptr;
+    Tree->OnEditing = nullptr;
+    Tree->OnCreateEditor = nullptr;
+    Tree->OnNewText = nullptr;
+    Tree->OnEdited = nullptr;
+    Tree->OnCompareNodes = nullptr;
+    Tree->OnDragAllowed = nullptr;
+    Tree->OnDragOver = nullptr;
+    Tree->OnDragDrop = nullptr;
+}
+
 } // namespace
 
 TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
                                const TImageLists &Images, QMenu *PickList)
-    : TPage(Tree), FProject(std::move(Project)), FImages(Images),
+    : TPage(Tree), FTree(Tree), FProject(std::move(Project)), FImages(Images),
       popupDayPlans1(PickList)
 {
     View()->SetColumns({{QString(), 25, Qt::AlignLeft},
@@ -58,8 +82,25 @@ TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObjec
         vtWeekPlansDragDrop(Target, Ctrl);
     };
     if (popupDayPlans1)
-        QObject::connect(popupDayPlans1, &QMenu::aboutToShow, View(),
-                         [this] { popupDayPlans1Popup(); });
+        FPickListFill = QObject::connect(popupDayPlans1, &QMenu::aboutToShow, View(),
+                                         [this] { popupDayPlans1Popup(); });
+}
+
+TWeekPlansPage::~TWeekPlansPage()
+{
+    if (popupDayPlans1) {
+        QObject::disconnect(FPickListFill);
+        popupDayPlans1->clear();
+    }
+    if (FTree) {
+        FTree->CancelEditNode();
+        DetachEvents(FTree);
+    }
+}
+
+void TWeekPlansPage::RunStep(const std::function<void()> &Step) const
+{
+    RunCommand(View()->window(), Step);
 }
 
 // --- Rows ----------------------------------------------------------------------------
@@ -185,19 +226,19 @@ QIcon TWeekPlansPage::vtWeekPlansGetImageIndexEx(TVirtualNode *Node, int Column)
         const int Day = View()->Index(Node);
         switch (Column) {
         case ColName:
-            return FImages.DWImages.Icon(Day);
+            return SteadyPicture(FImages.DWImages, Day);
         case ColDayPlan:
-            return WeekPlan->GetDay(Day) ? FImages.DayPlanImages.Icon(0)
-                                         : FImages.DownArrowImage.Icon(0);
+            return WeekPlan->GetDay(Day) ? SteadyPicture(FImages.DayPlanImages, 0)
+                                         : SteadyPicture(FImages.DownArrowImage, 0);
         default:
             return QIcon();
         }
     }
     switch (Column) {
     case ColLock:
-        return WeekPlan->UsageCount() > 0 ? FImages.LockImage.Icon(0) : QIcon();
+        return WeekPlan->UsageCount() > 0 ? SteadyPicture(FImages.LockImage, 0) : QIcon();
     case ColName:
-        return FImages.WeekPlanImages.Icon(0);
+        return SteadyPicture(FImages.WeekPlanImages, 0);
     default:
         return QIcon();
     }
@@ -233,7 +274,7 @@ void TWeekPlansPage::vtWeekPlansNewText(TVirtualNode *Node, int Column, const QS
     if (!WeekPlan || IsDayRow(Node) || Column != ColName)
         return;
     if (const auto Name = TrimmedName(NewText))
-        WeekPlan->SetName(*Name);
+        RunStep([&] { WeekPlan->SetName(*Name); });
 }
 
 bool TWeekPlansPage::vtWeekPlansDragAllowed(TVirtualNode *) const
@@ -250,7 +291,7 @@ bool TWeekPlansPage::vtWeekPlansDragOver(TVirtualNode *, TVirtualNode *, bool Ct
 void TWeekPlansPage::vtWeekPlansDragDrop(TVirtualNode *, bool)
 {
     // Where the row lands does not matter: a Ctrl-drop copies it.
-    CloneFocusedWeekPlan();
+    RunStep([this] { CloneFocusedWeekPlan(); });
 }
 
 // --- Pick-list -------------------------------------------------------------------------------
@@ -264,11 +305,10 @@ void TWeekPlansPage::popupDayPlans1Popup()
         popupDayPlans1->addAction(NoneCaption);
         return;
     }
-    QWidget *Window = View()->window();
     auto AddItem = [&](const QIcon &Icon, const QString &Caption, TDayPlan *DayPlan) {
         QAction *Item = popupDayPlans1->addAction(Icon, Caption);
-        QObject::connect(Item, &QAction::triggered, View(), [this, Window, DayPlan] {
-            RunCommand(Window, [this, DayPlan] { PickDayPlanClick(DayPlan); });
+        QObject::connect(Item, &QAction::triggered, View(), [this, DayPlan] {
+            RunStep([this, DayPlan] { PickDayPlanClick(DayPlan); });
         });
     };
     AddItem(QIcon(), NoneCaption, nullptr);

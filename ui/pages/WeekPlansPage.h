@@ -6,6 +6,8 @@
 #include "ui/pages/Page.h"
 
 #include <QIcon>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -26,6 +28,7 @@ public:
     // Open); PickList is the window's day-plan pick-list, filled here on opening.
     TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
                    const TImageLists &Images, QMenu *PickList);
+    ~TWeekPlansPage() override;
 
     // Page operations.
     // Appends the row of an existing week plan with its day rows and focuses it.
@@ -66,7 +69,14 @@ private:
     // Sets the day of Node's week plan and mirrors it in the row's data.
     void AssignDay(TVirtualNode *Node, TDayPlan *DayPlan);
 
+    // Runs a step of a tree event that changes the model; a model error goes
+    // to the window's error report and never crosses Qt.
+    void RunStep(const std::function<void()> &Step) const;
+
+    // Watched: in the window the page goes before its tree and menus.
+    QPointer<TVirtualTree> FTree;
     std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
-    QMenu *popupDayPlans1;
+    QPointer<QMenu> popupDayPlans1;
+    QMetaObject::Connection FPickListFill;
 };

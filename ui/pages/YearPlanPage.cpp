@@ -43,11 +43,35 @@ public:
     }
 };
 
+// The picture of Index, also when its row is selected (the style would tint it).
+QIcon SteadyPicture(const TImageList &List, int Index)
+{
+    QIcon Icon;
+    List.AddToIcon(Icon, Index, QIcon::Normal);
+    List.AddToIcon(Icon, Index, QIcon::Selected);
+    return Icon;
+}
+
+// Empties every event of Tree, for a page that goes before its tree.
+void DetachEvents(TVirtualTree *Tree)
+{
+    Tree->OnGetText = nullptr;
+    Tree->OnGetImage = nullptr;
+    Tree->OnEditing = nullptr;
+    Tree->OnCreateEditor = nullptr;
+    Tree->OnNewText = nullptr;
+    Tree->OnEdited = nullptr;
+    Tree->OnCompareNodes = nullptr;
+    Tree->OnDragAllowed = nullptr;
+    Tree->OnDragOver = nullptr;
+    Tree->OnDragDrop = nullptr;
+}
+
 } // namespace
 
 TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
                              const TImageLists &Images, QMenu *PickList)
-    : TPage(Tree), FProject(std::move(Project)), FImages(Images),
+    : TPage(Tree), FTree(Tree), FProject(std::move(Project)), FImages(Images),
       popupWeekPlans1(PickList)
 {
     View()->SetColumns({{QStringLiteral("Дата"), 100, Qt::AlignLeft},
@@ -74,8 +98,25 @@ TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, std::function<TSemaphoreObject 
         return vtYearPlanCompareNodes(Node1, Node2, Column);
     };
     if (popupWeekPlans1)
-        QObject::connect(popupWeekPlans1, &QMenu::aboutToShow, View(),
-                         [this] { popupWeekPlans1Popup(); });
+        FPickListFill = QObject::connect(popupWeekPlans1, &QMenu::aboutToShow, View(),
+                                         [this] { popupWeekPlans1Popup(); });
+}
+
+TYearPlanPage::~TYearPlanPage()
+{
+    if (popupWeekPlans1) {
+        QObject::disconnect(FPickListFill);
+        popupWeekPlans1->clear();
+    }
+    if (FTree) {
+        FTree->CancelEditNode();
+        DetachEvents(FTree);
+    }
+}
+
+void TYearPlanPage::RunStep(const std::function<void()> &Step) const
+{
+    RunCommand(View()->window(), Step);
 }
 
 TYearPlanItem *TYearPlanPage::FocusedEntry() const
@@ -173,7 +214,7 @@ QString TYearPlanPage::vtYearPlanGetText(TVirtualNode *Node, int Column) const
 
 QIcon TYearPlanPage::vtYearPlanGetImageIndex(TVirtualNode *, int Column) const
 {
-    return Column == ColWeekPlan ? FImages.WeekPlanImages.Icon(0) : QIcon();
+    return Column == ColWeekPlan ? SteadyPicture(FImages.WeekPlanImages, 0) : QIcon();
 }
 
 bool TYearPlanPage::vtYearPlanEditing(TVirtualNode *Node, int Column)
@@ -200,7 +241,9 @@ std::unique_ptr<IVTEditLink> TYearPlanPage::vtYearPlanCreateEditor(TVirtualNode 
             Picker->setDate(ToQDate(Item->Date()));
     };
     Link->OnEndEdit = [this](QWidget *Control, TVirtualTree *Tree, TVirtualNode *Node,
-                             int Column) { ApplyEntryDate(Control, Tree, Node, Column); };
+                             int Column) {
+        RunStep([&] { ApplyEntryDate(Control, Tree, Node, Column); });
+    };
     Link->OnCancel = [this] { SortRows(); };
     return Link;
 }
@@ -233,13 +276,12 @@ void TYearPlanPage::popupWeekPlans1Popup()
         popupWeekPlans1->addAction(NoneCaption);
         return;
     }
-    QWidget *Window = View()->window();
     for (int Index = 0; Index < Project.WeekPlanCount(); ++Index) {
         TWeekPlan *WeekPlan = Project.GetWeekPlan(Index);
         QAction *Item = popupWeekPlans1->addAction(FImages.WeekPlanImages.Icon(0),
                                                    MenuCaption(WeekPlan->Name()));
-        QObject::connect(Item, &QAction::triggered, View(), [this, Window, WeekPlan] {
-            RunCommand(Window, [this, WeekPlan] { PickWeekPlanClick(WeekPlan); });
+        QObject::connect(Item, &QAction::triggered, View(), [this, WeekPlan] {
+            RunStep([this, WeekPlan] { PickWeekPlanClick(WeekPlan); });
         });
     }
 }

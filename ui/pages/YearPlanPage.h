@@ -6,6 +6,8 @@
 #include "ui/pages/Page.h"
 
 #include <QIcon>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -27,6 +29,7 @@ public:
     // Open); PickList is the window's week-plan pick-list, filled here on opening.
     TYearPlanPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
                   const TImageLists &Images, QMenu *PickList);
+    ~TYearPlanPage() override;
 
     // Appends the row of an existing entry (a project being loaded); it becomes
     // the focused and only selected row.
@@ -62,7 +65,14 @@ public:
 private:
     void SortRows();
 
+    // Runs a step of a tree event that changes the model; a model error goes
+    // to the window's error report and never crosses Qt.
+    void RunStep(const std::function<void()> &Step) const;
+
+    // Watched: in the window the page goes before its tree and menus.
+    QPointer<TVirtualTree> FTree;
     std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
-    QMenu *popupWeekPlans1;
+    QPointer<QMenu> popupWeekPlans1;
+    QMetaObject::Connection FPickListFill;
 };
