@@ -87,7 +87,10 @@ public:
     }
 
     // The pick-list that is open now, or none.
-    static QMenu *OpenPickList() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
+    static QMenu *OpenPickList()
+    {
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
 
     static QStringList Captions(QMenu *Menu)
     {

@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(F.CellText(Tree(), Row(1), ColWeekPlan), QStringLiteral("Лето"));
         CheckMirrorsModel();
         QCOMPARE(Tree()->MainColumn(), ColWeekPlan);
-        QCOMPARE(Tree()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Дата"));
+        QCOMPARE(Tree()->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Дата"));
         QCOMPARE(Tree()->model()->headerData(1, Qt::Horizontal).toString(),
                  QStringLiteral("Недельный план"));
 

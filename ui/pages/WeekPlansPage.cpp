@@ -54,9 +54,9 @@ TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObjec
       popupDayPlans1(PickList)
 {
     View()->SetColumns({{QString(), 25, Qt::AlignLeft},
-                       {QStringLiteral("План/день недели"), 255, Qt::AlignLeft},
-                       {QStringLiteral("Суточный план"), 200, Qt::AlignLeft}},
-                      ColName);
+                        {QStringLiteral("План/день недели"), 255, Qt::AlignLeft},
+                        {QStringLiteral("Суточный план"), 200, Qt::AlignLeft}},
+                       ColName);
     // The context menu's commands act on the row focused before the right click.
     View()->SetRightClickSelect(false);
     View()->OnGetText = [this](TVirtualNode *Node, int Column) {

@@ -75,8 +75,8 @@ TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, std::function<TSemaphoreObject 
       popupWeekPlans1(PickList)
 {
     View()->SetColumns({{QStringLiteral("Дата"), 100, Qt::AlignLeft},
-                       {QStringLiteral("Недельный план"), 380, Qt::AlignLeft}},
-                      ColWeekPlan);
+                        {QStringLiteral("Недельный план"), 380, Qt::AlignLeft}},
+                       ColWeekPlan);
     // A flat list: no room is kept for expand buttons.
     View()->setRootIsDecorated(false);
     // The context menu's commands act on the row focused before the right click.
