@@ -267,6 +267,14 @@ private slots:
         F.Choose(QStringLiteral("Зима"));
         QVERIFY(!Project().Modified());
         QCOMPARE(Second->UsageCount(), 1);
+
+        // Asked for another row's cell, the list picks for that row.
+        Tree()->SetFocusedNode(Row(0));
+        Tree()->EditNode(Row(1), ColWeekPlan);
+        F.Choose(QStringLiteral("Лето"));
+        QCOMPARE(YearPlan()->GetItem(1)->WeekPlan(), First);
+        QCOMPARE(First->UsageCount(), 2);
+        QCOMPARE(Second->UsageCount(), 0);
     }
 
     void pickListWithoutWeekPlansIsInert()

@@ -251,8 +251,12 @@ bool TWeekPlansPage::vtWeekPlansEditing(TVirtualNode *Node, int Column)
     if (!IsDayRow(Node))
         return Column == ColName;
     if (Column == ColDayPlan && popupDayPlans1) {
-        // A reference is picked from a list, not typed.
+        // A reference is picked from a list, not typed. The choice goes to the
+        // focused row, so the row asked about gets the focus first.
         View()->CancelDrag();
+        if (View()->FocusedNode() != Node)
+            View()->SetFocusedNode(Node);
+        View()->SetFocusedColumn(Column);
         PopupUnderCell(popupDayPlans1, View(), Node, Column);
     }
     return false;
