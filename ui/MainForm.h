@@ -72,6 +72,9 @@ public:
     void popupRecentPopup();
     void popupContextPopup();
 
+    // The click handler of the four trees: a click inside the focused cell edits it.
+    void vtYearPlanClick(TVirtualTree *Sender);
+
     // Sets the picture of an action from TBImages (greyed when disabled); -1 clears it.
     void SetActionImage(QAction *Action, int ImageIndex);
 

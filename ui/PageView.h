@@ -2,7 +2,7 @@
 // The one place that creates the tree of a page, so that all four pages get
 // the same kind of tree.
 
-class QWidget;
 class TVirtualTree;
+class QWidget;
 
 TVirtualTree *CreatePageView(QWidget *Parent);

@@ -87,7 +87,10 @@ public:
     }
 
     // The pick-list that is open now, or none.
-    static QMenu *OpenPickList() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
+    static QMenu *OpenPickList()
+    {
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
 
     static QStringList Captions(QMenu *Menu)
     {
@@ -136,14 +139,17 @@ public:
         return Drop.isAccepted();
     }
 
-    // The picture a cell shows, comparable with an image list's picture.
+    // The picture a cell shows in a selected row, comparable with an image
+    // list's picture: selected rows show the very same picture.
     static QImage CellImage(TVirtualTree *Tree, TVirtualNode *Node, int Column)
     {
         const QVariant Picture =
             Tree->model()->data(Tree->VirtualModel()->IndexOf(Node, Column), Qt::DecorationRole);
         const QIcon Icon = Picture.value<QIcon>();
         return Icon.isNull() ? QImage()
-                             : Icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+                             : Icon.pixmap(QSize(16, 16), QIcon::Selected)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
     }
     static QImage ListImage(const TImageList &List, int Index)
     {

@@ -21,7 +21,7 @@ private:
     TPageWindowFixture F;
 
     TWeekPlansPage &Page() const { return F.Form->WeekPlansPage(); }
-    TVirtualTree *Tree() const { return Page().Tree(); }
+    TVirtualTree *Tree() const { return Page().View(); }
     TSemaphoreObject &Project() const { return F.Project(); }
 
     TVirtualNode *Row(int Plan, int Day = -1) const
@@ -45,7 +45,8 @@ private:
         for (int Plan = 0; Plan < Project().WeekPlanCount(); ++Plan) {
             TWeekPlan *WeekPlan = Project().GetWeekPlan(Plan);
             QCOMPARE(Page().Node(Plan), WeekPlan);
-            QCOMPARE(F.CellText(Tree(), Row(Plan), ColName), QString::fromStdString(WeekPlan->Name()));
+            QCOMPARE(F.CellText(Tree(), Row(Plan), ColName),
+                     QString::fromStdString(WeekPlan->Name()));
             QCOMPARE(F.CellImage(Tree(), Row(Plan), ColLock),
                      WeekPlan->UsageCount() > 0 ? F.ListImage(F.Images().LockImage, 0) : QImage());
             QCOMPARE(Tree()->ChildCount(Row(Plan)), DaysInWeek);
@@ -54,7 +55,8 @@ private:
                 TVirtualNode *DayRow = Row(Plan, Day);
                 QCOMPARE(DayRow->Data, static_cast<TObject *>(DayPlan));
                 QCOMPARE(F.CellText(Tree(), DayRow, ColName), QString());
-                QCOMPARE(F.CellImage(Tree(), DayRow, ColName), F.ListImage(F.Images().DWImages, Day));
+                QCOMPARE(F.CellImage(Tree(), DayRow, ColName),
+                         F.ListImage(F.Images().DWImages, Day));
                 QCOMPARE(F.CellText(Tree(), DayRow, ColDayPlan),
                          DayPlan ? QString::fromStdString(DayPlan->Name()) : None);
                 QCOMPARE(F.CellImage(Tree(), DayRow, ColDayPlan),
@@ -64,7 +66,10 @@ private:
         }
     }
 
-    QLineEdit *NameEditor() const { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }
+    QLineEdit *NameEditor() const
+    {
+        return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    }
 
 private slots:
     void initTestCase() { F.Start(2); }
@@ -161,12 +166,13 @@ private slots:
         QMenu *Menu = F.OpenPickList();
         QVERIFY(Menu);
         QCOMPARE(Menu->objectName(), QStringLiteral("popupDayPlans1"));
-        QCOMPARE(F.Captions(Menu),
-                 (QStringList{None, QStringLiteral("Рабочий"), QStringLiteral("Выходной && праздник")}));
+        QCOMPARE(F.Captions(Menu), (QStringList{None, QStringLiteral("Рабочий"),
+                                                QStringLiteral("Выходной && праздник")}));
         QVERIFY(Menu->actions().at(0)->icon().isNull());
         const QRect Cell = Tree()->GetDisplayRect(Row(0, 4), ColDayPlan);
-        QCOMPARE(Menu->pos().x(), Tree()->viewport()->mapToGlobal(Cell.bottomLeft()).x());
-        QVERIFY(qAbs(Menu->pos().y() - Tree()->viewport()->mapToGlobal(Cell.bottomLeft()).y()) <= 1);
+        const QPoint Corner = Tree()->viewport()->mapToGlobal(Cell.bottomLeft());
+        QCOMPARE(Menu->pos().x(), Corner.x());
+        QVERIFY(qAbs(Menu->pos().y() - Corner.y()) <= 1);
         F.Choose(QStringLiteral("Рабочий"));
         QCOMPARE(WeekPlan->GetDay(4), Work);
         QCOMPARE(Work->UsageCount(), 1);
@@ -237,7 +243,7 @@ private slots:
         for (int Index = 0; Index < YearPlan->Count(); ++Index)
             YearPage.AddYearPlanNode(YearPlan->GetItem(Index));
         while (YearPage.NodeCount() > 0) {
-            YearPage.Tree()->SetFocusedNode(YearPage.Tree()->Child(nullptr, 0));
+            YearPage.View()->SetFocusedNode(YearPage.View()->Child(nullptr, 0));
             YearPage.DeleteFocusedYearPlanEntry();
             CheckMirrorsModel();
         }

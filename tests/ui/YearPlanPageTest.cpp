@@ -26,7 +26,7 @@ private:
     TPageWindowFixture F;
 
     TYearPlanPage &Page() const { return F.Form->YearPlanPage(); }
-    TVirtualTree *Tree() const { return Page().Tree(); }
+    TVirtualTree *Tree() const { return Page().View(); }
     TSemaphoreObject &Project() const { return F.Project(); }
     TYearPlan *YearPlan() const { return Project().YearPlan(); }
     TVirtualNode *Row(int Index) const { return Tree()->Child(nullptr, Index); }
@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(F.CellText(Tree(), Row(1), ColWeekPlan), QStringLiteral("Лето"));
         CheckMirrorsModel();
         QCOMPARE(Tree()->MainColumn(), ColWeekPlan);
-        QCOMPARE(Tree()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Дата"));
+        QCOMPARE(Tree()->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Дата"));
         QCOMPARE(Tree()->model()->headerData(1, Qt::Horizontal).toString(),
                  QStringLiteral("Недельный план"));
 
@@ -266,6 +267,14 @@ private slots:
         F.Choose(QStringLiteral("Зима"));
         QVERIFY(!Project().Modified());
         QCOMPARE(Second->UsageCount(), 1);
+
+        // Asked for another row's cell, the list picks for that row.
+        Tree()->SetFocusedNode(Row(0));
+        Tree()->EditNode(Row(1), ColWeekPlan);
+        F.Choose(QStringLiteral("Лето"));
+        QCOMPARE(YearPlan()->GetItem(1)->WeekPlan(), First);
+        QCOMPARE(First->UsageCount(), 2);
+        QCOMPARE(Second->UsageCount(), 0);
     }
 
     void pickListWithoutWeekPlansIsInert()

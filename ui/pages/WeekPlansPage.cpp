@@ -22,6 +22,30 @@ QString MenuCaption(const std::string &Name)
     return QString::fromStdString(Name).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// The picture of Index, also when its row is selected (the style would tint it).
+QIcon SteadyPicture(const TImageList &List, int Index)
+{
+    QIcon Icon;
+    List.AddToIcon(Icon, Index, QIcon::Normal);
+    List.AddToIcon(Icon, Index, QIcon::Selected);
+    return Icon;
+}
+
+// Empties every event of Tree, for a page that goes before its tree.
+void DetachEvents(TVirtualTree *Tree)
+{
+    Tree->OnGetText = nullptr;
+    Tree->OnGetImage = nullptr;
+    Tree->OnEditing = nullptr;
+    Tree->OnCreateEditor = nullptr;
+    Tree->OnNewText = nullptr;
+    Tree->OnEdited = nullptr;
+    Tree->OnCompareNodes = nullptr;
+    Tree->OnDragAllowed = nullptr;
+    Tree->OnDragOver = nullptr;
+    Tree->OnDragDrop = nullptr;
+}
+
 } // namespace
 
 TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
@@ -29,51 +53,68 @@ TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObjec
     : TPage(Tree), FTree(Tree), FProject(std::move(Project)), FImages(Images),
       popupDayPlans1(PickList)
 {
-    FTree->SetColumns({{QString(), 25, Qt::AlignLeft},
-                       {QStringLiteral("План/день недели"), 255, Qt::AlignLeft},
-                       {QStringLiteral("Суточный план"), 200, Qt::AlignLeft}},
-                      ColName);
+    View()->SetColumns({{QString(), 25, Qt::AlignLeft},
+                        {QStringLiteral("План/день недели"), 255, Qt::AlignLeft},
+                        {QStringLiteral("Суточный план"), 200, Qt::AlignLeft}},
+                       ColName);
     // The context menu's commands act on the row focused before the right click.
-    FTree->SetRightClickSelect(false);
-    FTree->OnGetText = [this](TVirtualNode *Node, int Column) {
+    View()->SetRightClickSelect(false);
+    View()->OnGetText = [this](TVirtualNode *Node, int Column) {
         return vtWeekPlansGetText(Node, Column);
     };
-    FTree->OnGetImage = [this](TVirtualNode *Node, int Column) {
+    View()->OnGetImage = [this](TVirtualNode *Node, int Column) {
         return vtWeekPlansGetImageIndexEx(Node, Column);
     };
-    FTree->OnEditing = [this](TVirtualNode *Node, int Column) {
+    View()->OnEditing = [this](TVirtualNode *Node, int Column) {
         return vtWeekPlansEditing(Node, Column);
     };
-    FTree->OnCreateEditor = [this](TVirtualNode *Node, int Column) {
+    View()->OnCreateEditor = [this](TVirtualNode *Node, int Column) {
         return vtWeekPlansCreateEditor(Node, Column);
     };
-    FTree->OnNewText = [this](TVirtualNode *Node, int Column, const QString &Text) {
+    View()->OnNewText = [this](TVirtualNode *Node, int Column, const QString &Text) {
         vtWeekPlansNewText(Node, Column, Text);
     };
-    FTree->OnDragAllowed = [this](TVirtualNode *Node) { return vtWeekPlansDragAllowed(Node); };
-    FTree->OnDragOver = [this](TVirtualNode *Dragged, TVirtualNode *Target, bool Ctrl) {
+    View()->OnDragAllowed = [this](TVirtualNode *Node) { return vtWeekPlansDragAllowed(Node); };
+    View()->OnDragOver = [this](TVirtualNode *Dragged, TVirtualNode *Target, bool Ctrl) {
         return vtWeekPlansDragOver(Dragged, Target, Ctrl);
     };
-    FTree->OnDragDrop = [this](TVirtualNode *Target, bool Ctrl) {
+    View()->OnDragDrop = [this](TVirtualNode *Target, bool Ctrl) {
         vtWeekPlansDragDrop(Target, Ctrl);
     };
     if (popupDayPlans1)
-        QObject::connect(popupDayPlans1, &QMenu::aboutToShow, FTree,
-                         [this] { popupDayPlans1Popup(); });
+        FPickListFill = QObject::connect(popupDayPlans1, &QMenu::aboutToShow, View(),
+                                         [this] { popupDayPlans1Popup(); });
+}
+
+TWeekPlansPage::~TWeekPlansPage()
+{
+    if (popupDayPlans1) {
+        QObject::disconnect(FPickListFill);
+        popupDayPlans1->clear();
+    }
+    if (FTree) {
+        FTree->CancelEditNode();
+        DetachEvents(FTree);
+    }
+}
+
+void TWeekPlansPage::RunStep(const std::function<void()> &Step) const
+{
+    RunCommand(View()->window(), Step);
 }
 
 // --- Rows ----------------------------------------------------------------------------
 
 bool TWeekPlansPage::IsDayRow(TVirtualNode *Node) const
 {
-    return Node && FTree->GetNodeLevel(Node) == 1;
+    return Node && View()->GetNodeLevel(Node) == 1;
 }
 
 TVirtualNode *TWeekPlansPage::WeekPlanNodeOf(TVirtualNode *Node) const
 {
     if (!Node)
         return nullptr;
-    return IsDayRow(Node) ? FTree->NodeParent(Node) : Node;
+    return IsDayRow(Node) ? View()->NodeParent(Node) : Node;
 }
 
 TWeekPlan *TWeekPlansPage::WeekPlanOf(TVirtualNode *Node) const
@@ -84,24 +125,18 @@ TWeekPlan *TWeekPlansPage::WeekPlanOf(TVirtualNode *Node) const
 
 TWeekPlan *TWeekPlansPage::FocusedWeekPlan() const
 {
-    return WeekPlanOf(FTree->FocusedNode());
+    return WeekPlanOf(View()->FocusedNode());
 }
 
 int TWeekPlansPage::FocusedDay() const
 {
-    TVirtualNode *Node = FTree->FocusedNode();
-    return IsDayRow(Node) ? FTree->Index(Node) : -1;
-}
-
-int TWeekPlansPage::NodeCount() const
-{
-    return FTree->RootNodeCount();
+    TVirtualNode *Node = View()->FocusedNode();
+    return IsDayRow(Node) ? View()->Index(Node) : -1;
 }
 
 TWeekPlan *TWeekPlansPage::Node(int Index) const
 {
-    TVirtualNode *Row = FTree->Child(nullptr, Index);
-    return Row ? Row->DataAs<TWeekPlan>() : nullptr;
+    return dynamic_cast<TWeekPlan *>(NodeData(Index));
 }
 
 // --- Page operations ---------------------------------------------------------------------
@@ -112,29 +147,29 @@ void TWeekPlansPage::AddWeekPlanNode(TWeekPlan *WeekPlan, bool StartEdit)
         return;
     TVirtualNode *Node = nullptr;
     {
-        TTreeUpdateGuard Update(FTree);
-        FTree->ClearSelection();
-        Node = FTree->AddChild(nullptr, WeekPlan);
+        TTreeUpdateGuard Update(View());
+        View()->ClearSelection();
+        Node = View()->AddChild(nullptr, WeekPlan);
         for (TWeekDay Day = 0; Day < DaysInWeek; ++Day)
-            FTree->AddChild(Node, WeekPlan->GetDay(Day));
-        FTree->Expand(Node);
-        FTree->SetFocusedNode(Node);
+            View()->AddChild(Node, WeekPlan->GetDay(Day));
+        View()->Expand(Node);
+        View()->SetFocusedNode(Node);
     }
     if (StartEdit)
-        FTree->EditNode(Node, ColName);
+        View()->EditNode(Node, ColName);
 }
 
 void TWeekPlansPage::DeleteFocusedWeekPlan()
 {
-    TVirtualNode *Node = WeekPlanNodeOf(FTree->FocusedNode());
+    TVirtualNode *Node = WeekPlanNodeOf(View()->FocusedNode());
     TWeekPlan *WeekPlan = WeekPlanOf(Node);
     // The commands offer this only for an unused week plan; a year-plan entry
     // must never be left pointing at a freed one.
     if (!WeekPlan || WeekPlan->UsageCount() > 0)
         return;
     {
-        TTreeUpdateGuard Update(FTree);
-        FTree->DeleteNode(Node);
+        TTreeUpdateGuard Update(View());
+        View()->DeleteNode(Node);
     }
     FProject().RemoveWeekPlan(WeekPlan);
 }
@@ -145,16 +180,16 @@ void TWeekPlansPage::AssignDay(TVirtualNode *Node, TDayPlan *DayPlan)
     if (!IsDayRow(Node) || !WeekPlan)
         return;
     {
-        TTreeUpdateGuard Update(FTree);
-        WeekPlan->SetDay(FTree->Index(Node), DayPlan);
+        TTreeUpdateGuard Update(View());
+        WeekPlan->SetDay(View()->Index(Node), DayPlan);
         Node->Data = DayPlan;
     }
-    FTree->RepaintNode(Node);
+    View()->RepaintNode(Node);
 }
 
 void TWeekPlansPage::SetFocusedDayPlan(TDayPlan *DayPlan)
 {
-    AssignDay(FTree->FocusedNode(), DayPlan);
+    AssignDay(View()->FocusedNode(), DayPlan);
 }
 
 void TWeekPlansPage::CloneFocusedWeekPlan()
@@ -167,12 +202,6 @@ void TWeekPlansPage::CloneFocusedWeekPlan()
     AddWeekPlanNode(Copy, true);
 }
 
-void TWeekPlansPage::Clear()
-{
-    TTreeUpdateGuard Update(FTree);
-    FTree->Clear();
-}
-
 // --- Tree events -----------------------------------------------------------------------------
 
 QString TWeekPlansPage::vtWeekPlansGetText(TVirtualNode *Node, int Column) const
@@ -181,7 +210,7 @@ QString TWeekPlansPage::vtWeekPlansGetText(TVirtualNode *Node, int Column) const
         if (Column != ColDayPlan)
             return QString();
         // The week plan is the truth; the row's data only mirrors it.
-        TDayPlan *DayPlan = WeekPlanOf(Node)->GetDay(FTree->Index(Node));
+        TDayPlan *DayPlan = WeekPlanOf(Node)->GetDay(View()->Index(Node));
         return DayPlan ? QString::fromStdString(DayPlan->Name()) : NoneCaption;
     }
     TWeekPlan *WeekPlan = WeekPlanOf(Node);
@@ -194,22 +223,22 @@ QIcon TWeekPlansPage::vtWeekPlansGetImageIndexEx(TVirtualNode *Node, int Column)
     if (!WeekPlan)
         return QIcon();
     if (IsDayRow(Node)) {
-        const int Day = FTree->Index(Node);
+        const int Day = View()->Index(Node);
         switch (Column) {
         case ColName:
-            return FImages.DWImages.Icon(Day);
+            return SteadyPicture(FImages.DWImages, Day);
         case ColDayPlan:
-            return WeekPlan->GetDay(Day) ? FImages.DayPlanImages.Icon(0)
-                                         : FImages.DownArrowImage.Icon(0);
+            return WeekPlan->GetDay(Day) ? SteadyPicture(FImages.DayPlanImages, 0)
+                                         : SteadyPicture(FImages.DownArrowImage, 0);
         default:
             return QIcon();
         }
     }
     switch (Column) {
     case ColLock:
-        return WeekPlan->UsageCount() > 0 ? FImages.LockImage.Icon(0) : QIcon();
+        return WeekPlan->UsageCount() > 0 ? SteadyPicture(FImages.LockImage, 0) : QIcon();
     case ColName:
-        return FImages.WeekPlanImages.Icon(0);
+        return SteadyPicture(FImages.WeekPlanImages, 0);
     default:
         return QIcon();
     }
@@ -222,9 +251,13 @@ bool TWeekPlansPage::vtWeekPlansEditing(TVirtualNode *Node, int Column)
     if (!IsDayRow(Node))
         return Column == ColName;
     if (Column == ColDayPlan && popupDayPlans1) {
-        // A reference is picked from a list, not typed.
-        FTree->CancelDrag();
-        PopupUnderCell(popupDayPlans1, FTree, Node, Column);
+        // A reference is picked from a list, not typed. The choice goes to the
+        // focused row, so the row asked about gets the focus first.
+        View()->CancelDrag();
+        if (View()->FocusedNode() != Node)
+            View()->SetFocusedNode(Node);
+        View()->SetFocusedColumn(Column);
+        PopupUnderCell(popupDayPlans1, View(), Node, Column);
     }
     return false;
 }
@@ -245,7 +278,7 @@ void TWeekPlansPage::vtWeekPlansNewText(TVirtualNode *Node, int Column, const QS
     if (!WeekPlan || IsDayRow(Node) || Column != ColName)
         return;
     if (const auto Name = TrimmedName(NewText))
-        WeekPlan->SetName(*Name);
+        RunStep([&] { WeekPlan->SetName(*Name); });
 }
 
 bool TWeekPlansPage::vtWeekPlansDragAllowed(TVirtualNode *) const
@@ -255,14 +288,14 @@ bool TWeekPlansPage::vtWeekPlansDragAllowed(TVirtualNode *) const
 
 bool TWeekPlansPage::vtWeekPlansDragOver(TVirtualNode *, TVirtualNode *, bool CtrlHeld) const
 {
-    TVirtualNode *Focused = FTree->FocusedNode();
-    return CtrlHeld && Focused && FTree->GetNodeLevel(Focused) == 0;
+    TVirtualNode *Focused = View()->FocusedNode();
+    return CtrlHeld && Focused && View()->GetNodeLevel(Focused) == 0;
 }
 
 void TWeekPlansPage::vtWeekPlansDragDrop(TVirtualNode *, bool)
 {
     // Where the row lands does not matter: a Ctrl-drop copies it.
-    CloneFocusedWeekPlan();
+    RunStep([this] { CloneFocusedWeekPlan(); });
 }
 
 // --- Pick-list -------------------------------------------------------------------------------
@@ -276,11 +309,10 @@ void TWeekPlansPage::popupDayPlans1Popup()
         popupDayPlans1->addAction(NoneCaption);
         return;
     }
-    QWidget *Window = FTree->window();
     auto AddItem = [&](const QIcon &Icon, const QString &Caption, TDayPlan *DayPlan) {
         QAction *Item = popupDayPlans1->addAction(Icon, Caption);
-        QObject::connect(Item, &QAction::triggered, FTree, [this, Window, DayPlan] {
-            RunCommand(Window, [this, DayPlan] { PickDayPlanClick(DayPlan); });
+        QObject::connect(Item, &QAction::triggered, View(), [this, DayPlan] {
+            RunStep([this, DayPlan] { PickDayPlanClick(DayPlan); });
         });
     };
     AddItem(QIcon(), NoneCaption, nullptr);
@@ -292,7 +324,7 @@ void TWeekPlansPage::popupDayPlans1Popup()
 
 void TWeekPlansPage::PickDayPlanClick(TDayPlan *DayPlan)
 {
-    AssignDay(FTree->FocusedNode(), DayPlan);
+    AssignDay(View()->FocusedNode(), DayPlan);
     // The click that opened the list may have begun a drag of the row.
-    FTree->CancelDrag();
+    View()->CancelDrag();
 }

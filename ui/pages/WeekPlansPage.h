@@ -6,6 +6,8 @@
 #include "ui/pages/Page.h"
 
 #include <QIcon>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -26,8 +28,7 @@ public:
     // Open); PickList is the window's day-plan pick-list, filled here on opening.
     TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
                    const TImageLists &Images, QMenu *PickList);
-
-    TVirtualTree *Tree() const { return FTree; }
+    ~TWeekPlansPage() override;
 
     // Page operations.
     // Appends the row of an existing week plan with its day rows and focuses it.
@@ -36,7 +37,6 @@ public:
     // Assigns DayPlan (none clears the day) to the focused day row.
     void SetFocusedDayPlan(TDayPlan *DayPlan);
     void CloneFocusedWeekPlan();
-    void Clear() override;
 
     // What the item commands need: the week plan of the focused row (its own
     // on a week-plan row, its parent's on a day row) and the focused day.
@@ -44,7 +44,7 @@ public:
     // 0 Monday .. 6 Sunday; -1 unless a day row is focused.
     int FocusedDay() const;
 
-    int NodeCount() const;
+    // The object of top-level row Index.
     TWeekPlan *Node(int Index) const;
 
     // Tree events.
@@ -69,8 +69,14 @@ private:
     // Sets the day of Node's week plan and mirrors it in the row's data.
     void AssignDay(TVirtualNode *Node, TDayPlan *DayPlan);
 
-    TVirtualTree *FTree;
+    // Runs a step of a tree event that changes the model; a model error goes
+    // to the window's error report and never crosses Qt.
+    void RunStep(const std::function<void()> &Step) const;
+
+    // Watched: in the window the page goes before its tree and menus.
+    QPointer<TVirtualTree> FTree;
     std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
-    QMenu *popupDayPlans1;
+    QPointer<QMenu> popupDayPlans1;
+    QMetaObject::Connection FPickListFill;
 };

@@ -43,6 +43,30 @@ public:
     }
 };
 
+// The picture of Index, also when its row is selected (the style would tint it).
+QIcon SteadyPicture(const TImageList &List, int Index)
+{
+    QIcon Icon;
+    List.AddToIcon(Icon, Index, QIcon::Normal);
+    List.AddToIcon(Icon, Index, QIcon::Selected);
+    return Icon;
+}
+
+// Empties every event of Tree, for a page that goes before its tree.
+void DetachEvents(TVirtualTree *Tree)
+{
+    Tree->OnGetText = nullptr;
+    Tree->OnGetImage = nullptr;
+    Tree->OnEditing = nullptr;
+    Tree->OnCreateEditor = nullptr;
+    Tree->OnNewText = nullptr;
+    Tree->OnEdited = nullptr;
+    Tree->OnCompareNodes = nullptr;
+    Tree->OnDragAllowed = nullptr;
+    Tree->OnDragOver = nullptr;
+    Tree->OnDragDrop = nullptr;
+}
+
 } // namespace
 
 TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
@@ -50,49 +74,60 @@ TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, std::function<TSemaphoreObject 
     : TPage(Tree), FTree(Tree), FProject(std::move(Project)), FImages(Images),
       popupWeekPlans1(PickList)
 {
-    FTree->SetColumns({{QStringLiteral("Дата"), 100, Qt::AlignLeft},
-                       {QStringLiteral("Недельный план"), 380, Qt::AlignLeft}},
-                      ColWeekPlan);
+    View()->SetColumns({{QStringLiteral("Дата"), 100, Qt::AlignLeft},
+                        {QStringLiteral("Недельный план"), 380, Qt::AlignLeft}},
+                       ColWeekPlan);
     // A flat list: no room is kept for expand buttons.
-    FTree->setRootIsDecorated(false);
+    View()->setRootIsDecorated(false);
     // The context menu's commands act on the row focused before the right click.
-    FTree->SetRightClickSelect(false);
-    FTree->OnGetText = [this](TVirtualNode *Node, int Column) {
+    View()->SetRightClickSelect(false);
+    View()->OnGetText = [this](TVirtualNode *Node, int Column) {
         return vtYearPlanGetText(Node, Column);
     };
-    FTree->OnGetImage = [this](TVirtualNode *Node, int Column) {
+    View()->OnGetImage = [this](TVirtualNode *Node, int Column) {
         return vtYearPlanGetImageIndex(Node, Column);
     };
-    FTree->OnEditing = [this](TVirtualNode *Node, int Column) {
+    View()->OnEditing = [this](TVirtualNode *Node, int Column) {
         return vtYearPlanEditing(Node, Column);
     };
-    FTree->OnCreateEditor = [this](TVirtualNode *Node, int Column) {
+    View()->OnCreateEditor = [this](TVirtualNode *Node, int Column) {
         return vtYearPlanCreateEditor(Node, Column);
     };
-    FTree->OnEdited = [this](TVirtualNode *Node, int Column) { vtYearPlanEdited(Node, Column); };
-    FTree->OnCompareNodes = [this](TVirtualNode *Node1, TVirtualNode *Node2, int Column) {
+    View()->OnEdited = [this](TVirtualNode *Node, int Column) { vtYearPlanEdited(Node, Column); };
+    View()->OnCompareNodes = [this](TVirtualNode *Node1, TVirtualNode *Node2, int Column) {
         return vtYearPlanCompareNodes(Node1, Node2, Column);
     };
     if (popupWeekPlans1)
-        QObject::connect(popupWeekPlans1, &QMenu::aboutToShow, FTree,
-                         [this] { popupWeekPlans1Popup(); });
+        FPickListFill = QObject::connect(popupWeekPlans1, &QMenu::aboutToShow, View(),
+                                         [this] { popupWeekPlans1Popup(); });
+}
+
+TYearPlanPage::~TYearPlanPage()
+{
+    if (popupWeekPlans1) {
+        QObject::disconnect(FPickListFill);
+        popupWeekPlans1->clear();
+    }
+    if (FTree) {
+        FTree->CancelEditNode();
+        DetachEvents(FTree);
+    }
+}
+
+void TYearPlanPage::RunStep(const std::function<void()> &Step) const
+{
+    RunCommand(View()->window(), Step);
 }
 
 TYearPlanItem *TYearPlanPage::FocusedEntry() const
 {
-    TVirtualNode *Node = FTree->FocusedNode();
+    TVirtualNode *Node = View()->FocusedNode();
     return Node ? Node->DataAs<TYearPlanItem>() : nullptr;
-}
-
-int TYearPlanPage::NodeCount() const
-{
-    return FTree->RootNodeCount();
 }
 
 TYearPlanItem *TYearPlanPage::Node(int Index) const
 {
-    TVirtualNode *Row = FTree->Child(nullptr, Index);
-    return Row ? Row->DataAs<TYearPlanItem>() : nullptr;
+    return dynamic_cast<TYearPlanItem *>(NodeData(Index));
 }
 
 // --- Page operations ---------------------------------------------------------------------
@@ -101,9 +136,9 @@ void TYearPlanPage::AddYearPlanNode(TYearPlanItem *Item)
 {
     if (!Item)
         return;
-    TTreeUpdateGuard Update(FTree);
-    FTree->ClearSelection();
-    FTree->SetFocusedNode(FTree->AddChild(nullptr, Item));
+    TTreeUpdateGuard Update(View());
+    View()->ClearSelection();
+    View()->SetFocusedNode(View()->AddChild(nullptr, Item));
 }
 
 void TYearPlanPage::AddYearPlanEntry(TWeekPlan *WeekPlan)
@@ -111,7 +146,7 @@ void TYearPlanPage::AddYearPlanEntry(TWeekPlan *WeekPlan)
     if (!WeekPlan)
         return;
     TYearPlan *YearPlan = FProject().YearPlan();
-    TVirtualNode *Focused = FTree->FocusedNode();
+    TVirtualNode *Focused = View()->FocusedNode();
     TYearPlanItem *Reference = Focused ? Focused->DataAs<TYearPlanItem>() : nullptr;
     // No free day after the focused entry: the new entry would share its date.
     if (Reference && !YearPlan->CanInsertAfter(Reference)) {
@@ -120,24 +155,24 @@ void TYearPlanPage::AddYearPlanEntry(TWeekPlan *WeekPlan)
     }
     TVirtualNode *Node = nullptr;
     {
-        TTreeUpdateGuard Update(FTree);
-        FTree->ClearSelection();
+        TTreeUpdateGuard Update(View());
+        View()->ClearSelection();
         TYearPlanItem *Item = YearPlan->InsertItemAfter(WeekPlan, Reference);
-        Node = Focused ? FTree->InsertNode(Focused, Item) : FTree->AddChild(nullptr, Item);
-        FTree->SetFocusedNode(Node);
+        Node = Focused ? View()->InsertNode(Focused, Item) : View()->AddChild(nullptr, Item);
+        View()->SetFocusedNode(Node);
     }
-    FTree->EditNode(Node, ColDate);
+    View()->EditNode(Node, ColDate);
 }
 
 void TYearPlanPage::DeleteFocusedYearPlanEntry()
 {
-    TVirtualNode *Node = FTree->FocusedNode();
+    TVirtualNode *Node = View()->FocusedNode();
     TYearPlanItem *Item = Node ? Node->DataAs<TYearPlanItem>() : nullptr;
     if (!Item)
         return;
-    TTreeUpdateGuard Update(FTree);
+    TTreeUpdateGuard Update(View());
     // The row goes first: it must never show a freed entry.
-    FTree->DeleteNode(Node);
+    View()->DeleteNode(Node);
     FProject().YearPlan()->RemoveItem(Item);
 }
 
@@ -156,15 +191,9 @@ void TYearPlanPage::ApplyEntryDate(QWidget *Control, TVirtualTree *, TVirtualNod
         TPrompts::Instance().Beep();
 }
 
-void TYearPlanPage::Clear()
-{
-    TTreeUpdateGuard Update(FTree);
-    FTree->Clear();
-}
-
 void TYearPlanPage::SortRows()
 {
-    FTree->Sort(nullptr, ColDate);
+    View()->Sort(nullptr, ColDate);
 }
 
 // --- Tree events -----------------------------------------------------------------------------
@@ -185,7 +214,7 @@ QString TYearPlanPage::vtYearPlanGetText(TVirtualNode *Node, int Column) const
 
 QIcon TYearPlanPage::vtYearPlanGetImageIndex(TVirtualNode *, int Column) const
 {
-    return Column == ColWeekPlan ? FImages.WeekPlanImages.Icon(0) : QIcon();
+    return Column == ColWeekPlan ? SteadyPicture(FImages.WeekPlanImages, 0) : QIcon();
 }
 
 bool TYearPlanPage::vtYearPlanEditing(TVirtualNode *Node, int Column)
@@ -193,9 +222,13 @@ bool TYearPlanPage::vtYearPlanEditing(TVirtualNode *Node, int Column)
     if (!Node)
         return false;
     if (Column == ColWeekPlan && popupWeekPlans1) {
-        // A reference is picked from a list, not typed.
-        FTree->CancelDrag();
-        PopupUnderCell(popupWeekPlans1, FTree, Node, Column);
+        // A reference is picked from a list, not typed. The choice goes to the
+        // focused row, so the row asked about gets the focus first.
+        View()->CancelDrag();
+        if (View()->FocusedNode() != Node)
+            View()->SetFocusedNode(Node);
+        View()->SetFocusedColumn(Column);
+        PopupUnderCell(popupWeekPlans1, View(), Node, Column);
     }
     return Column == ColDate;
 }
@@ -212,7 +245,9 @@ std::unique_ptr<IVTEditLink> TYearPlanPage::vtYearPlanCreateEditor(TVirtualNode 
             Picker->setDate(ToQDate(Item->Date()));
     };
     Link->OnEndEdit = [this](QWidget *Control, TVirtualTree *Tree, TVirtualNode *Node,
-                             int Column) { ApplyEntryDate(Control, Tree, Node, Column); };
+                             int Column) {
+        RunStep([&] { ApplyEntryDate(Control, Tree, Node, Column); });
+    };
     Link->OnCancel = [this] { SortRows(); };
     return Link;
 }
@@ -220,7 +255,7 @@ std::unique_ptr<IVTEditLink> TYearPlanPage::vtYearPlanCreateEditor(TVirtualNode 
 void TYearPlanPage::vtYearPlanEdited(TVirtualNode *Node, int Column)
 {
     // Also after a refused date: the rows always end in date order.
-    if (Column == ColDate && FTree->GetNodeLevel(Node) == 0)
+    if (Column == ColDate && View()->GetNodeLevel(Node) == 0)
         SortRows();
 }
 
@@ -245,25 +280,24 @@ void TYearPlanPage::popupWeekPlans1Popup()
         popupWeekPlans1->addAction(NoneCaption);
         return;
     }
-    QWidget *Window = FTree->window();
     for (int Index = 0; Index < Project.WeekPlanCount(); ++Index) {
         TWeekPlan *WeekPlan = Project.GetWeekPlan(Index);
         QAction *Item = popupWeekPlans1->addAction(FImages.WeekPlanImages.Icon(0),
                                                    MenuCaption(WeekPlan->Name()));
-        QObject::connect(Item, &QAction::triggered, FTree, [this, Window, WeekPlan] {
-            RunCommand(Window, [this, WeekPlan] { PickWeekPlanClick(WeekPlan); });
+        QObject::connect(Item, &QAction::triggered, View(), [this, WeekPlan] {
+            RunStep([this, WeekPlan] { PickWeekPlanClick(WeekPlan); });
         });
     }
 }
 
 void TYearPlanPage::PickWeekPlanClick(TWeekPlan *WeekPlan)
 {
-    TVirtualNode *Node = FTree->FocusedNode();
+    TVirtualNode *Node = View()->FocusedNode();
     TYearPlanItem *Item = Node ? Node->DataAs<TYearPlanItem>() : nullptr;
     if (Item && WeekPlan) {
         Item->SetWeekPlan(WeekPlan);
-        FTree->RepaintNode(Node);
+        View()->RepaintNode(Node);
     }
     // The click that opened the list may have begun a drag of the row.
-    FTree->CancelDrag();
+    View()->CancelDrag();
 }

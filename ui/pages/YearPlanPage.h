@@ -6,6 +6,8 @@
 #include "ui/pages/Page.h"
 
 #include <QIcon>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -27,8 +29,7 @@ public:
     // Open); PickList is the window's week-plan pick-list, filled here on opening.
     TYearPlanPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
                   const TImageLists &Images, QMenu *PickList);
-
-    TVirtualTree *Tree() const { return FTree; }
+    ~TYearPlanPage() override;
 
     // Appends the row of an existing entry (a project being loaded); it becomes
     // the focused and only selected row.
@@ -41,12 +42,11 @@ public:
     // The end step of the date editor: stores the picked day and month if no
     // other entry has them, else beeps.
     void ApplyEntryDate(QWidget *Control, TVirtualTree *Tree, TVirtualNode *Node, int Column);
-    void Clear() override;
 
     // What the item commands need: the entry of the focused row, or none.
     TYearPlanItem *FocusedEntry() const;
 
-    int NodeCount() const;
+    // The object of top-level row Index.
     TYearPlanItem *Node(int Index) const;
 
     // Tree events.
@@ -65,8 +65,14 @@ public:
 private:
     void SortRows();
 
-    TVirtualTree *FTree;
+    // Runs a step of a tree event that changes the model; a model error goes
+    // to the window's error report and never crosses Qt.
+    void RunStep(const std::function<void()> &Step) const;
+
+    // Watched: in the window the page goes before its tree and menus.
+    QPointer<TVirtualTree> FTree;
     std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
-    QMenu *popupWeekPlans1;
+    QPointer<QMenu> popupWeekPlans1;
+    QMetaObject::Connection FPickListFill;
 };
