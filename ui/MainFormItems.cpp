@@ -80,8 +80,9 @@ void TForm1::CreateItemCommands()
         {actDeleteSubItem, &TForm1::actDeleteSubItemExecute},
     };
     for (const auto &[Action, Execute] : Executes)
-        connect(Action, &QAction::triggered, this,
-                [this, Action, Execute] { RunItemCommand(Action, [this, Execute] { (this->*Execute)(); }); });
+        connect(Action, &QAction::triggered, this, [this, Action, Execute] {
+            RunItemCommand(Action, [this, Execute] { (this->*Execute)(); });
+        });
     // Executing the add-sub-item action itself does nothing: the choice in its list adds.
 
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
@@ -101,8 +102,8 @@ TPageKind TForm1::ActivePageKind() const
 void TForm1::UpdateItemCommand(QAction *Action, TItemCommand Command)
 {
     const TPageKind Page = ActivePageKind();
-    const TItemCommandState State =
-        ItemCommandState(Command, Page, *Pages()[static_cast<std::size_t>(Page)]->View(), *FProject);
+    const TVirtualTree &Tree = *Pages()[static_cast<std::size_t>(Page)]->View();
+    const TItemCommandState State = ItemCommandState(Command, Page, Tree, *FProject);
     // Only what differs is set: every change repaints the buttons, and the
     // repaint must not wake another update.
     if (Action->property("ImageIndex").toInt() != State.ImageIndex)

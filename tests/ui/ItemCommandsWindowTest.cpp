@@ -172,6 +172,26 @@ private slots:
         QVERIFY(!Child<QToolButton>("ToolButton7")->isEnabled());
     }
 
+    // A state left from the row focused before does not run the command on
+    // the row focused now: a used cycle is never deleted.
+    void staleStateRunsNothing()
+    {
+        OpenWindow([](TSemaphoreObject &Project) {
+            TCycle *Used = Project.NewCycle();
+            Project.NewCycle();
+            Project.NewDayPlan()->AddItem(Used, TTimeOfDay::Encode(6, 30));
+        });
+        TVirtualTree *Tree = FForm->CyclesPage().View();
+        ClickRow(Tree, 1);
+        QTRY_VERIFY(Action("actDeleteItem")->isEnabled());
+        // Focus moves without input the idle update would see.
+        Tree->SetFocusedNode(Tree->Child(nullptr, 0));
+        Action("actDeleteItem")->trigger();
+        QCOMPARE(FForm->Project().CycleCount(), 5);
+        QCOMPARE(Tree->RootNodeCount(), 2);
+        QVERIFY(!Action("actDeleteItem")->isEnabled());
+    }
+
     void subItemLists_data()
     {
         QTest::addColumn<int>("Page");
