@@ -138,6 +138,8 @@ private:
     QMenu *popupRecent = nullptr;
     QMenu *popupAbout = nullptr;
     QMenu *popupPhases = nullptr;
+    QMenu *popupPhases1 = nullptr;    // pick-list of a phase's number
+    QMenu *popupCycles1 = nullptr;    // pick-list of a switch point's cycle
     QMenu *popupDayPlans1 = nullptr;  // pick-list of a week-plan day
     QMenu *popupWeekPlans1 = nullptr; // pick-list of a year-plan entry
     QMenu *miRecentFiles = nullptr;  // "Открыть последние" of the context menu

@@ -59,6 +59,8 @@ void TForm1::CreateMenus()
     }
 
     // Pick-lists: their pages fill them as they open.
+    popupPhases1 = NewMenu("popupPhases1", this);
+    popupCycles1 = NewMenu("popupCycles1", this);
     popupDayPlans1 = NewMenu("popupDayPlans1", this);
     popupDayPlans1->addAction(QStringLiteral("[Нет]"));
     popupWeekPlans1 = NewMenu("popupWeekPlans1", this);
@@ -188,14 +190,15 @@ void TForm1::CreatePages()
     PageControl1->setCurrentIndex(0);
     setCentralWidget(PageControl1);
 
-    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles);
-    FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans);
     auto CurrentProject = [this]() -> TSemaphoreObject & { return *FProject; };
+    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, CurrentProject, *FImages, popupPhases1);
+    FDayPlansPage =
+        std::make_unique<TDayPlansPage>(vtDayPlans, CurrentProject, *FImages, popupCycles1);
     FWeekPlansPage =
         std::make_unique<TWeekPlansPage>(vtWeekPlans, CurrentProject, *FImages, popupDayPlans1);
     FYearPlanPage =
         std::make_unique<TYearPlanPage>(vtYearPlan, CurrentProject, *FImages, popupWeekPlans1);
-    for (TVirtualTree *Tree : {vtWeekPlans, vtYearPlan})
+    for (TVirtualTree *Tree : {vtCycles, vtDayPlans, vtWeekPlans, vtYearPlan})
         Tree->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
 
     auto *StatusBar1 = new QStatusBar(this);
