@@ -175,10 +175,10 @@ private:
     QMenu *popupWeekPlans = nullptr;
     QToolButton *ToolButton7 = nullptr; // add sub-item, with the active page's list
     QTimer *FIdleUpdate = nullptr;
+    QMenu *popupPhases1 = nullptr;    // pick-list of a phase's number
+    QMenu *popupCycles1 = nullptr;    // pick-list of a switch point's cycle
     QMenu *popupDayPlans1 = nullptr;  // pick-list of a week-plan day
     QMenu *popupWeekPlans1 = nullptr; // pick-list of a year-plan entry
-    QMenu *popupPhases1 = nullptr; // pick-list of a phase's number
-    QMenu *popupCycles1 = nullptr; // pick-list of a switch point's cycle
     QMenu *miRecentFiles = nullptr;  // "Открыть последние" of the context menu
     QMenu *actAddSubItem2 = nullptr; // the add-sub-item submenu of the context menu
 

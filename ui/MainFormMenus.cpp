@@ -59,12 +59,12 @@ void TForm1::CreateMenus()
     }
 
     // Pick-lists: their pages fill them as they open.
+    popupPhases1 = NewMenu("popupPhases1", this);
+    popupCycles1 = NewMenu("popupCycles1", this);
     popupDayPlans1 = NewMenu("popupDayPlans1", this);
     popupDayPlans1->addAction(QStringLiteral("[Нет]"));
     popupWeekPlans1 = NewMenu("popupWeekPlans1", this);
     popupWeekPlans1->addAction(QStringLiteral("[Нет]"));
-    popupPhases1 = NewMenu("popupPhases1", this);
-    popupCycles1 = NewMenu("popupCycles1", this);
 
     popupContext = NewMenu("popupContext", this);
     connect(popupContext, &QMenu::aboutToShow, this, &TForm1::popupContextPopup);

@@ -1,10 +1,10 @@
 #include "ui/pages/WeekPlansPage.h"
 
 #include "model/SemObjs.h"
-#include "ui/ErrorReport.h"
 #include "ui/ImageLists.h"
 #include "ui/edits/CustomStringEditLink.h"
 #include "ui/pages/PageCommon.h"
+#include "ui/pages/PageEvents.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QLineEdit>
@@ -20,30 +20,6 @@ const QString NoneCaption = QStringLiteral("[Нет]");
 QString MenuCaption(const std::string &Name)
 {
     return QString::fromStdString(Name).replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
-// The picture of Index, also when its row is selected (the style would tint it).
-QIcon SteadyPicture(const TImageList &List, int Index)
-{
-    QIcon Icon;
-    List.AddToIcon(Icon, Index, QIcon::Normal);
-    List.AddToIcon(Icon, Index, QIcon::Selected);
-    return Icon;
-}
-
-// Empties every event of Tree, for a page that goes before its tree.
-void DetachEvents(TVirtualTree *Tree)
-{
-    Tree->OnGetText = nullptr;
-    Tree->OnGetImage = nullptr;
-    Tree->OnEditing = nullptr;
-    Tree->OnCreateEditor = nullptr;
-    Tree->OnNewText = nullptr;
-    Tree->OnEdited = nullptr;
-    Tree->OnCompareNodes = nullptr;
-    Tree->OnDragAllowed = nullptr;
-    Tree->OnDragOver = nullptr;
-    Tree->OnDragDrop = nullptr;
 }
 
 } // namespace
@@ -94,13 +70,8 @@ TWeekPlansPage::~TWeekPlansPage()
     }
     if (FTree) {
         FTree->CancelEditNode();
-        DetachEvents(FTree);
+        DetachTreeEvents(FTree);
     }
-}
-
-void TWeekPlansPage::RunStep(const std::function<void()> &Step) const
-{
-    RunCommand(View()->window(), Step);
 }
 
 // --- Rows ----------------------------------------------------------------------------
@@ -226,19 +197,19 @@ QIcon TWeekPlansPage::vtWeekPlansGetImageIndexEx(TVirtualNode *Node, int Column)
         const int Day = View()->Index(Node);
         switch (Column) {
         case ColName:
-            return SteadyPicture(FImages.DWImages, Day);
+            return SteadyIcon(FImages.DWImages, Day);
         case ColDayPlan:
-            return WeekPlan->GetDay(Day) ? SteadyPicture(FImages.DayPlanImages, 0)
-                                         : SteadyPicture(FImages.DownArrowImage, 0);
+            return WeekPlan->GetDay(Day) ? SteadyIcon(FImages.DayPlanImages, 0)
+                                         : SteadyIcon(FImages.DownArrowImage, 0);
         default:
             return QIcon();
         }
     }
     switch (Column) {
     case ColLock:
-        return WeekPlan->UsageCount() > 0 ? SteadyPicture(FImages.LockImage, 0) : QIcon();
+        return WeekPlan->UsageCount() > 0 ? SteadyIcon(FImages.LockImage, 0) : QIcon();
     case ColName:
-        return SteadyPicture(FImages.WeekPlanImages, 0);
+        return SteadyIcon(FImages.WeekPlanImages, 0);
     default:
         return QIcon();
     }
@@ -278,7 +249,7 @@ void TWeekPlansPage::vtWeekPlansNewText(TVirtualNode *Node, int Column, const QS
     if (!WeekPlan || IsDayRow(Node) || Column != ColName)
         return;
     if (const auto Name = TrimmedName(NewText))
-        RunStep([&] { WeekPlan->SetName(*Name); });
+        RunPageEvent(View(), [&] { WeekPlan->SetName(*Name); });
 }
 
 bool TWeekPlansPage::vtWeekPlansDragAllowed(TVirtualNode *) const
@@ -295,7 +266,7 @@ bool TWeekPlansPage::vtWeekPlansDragOver(TVirtualNode *, TVirtualNode *, bool Ct
 void TWeekPlansPage::vtWeekPlansDragDrop(TVirtualNode *, bool)
 {
     // Where the row lands does not matter: a Ctrl-drop copies it.
-    RunStep([this] { CloneFocusedWeekPlan(); });
+    RunPageEvent(View(), [this] { CloneFocusedWeekPlan(); });
 }
 
 // --- Pick-list -------------------------------------------------------------------------------
@@ -312,7 +283,7 @@ void TWeekPlansPage::popupDayPlans1Popup()
     auto AddItem = [&](const QIcon &Icon, const QString &Caption, TDayPlan *DayPlan) {
         QAction *Item = popupDayPlans1->addAction(Icon, Caption);
         QObject::connect(Item, &QAction::triggered, View(), [this, DayPlan] {
-            RunStep([this, DayPlan] { PickDayPlanClick(DayPlan); });
+            RunPageEvent(View(), [this, DayPlan] { PickDayPlanClick(DayPlan); });
         });
     };
     AddItem(QIcon(), NoneCaption, nullptr);

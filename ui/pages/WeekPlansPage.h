@@ -69,10 +69,6 @@ private:
     // Sets the day of Node's week plan and mirrors it in the row's data.
     void AssignDay(TVirtualNode *Node, TDayPlan *DayPlan);
 
-    // Runs a step of a tree event that changes the model; a model error goes
-    // to the window's error report and never crosses Qt.
-    void RunStep(const std::function<void()> &Step) const;
-
     // Watched: in the window the page goes before its tree and menus.
     QPointer<TVirtualTree> FTree;
     std::function<TSemaphoreObject &()> FProject;

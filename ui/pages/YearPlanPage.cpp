@@ -1,11 +1,11 @@
 #include "ui/pages/YearPlanPage.h"
 
 #include "model/SemObjs.h"
-#include "ui/ErrorReport.h"
 #include "ui/ImageLists.h"
 #include "ui/Prompts.h"
 #include "ui/edits/VirtualDTPicker.h"
 #include "ui/pages/PageCommon.h"
+#include "ui/pages/PageEvents.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QDateTimeEdit>
@@ -42,30 +42,6 @@ public:
         return Result;
     }
 };
-
-// The picture of Index, also when its row is selected (the style would tint it).
-QIcon SteadyPicture(const TImageList &List, int Index)
-{
-    QIcon Icon;
-    List.AddToIcon(Icon, Index, QIcon::Normal);
-    List.AddToIcon(Icon, Index, QIcon::Selected);
-    return Icon;
-}
-
-// Empties every event of Tree, for a page that goes before its tree.
-void DetachEvents(TVirtualTree *Tree)
-{
-    Tree->OnGetText = nullptr;
-    Tree->OnGetImage = nullptr;
-    Tree->OnEditing = nullptr;
-    Tree->OnCreateEditor = nullptr;
-    Tree->OnNewText = nullptr;
-    Tree->OnEdited = nullptr;
-    Tree->OnCompareNodes = nullptr;
-    Tree->OnDragAllowed = nullptr;
-    Tree->OnDragOver = nullptr;
-    Tree->OnDragDrop = nullptr;
-}
 
 } // namespace
 
@@ -110,13 +86,8 @@ TYearPlanPage::~TYearPlanPage()
     }
     if (FTree) {
         FTree->CancelEditNode();
-        DetachEvents(FTree);
+        DetachTreeEvents(FTree);
     }
-}
-
-void TYearPlanPage::RunStep(const std::function<void()> &Step) const
-{
-    RunCommand(View()->window(), Step);
 }
 
 TYearPlanItem *TYearPlanPage::FocusedEntry() const
@@ -214,7 +185,7 @@ QString TYearPlanPage::vtYearPlanGetText(TVirtualNode *Node, int Column) const
 
 QIcon TYearPlanPage::vtYearPlanGetImageIndex(TVirtualNode *, int Column) const
 {
-    return Column == ColWeekPlan ? SteadyPicture(FImages.WeekPlanImages, 0) : QIcon();
+    return Column == ColWeekPlan ? SteadyIcon(FImages.WeekPlanImages, 0) : QIcon();
 }
 
 bool TYearPlanPage::vtYearPlanEditing(TVirtualNode *Node, int Column)
@@ -246,7 +217,7 @@ std::unique_ptr<IVTEditLink> TYearPlanPage::vtYearPlanCreateEditor(TVirtualNode 
     };
     Link->OnEndEdit = [this](QWidget *Control, TVirtualTree *Tree, TVirtualNode *Node,
                              int Column) {
-        RunStep([&] { ApplyEntryDate(Control, Tree, Node, Column); });
+        RunPageEvent(View(), [&] { ApplyEntryDate(Control, Tree, Node, Column); });
     };
     Link->OnCancel = [this] { SortRows(); };
     return Link;
@@ -285,7 +256,7 @@ void TYearPlanPage::popupWeekPlans1Popup()
         QAction *Item = popupWeekPlans1->addAction(FImages.WeekPlanImages.Icon(0),
                                                    MenuCaption(WeekPlan->Name()));
         QObject::connect(Item, &QAction::triggered, View(), [this, WeekPlan] {
-            RunStep([this, WeekPlan] { PickWeekPlanClick(WeekPlan); });
+            RunPageEvent(View(), [this, WeekPlan] { PickWeekPlanClick(WeekPlan); });
         });
     }
 }

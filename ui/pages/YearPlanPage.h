@@ -65,10 +65,6 @@ public:
 private:
     void SortRows();
 
-    // Runs a step of a tree event that changes the model; a model error goes
-    // to the window's error report and never crosses Qt.
-    void RunStep(const std::function<void()> &Step) const;
-
     // Watched: in the window the page goes before its tree and menus.
     QPointer<TVirtualTree> FTree;
     std::function<TSemaphoreObject &()> FProject;
