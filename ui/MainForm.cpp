@@ -49,6 +49,7 @@ TForm1::TForm1(const QString &FileArgument, QWidget *Parent)
     CreateMenus();
     CreateToolBar();
     CreatePages();
+    CreateItemCommands();
 
     auto *ContextHelp = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
     connect(ContextHelp, &QShortcut::activated, this,

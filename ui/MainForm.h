@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -28,6 +29,10 @@ class TCyclesPage;
 class TDayPlansPage;
 class TWeekPlansPage;
 class TYearPlanPage;
+class TCycle;
+class QTimer;
+enum class TItemCommand;
+enum class TPageKind;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -67,10 +72,24 @@ public:
     void popupRecentPopup();
     void popupContextPopup();
 
+    // The click handler of the four trees: a click inside the focused cell edits it.
+    void vtYearPlanClick(TVirtualTree *Sender);
+
     // Sets the picture of an action from TBImages (greyed when disabled); -1 clears it.
     void SetActionImage(QAction *Action, int ImageIndex);
 
+    // Item commands (MainFormItems.cpp). The update handlers of all five run
+    // together: when the application goes idle after input, before a menu
+    // opens, and on a tab change.
+    void UpdateItemCommands();
+    void PageControl1Change();
+    // The add-sub-item lists, rebuilt as they open.
+    void popupCyclesPopup();
+    void popupDayPlansPopup();
+    void popupWeekPlansPopup();
+
 protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
     void contextMenuEvent(QContextMenuEvent *Event) override;
 
@@ -90,6 +109,22 @@ private:
     void CreatePages();
     void CreateMenus();
     void FillRecentMenu(QMenu *Menu);
+    // MainFormItems.cpp
+    void CreateItemCommands();
+    TPageKind ActivePageKind() const;
+    void UpdateItemCommand(QAction *Action, TItemCommand Command);
+    // Runs a command through the error report if its rule still holds.
+    void RunItemCommand(QAction *Action, const std::function<void()> &Command);
+    // Runs a choice of an add-sub-item list after the list has closed.
+    void RunSubItemChoice(const std::function<void()> &Choose);
+    void actAddItemExecute();
+    void actCloneItemExecute();
+    void actDeleteItemExecute();
+    void actDeleteSubItemExecute();
+    void N121Click(int PhaseNo);
+    void AddSwitchPointClick(TCycle *Cycle);
+    // Fills Menu with the add-sub-item choices of Page.
+    void FillSubItemChoices(QMenu *Menu, TPageKind Page);
     // MainFormProject.cpp
     // Saved, when given, tells whether the project was saved on the way.
     bool SaveChangesIfNeeded(bool *Saved = nullptr);
@@ -135,6 +170,15 @@ private:
     QMenu *popupRecent = nullptr;
     QMenu *popupAbout = nullptr;
     QMenu *popupPhases = nullptr;
+    QMenu *popupCycles = nullptr;
+    QMenu *popupDayPlans = nullptr;
+    QMenu *popupWeekPlans = nullptr;
+    QToolButton *ToolButton7 = nullptr; // add sub-item, with the active page's list
+    QTimer *FIdleUpdate = nullptr;
+    QMenu *popupPhases1 = nullptr;    // pick-list of a phase's number
+    QMenu *popupCycles1 = nullptr;    // pick-list of a switch point's cycle
+    QMenu *popupDayPlans1 = nullptr;  // pick-list of a week-plan day
+    QMenu *popupWeekPlans1 = nullptr; // pick-list of a year-plan entry
     QMenu *miRecentFiles = nullptr;  // "Открыть последние" of the context menu
     QMenu *actAddSubItem2 = nullptr; // the add-sub-item submenu of the context menu
 

@@ -5,6 +5,7 @@
 
 #include "desktop/ApplicationHelp.h"
 #include "desktop/RecentList.h"
+#include "model/SemObjs.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageLists.h"
 #include "ui/PageView.h"
@@ -12,6 +13,7 @@
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
 #include "ui/pages/YearPlanPage.h"
+#include "ui/tree/TreeClick.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QAction>
@@ -55,6 +57,14 @@ void TForm1::CreateMenus()
         QAction *Item = popupPhases->addAction(QStringLiteral("Ф%1").arg(PhaseNo));
         Item->setData(PhaseNo);
     }
+
+    // Pick-lists: their pages fill them as they open.
+    popupPhases1 = NewMenu("popupPhases1", this);
+    popupCycles1 = NewMenu("popupCycles1", this);
+    popupDayPlans1 = NewMenu("popupDayPlans1", this);
+    popupDayPlans1->addAction(QStringLiteral("[Нет]"));
+    popupWeekPlans1 = NewMenu("popupWeekPlans1", this);
+    popupWeekPlans1->addAction(QStringLiteral("[Нет]"));
 
     popupContext = NewMenu("popupContext", this);
     connect(popupContext, &QMenu::aboutToShow, this, &TForm1::popupContextPopup);
@@ -180,14 +190,25 @@ void TForm1::CreatePages()
     PageControl1->setCurrentIndex(0);
     setCentralWidget(PageControl1);
 
-    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles);
-    FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans);
-    FWeekPlansPage = std::make_unique<TWeekPlansPage>(vtWeekPlans);
-    FYearPlanPage = std::make_unique<TYearPlanPage>(vtYearPlan);
+    auto CurrentProject = [this]() -> TSemaphoreObject & { return *FProject; };
+    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, CurrentProject, *FImages, popupPhases1);
+    FDayPlansPage =
+        std::make_unique<TDayPlansPage>(vtDayPlans, CurrentProject, *FImages, popupCycles1);
+    FWeekPlansPage =
+        std::make_unique<TWeekPlansPage>(vtWeekPlans, CurrentProject, *FImages, popupDayPlans1);
+    FYearPlanPage =
+        std::make_unique<TYearPlanPage>(vtYearPlan, CurrentProject, *FImages, popupWeekPlans1);
+    for (TVirtualTree *Tree : {vtCycles, vtDayPlans, vtWeekPlans, vtYearPlan})
+        Tree->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
 
     auto *StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
+}
+
+void TForm1::vtYearPlanClick(TVirtualTree *Sender)
+{
+    EditFocusedCellAt(Sender, Sender->ClickPos());
 }
 
 void TForm1::FillRecentMenu(QMenu *Menu)
@@ -215,9 +236,8 @@ void TForm1::popupRecentPopup()
 void TForm1::popupContextPopup()
 {
     FillRecentMenu(miRecentFiles);
-    // The add-sub-item choices of the active page are filled in here as
-    // well, together with the item commands.
-    actAddSubItem2->clear();
+    UpdateItemCommands();
+    FillSubItemChoices(actAddSubItem2, ActivePageKind());
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *Event)

@@ -18,7 +18,7 @@ public:
     void BeginUpdate();
     void EndUpdate();
     // Removes every row; the model objects stay untouched.
-    void Clear();
+    virtual void Clear();
 
     int NodeCount() const;
 

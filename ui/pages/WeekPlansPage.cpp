@@ -1,25 +1,301 @@
 #include "ui/pages/WeekPlansPage.h"
 
-#include "model/WeekPlans.h"
+#include "model/SemObjs.h"
+#include "ui/ImageLists.h"
+#include "ui/edits/CustomStringEditLink.h"
+#include "ui/pages/PageCommon.h"
+#include "ui/pages/PageEvents.h"
 #include "ui/tree/VirtualTree.h"
 
-// Rows show the names only; texts, pictures and editors of every column come
-// with the page itself.
-TWeekPlansPage::TWeekPlansPage(TVirtualTree *AView) : TPage(AView)
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+enum { ColLock = 0, ColName = 1, ColDayPlan = 2 };
+
+const QString NoneCaption = QStringLiteral("[Нет]");
+
+// "&" in a name would otherwise mark a shortcut letter.
+QString MenuCaption(const std::string &Name)
 {
-    AView->SetColumns({{QString(), 25}, {QStringLiteral("План/день недели"), 255}, {QStringLiteral("Суточный план"), 200}}, 1);
-    AView->OnGetText = [](TVirtualNode *Node, int Column) {
-        auto *Object = Node->DataAs<TWeekPlan>();
-        return Object && Column == 1 ? QString::fromStdString(Object->Name()) : QString();
-    };
+    return QString::fromStdString(Name).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-void TWeekPlansPage::AddWeekPlanNode(TWeekPlan *Item, bool /*StartEdit*/)
+} // namespace
+
+TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
+                               const TImageLists &Images, QMenu *PickList)
+    : TPage(Tree), FTree(Tree), FProject(std::move(Project)), FImages(Images),
+      popupDayPlans1(PickList)
 {
-    View()->AddChild(nullptr, Item);
+    View()->SetColumns({{QString(), 25, Qt::AlignLeft},
+                        {QStringLiteral("План/день недели"), 255, Qt::AlignLeft},
+                        {QStringLiteral("Суточный план"), 200, Qt::AlignLeft}},
+                       ColName);
+    // The context menu's commands act on the row focused before the right click.
+    View()->SetRightClickSelect(false);
+    View()->OnGetText = [this](TVirtualNode *Node, int Column) {
+        return vtWeekPlansGetText(Node, Column);
+    };
+    View()->OnGetImage = [this](TVirtualNode *Node, int Column) {
+        return vtWeekPlansGetImageIndexEx(Node, Column);
+    };
+    View()->OnEditing = [this](TVirtualNode *Node, int Column) {
+        return vtWeekPlansEditing(Node, Column);
+    };
+    View()->OnCreateEditor = [this](TVirtualNode *Node, int Column) {
+        return vtWeekPlansCreateEditor(Node, Column);
+    };
+    View()->OnNewText = [this](TVirtualNode *Node, int Column, const QString &Text) {
+        vtWeekPlansNewText(Node, Column, Text);
+    };
+    View()->OnDragAllowed = [this](TVirtualNode *Node) { return vtWeekPlansDragAllowed(Node); };
+    View()->OnDragOver = [this](TVirtualNode *Dragged, TVirtualNode *Target, bool Ctrl) {
+        return vtWeekPlansDragOver(Dragged, Target, Ctrl);
+    };
+    View()->OnDragDrop = [this](TVirtualNode *Target, bool Ctrl) {
+        vtWeekPlansDragDrop(Target, Ctrl);
+    };
+    if (popupDayPlans1)
+        FPickListFill = QObject::connect(popupDayPlans1, &QMenu::aboutToShow, View(),
+                                         [this] { popupDayPlans1Popup(); });
+}
+
+TWeekPlansPage::~TWeekPlansPage()
+{
+    if (popupDayPlans1) {
+        QObject::disconnect(FPickListFill);
+        popupDayPlans1->clear();
+    }
+    if (FTree) {
+        FTree->CancelEditNode();
+        DetachTreeEvents(FTree);
+    }
+}
+
+// --- Rows ----------------------------------------------------------------------------
+
+bool TWeekPlansPage::IsDayRow(TVirtualNode *Node) const
+{
+    return Node && View()->GetNodeLevel(Node) == 1;
+}
+
+TVirtualNode *TWeekPlansPage::WeekPlanNodeOf(TVirtualNode *Node) const
+{
+    if (!Node)
+        return nullptr;
+    return IsDayRow(Node) ? View()->NodeParent(Node) : Node;
+}
+
+TWeekPlan *TWeekPlansPage::WeekPlanOf(TVirtualNode *Node) const
+{
+    TVirtualNode *PlanNode = WeekPlanNodeOf(Node);
+    return PlanNode ? PlanNode->DataAs<TWeekPlan>() : nullptr;
+}
+
+TWeekPlan *TWeekPlansPage::FocusedWeekPlan() const
+{
+    return WeekPlanOf(View()->FocusedNode());
+}
+
+int TWeekPlansPage::FocusedDay() const
+{
+    TVirtualNode *Node = View()->FocusedNode();
+    return IsDayRow(Node) ? View()->Index(Node) : -1;
 }
 
 TWeekPlan *TWeekPlansPage::Node(int Index) const
 {
     return dynamic_cast<TWeekPlan *>(NodeData(Index));
+}
+
+// --- Page operations ---------------------------------------------------------------------
+
+void TWeekPlansPage::AddWeekPlanNode(TWeekPlan *WeekPlan, bool StartEdit)
+{
+    if (!WeekPlan)
+        return;
+    TVirtualNode *Node = nullptr;
+    {
+        TTreeUpdateGuard Update(View());
+        View()->ClearSelection();
+        Node = View()->AddChild(nullptr, WeekPlan);
+        for (TWeekDay Day = 0; Day < DaysInWeek; ++Day)
+            View()->AddChild(Node, WeekPlan->GetDay(Day));
+        View()->Expand(Node);
+        View()->SetFocusedNode(Node);
+    }
+    if (StartEdit)
+        View()->EditNode(Node, ColName);
+}
+
+void TWeekPlansPage::DeleteFocusedWeekPlan()
+{
+    TVirtualNode *Node = WeekPlanNodeOf(View()->FocusedNode());
+    TWeekPlan *WeekPlan = WeekPlanOf(Node);
+    // The commands offer this only for an unused week plan; a year-plan entry
+    // must never be left pointing at a freed one.
+    if (!WeekPlan || WeekPlan->UsageCount() > 0)
+        return;
+    {
+        TTreeUpdateGuard Update(View());
+        View()->DeleteNode(Node);
+    }
+    FProject().RemoveWeekPlan(WeekPlan);
+}
+
+void TWeekPlansPage::AssignDay(TVirtualNode *Node, TDayPlan *DayPlan)
+{
+    TWeekPlan *WeekPlan = WeekPlanOf(Node);
+    if (!IsDayRow(Node) || !WeekPlan)
+        return;
+    {
+        TTreeUpdateGuard Update(View());
+        WeekPlan->SetDay(View()->Index(Node), DayPlan);
+        Node->Data = DayPlan;
+    }
+    View()->RepaintNode(Node);
+}
+
+void TWeekPlansPage::SetFocusedDayPlan(TDayPlan *DayPlan)
+{
+    AssignDay(View()->FocusedNode(), DayPlan);
+}
+
+void TWeekPlansPage::CloneFocusedWeekPlan()
+{
+    TWeekPlan *Source = FocusedWeekPlan();
+    if (!Source)
+        return;
+    TWeekPlan *Copy = FProject().NewWeekPlan();
+    Copy->Assign(*Source);
+    AddWeekPlanNode(Copy, true);
+}
+
+// --- Tree events -----------------------------------------------------------------------------
+
+QString TWeekPlansPage::vtWeekPlansGetText(TVirtualNode *Node, int Column) const
+{
+    if (IsDayRow(Node)) {
+        if (Column != ColDayPlan)
+            return QString();
+        // The week plan is the truth; the row's data only mirrors it.
+        TDayPlan *DayPlan = WeekPlanOf(Node)->GetDay(View()->Index(Node));
+        return DayPlan ? QString::fromStdString(DayPlan->Name()) : NoneCaption;
+    }
+    TWeekPlan *WeekPlan = WeekPlanOf(Node);
+    return WeekPlan && Column == ColName ? QString::fromStdString(WeekPlan->Name()) : QString();
+}
+
+QIcon TWeekPlansPage::vtWeekPlansGetImageIndexEx(TVirtualNode *Node, int Column) const
+{
+    TWeekPlan *WeekPlan = WeekPlanOf(Node);
+    if (!WeekPlan)
+        return QIcon();
+    if (IsDayRow(Node)) {
+        const int Day = View()->Index(Node);
+        switch (Column) {
+        case ColName:
+            return SteadyIcon(FImages.DWImages, Day);
+        case ColDayPlan:
+            return WeekPlan->GetDay(Day) ? SteadyIcon(FImages.DayPlanImages, 0)
+                                         : SteadyIcon(FImages.DownArrowImage, 0);
+        default:
+            return QIcon();
+        }
+    }
+    switch (Column) {
+    case ColLock:
+        return WeekPlan->UsageCount() > 0 ? SteadyIcon(FImages.LockImage, 0) : QIcon();
+    case ColName:
+        return SteadyIcon(FImages.WeekPlanImages, 0);
+    default:
+        return QIcon();
+    }
+}
+
+bool TWeekPlansPage::vtWeekPlansEditing(TVirtualNode *Node, int Column)
+{
+    if (!Node)
+        return false;
+    if (!IsDayRow(Node))
+        return Column == ColName;
+    if (Column == ColDayPlan && popupDayPlans1) {
+        // A reference is picked from a list, not typed. The choice goes to the
+        // focused row, so the row asked about gets the focus first.
+        View()->CancelDrag();
+        if (View()->FocusedNode() != Node)
+            View()->SetFocusedNode(Node);
+        View()->SetFocusedColumn(Column);
+        PopupUnderCell(popupDayPlans1, View(), Node, Column);
+    }
+    return false;
+}
+
+std::unique_ptr<IVTEditLink> TWeekPlansPage::vtWeekPlansCreateEditor(TVirtualNode *, int)
+{
+    auto Link = std::make_unique<TCustomStringEditLink>();
+    Link->OnPrepareEdit = [this](QWidget *Control, TVirtualTree *, TVirtualNode *Node, int) {
+        if (TWeekPlan *WeekPlan = WeekPlanOf(Node))
+            static_cast<QLineEdit *>(Control)->setText(QString::fromStdString(WeekPlan->Name()));
+    };
+    return Link;
+}
+
+void TWeekPlansPage::vtWeekPlansNewText(TVirtualNode *Node, int Column, const QString &NewText)
+{
+    TWeekPlan *WeekPlan = WeekPlanOf(Node);
+    if (!WeekPlan || IsDayRow(Node) || Column != ColName)
+        return;
+    if (const auto Name = TrimmedName(NewText))
+        RunPageEvent(View(), [&] { WeekPlan->SetName(*Name); });
+}
+
+bool TWeekPlansPage::vtWeekPlansDragAllowed(TVirtualNode *) const
+{
+    return true;
+}
+
+bool TWeekPlansPage::vtWeekPlansDragOver(TVirtualNode *, TVirtualNode *, bool CtrlHeld) const
+{
+    TVirtualNode *Focused = View()->FocusedNode();
+    return CtrlHeld && Focused && View()->GetNodeLevel(Focused) == 0;
+}
+
+void TWeekPlansPage::vtWeekPlansDragDrop(TVirtualNode *, bool)
+{
+    // Where the row lands does not matter: a Ctrl-drop copies it.
+    RunPageEvent(View(), [this] { CloneFocusedWeekPlan(); });
+}
+
+// --- Pick-list -------------------------------------------------------------------------------
+
+void TWeekPlansPage::popupDayPlans1Popup()
+{
+    popupDayPlans1->clear();
+    TSemaphoreObject &Project = FProject();
+    if (Project.DayPlanCount() == 0) {
+        // Inert: nothing to choose from.
+        popupDayPlans1->addAction(NoneCaption);
+        return;
+    }
+    auto AddItem = [&](const QIcon &Icon, const QString &Caption, TDayPlan *DayPlan) {
+        QAction *Item = popupDayPlans1->addAction(Icon, Caption);
+        QObject::connect(Item, &QAction::triggered, View(), [this, DayPlan] {
+            RunPageEvent(View(), [this, DayPlan] { PickDayPlanClick(DayPlan); });
+        });
+    };
+    AddItem(QIcon(), NoneCaption, nullptr);
+    for (int Index = 0; Index < Project.DayPlanCount(); ++Index) {
+        TDayPlan *DayPlan = Project.GetDayPlan(Index);
+        AddItem(FImages.DayPlanImages.Icon(0), MenuCaption(DayPlan->Name()), DayPlan);
+    }
+}
+
+void TWeekPlansPage::PickDayPlanClick(TDayPlan *DayPlan)
+{
+    AssignDay(View()->FocusedNode(), DayPlan);
+    // The click that opened the list may have begun a drag of the row.
+    View()->CancelDrag();
 }

@@ -1,15 +1,78 @@
 #pragma once
-// The week plans tab: one row per week plan with its seven days.
+// The week plans tab: one row per week plan with its seven day rows beneath
+// (Monday first). A day row's data is the day plan of that day, or none; the
+// texts and pictures are read from the model whenever a row is painted.
 
 #include "ui/pages/Page.h"
 
+#include <QIcon>
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class IVTEditLink;
+class QMenu;
+class TDayPlan;
+class TSemaphoreObject;
+class TVirtualNode;
+class TVirtualTree;
 class TWeekPlan;
+struct TImageLists;
 
 class TWeekPlansPage : public TPage {
 public:
-    explicit TWeekPlansPage(TVirtualTree *AView);
+    // Project answers the window's current project (it is replaced on New and
+    // Open); PickList is the window's day-plan pick-list, filled here on opening.
+    TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
+                   const TImageLists &Images, QMenu *PickList);
+    ~TWeekPlansPage() override;
 
-    // Appends the row of an existing week plan of the project.
-    void AddWeekPlanNode(TWeekPlan *Item, bool StartEdit);
+    // Page operations.
+    // Appends the row of an existing week plan with its day rows and focuses it.
+    void AddWeekPlanNode(TWeekPlan *WeekPlan, bool StartEdit);
+    void DeleteFocusedWeekPlan();
+    // Assigns DayPlan (none clears the day) to the focused day row.
+    void SetFocusedDayPlan(TDayPlan *DayPlan);
+    void CloneFocusedWeekPlan();
+
+    // What the item commands need: the week plan of the focused row (its own
+    // on a week-plan row, its parent's on a day row) and the focused day.
+    TWeekPlan *FocusedWeekPlan() const;
+    // 0 Monday .. 6 Sunday; -1 unless a day row is focused.
+    int FocusedDay() const;
+
+    // The object of top-level row Index.
     TWeekPlan *Node(int Index) const;
+
+    // Tree events.
+    QString vtWeekPlansGetText(TVirtualNode *Node, int Column) const;
+    QIcon vtWeekPlansGetImageIndexEx(TVirtualNode *Node, int Column) const;
+    bool vtWeekPlansEditing(TVirtualNode *Node, int Column);
+    std::unique_ptr<IVTEditLink> vtWeekPlansCreateEditor(TVirtualNode *Node, int Column);
+    void vtWeekPlansNewText(TVirtualNode *Node, int Column, const QString &NewText);
+    bool vtWeekPlansDragAllowed(TVirtualNode *Node) const;
+    bool vtWeekPlansDragOver(TVirtualNode *Dragged, TVirtualNode *Target, bool CtrlHeld) const;
+    void vtWeekPlansDragDrop(TVirtualNode *Target, bool CtrlHeld);
+
+    // The day-plan pick-list: rebuilt on every opening; choosing sets the
+    // focused day.
+    void popupDayPlans1Popup();
+    void PickDayPlanClick(TDayPlan *DayPlan);
+
+private:
+    TWeekPlan *WeekPlanOf(TVirtualNode *Node) const;
+    TVirtualNode *WeekPlanNodeOf(TVirtualNode *Node) const;
+    bool IsDayRow(TVirtualNode *Node) const;
+    // Sets the day of Node's week plan and mirrors it in the row's data.
+    void AssignDay(TVirtualNode *Node, TDayPlan *DayPlan);
+
+    // Watched: in the window the page goes before its tree and menus.
+    QPointer<TVirtualTree> FTree;
+    std::function<TSemaphoreObject &()> FProject;
+    const TImageLists &FImages;
+    QPointer<QMenu> popupDayPlans1;
+    QMetaObject::Connection FPickListFill;
 };

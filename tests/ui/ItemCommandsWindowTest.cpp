@@ -1,0 +1,290 @@
+// The item commands in the window: states that follow the tab and the
+// focused row, the add-sub-item lists behind the tool button and in the
+// context menu, and the hints with their status-bar echo.
+
+#include "TestPrompts.h"
+
+#include "files/ProjectFile.h"
+#include "model/SemObjs.h"
+#include "ui/MainForm.h"
+#include "ui/pages/CyclesPage.h"
+#include "ui/pages/DayPlansPage.h"
+#include "ui/pages/WeekPlansPage.h"
+#include "ui/tree/VirtualTree.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace {
+
+QStringList Captions(const QMenu *Menu)
+{
+    QStringList Result;
+    for (QAction *Item : Menu->actions())
+        if (!Item->isSeparator())
+            Result << Item->text();
+    return Result;
+}
+
+} // namespace
+
+class ItemCommandsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+    TTestPrompts FPrompts;
+    std::unique_ptr<TForm1> FForm;
+
+    QString Path(const QString &Name) const { return FDir.filePath(Name); }
+
+    template <class T>
+    T *Child(const char *Name) const
+    {
+        T *Object = FForm->findChild<T *>(QString::fromLatin1(Name));
+        if (!Object)
+            qFatal("no %s", Name);
+        return Object;
+    }
+    QAction *Action(const char *Name) const { return Child<QAction>(Name); }
+    QTabWidget *Tabs() const { return Child<QTabWidget>("PageControl1"); }
+
+    // Opens Build's project in a fresh window.
+    void OpenWindow(const std::function<void(TSemaphoreObject &)> &Build)
+    {
+        TSemaphoreObject Project;
+        Build(Project);
+        const QString FileName = Path(QStringLiteral("fixture.ypp"));
+        SaveProject(Project, QFile::encodeName(FileName).toStdString());
+        FForm = std::make_unique<TForm1>();
+        FForm->LoadProject(FileName);
+        FForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    }
+
+    // Clicks the first column of top-level row Row of the active page's tree.
+    void ClickRow(TVirtualTree *Tree, int Row)
+    {
+        TVirtualNode *Node = Tree->Child(nullptr, Row);
+        QVERIFY(Node);
+        QTest::mouseClick(Tree->viewport(), Qt::LeftButton, {},
+                          Tree->GetDisplayRect(Node, 0).center());
+    }
+
+    // Presses the add-sub-item button and returns the captions of the list it opened.
+    QStringList OpenSubItemList()
+    {
+        QStringList Result;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *Popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                Result = Captions(Popup);
+                Popup->close();
+            }
+        });
+        QTest::mouseClick(Child<QToolButton>("ToolButton7"), Qt::LeftButton);
+        return Result;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FDir.isValid());
+        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/data")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Path(QStringLiteral("xdg/data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("xdg"))));
+        QVERIFY(QDir::setCurrent(FDir.path()));
+    }
+
+    void cleanup()
+    {
+        FForm.reset();
+        FPrompts.Verify();
+        FPrompts.Reset();
+    }
+
+    // All five switch with the tab at once, without waiting for idle time.
+    void tabChangeSwitchesAllFive()
+    {
+        OpenWindow([](TSemaphoreObject &) {});
+        auto *Button = Child<QToolButton>("ToolButton7");
+        QCOMPARE(Action("actAddSubItem")->text(), QStringLiteral("Новая фаза"));
+        QCOMPARE(Button->menu(), Child<QMenu>("popupPhases"));
+
+        Tabs()->setCurrentIndex(1);
+        QCOMPARE(Action("actAddItem")->text(), QStringLiteral("Новый суточный план"));
+        QCOMPARE(Action("actCloneItem")->text(), QStringLiteral("Копировать суточный план"));
+        QCOMPARE(Action("actDeleteItem")->text(), QStringLiteral("Исключить суточный план"));
+        QCOMPARE(Action("actAddSubItem")->text(), QStringLiteral("Новая запись суточного плана"));
+        QCOMPARE(Action("actDeleteSubItem")->text(),
+                 QStringLiteral("Исключить запись суточного плана"));
+        QCOMPARE(Button->menu(), Child<QMenu>("popupCycles"));
+        QCOMPARE(Action("actAddSubItem")->property("ImageIndex").toInt(), 6);
+
+        // The year plan: no item commands, their context-menu entries without a
+        // caption; with no row focused an entry can be added.
+        Tabs()->setCurrentIndex(3);
+        for (const char *Name : {"actAddItem", "actCloneItem", "actDeleteItem"}) {
+            QVERIFY2(!Action(Name)->isEnabled(), Name);
+            QVERIFY2(Action(Name)->text().isEmpty(), Name);
+            QVERIFY2(Action(Name)->icon().isNull(), Name);
+        }
+        QCOMPARE(Button->menu(), Child<QMenu>("popupWeekPlans"));
+        QVERIFY(Action("actAddSubItem")->isEnabled());
+        QVERIFY(!Action("actDeleteSubItem")->isEnabled());
+        auto *Context = Child<QMenu>("popupContext");
+        FForm->popupContextPopup();
+        QVERIFY(Context->actions().contains(Action("actAddItem")));
+        QCOMPARE(Child<QMenu>("actAddSubItem2")->menuAction()->text(),
+                 QStringLiteral("Новая запись годового плана"));
+    }
+
+    // Clicking rows moves the states along once the input is handled.
+    void statesFollowTheFocusedRow()
+    {
+        OpenWindow([](TSemaphoreObject &Project) {
+            TCycle *Used = Project.NewCycle();
+            Used->AddPhase(1)->SetDuration(20);
+            Project.NewCycle()->AddPhase(2)->SetDuration(255);
+            Project.NewDayPlan()->AddItem(Used, TTimeOfDay::Encode(6, 30));
+        });
+        TVirtualTree *Tree = FForm->CyclesPage().View();
+        QAction *Delete = Action("actDeleteItem");
+        QAction *AddPhase = Action("actAddSubItem");
+        ClickRow(Tree, 0);
+        QTRY_COMPARE(Tree->FocusedNode(), Tree->Child(nullptr, 0));
+        QTRY_VERIFY(Action("actCloneItem")->isEnabled());
+        QVERIFY(!Delete->isEnabled());
+        QVERIFY(AddPhase->isEnabled());
+        ClickRow(Tree, 1);
+        QTRY_VERIFY(Delete->isEnabled());
+        QVERIFY(!AddPhase->isEnabled());
+        QVERIFY(!Child<QToolButton>("ToolButton7")->isEnabled());
+    }
+
+    // A state left from the row focused before does not run the command on
+    // the row focused now: a used cycle is never deleted.
+    void staleStateRunsNothing()
+    {
+        OpenWindow([](TSemaphoreObject &Project) {
+            TCycle *Used = Project.NewCycle();
+            Project.NewCycle();
+            Project.NewDayPlan()->AddItem(Used, TTimeOfDay::Encode(6, 30));
+        });
+        TVirtualTree *Tree = FForm->CyclesPage().View();
+        ClickRow(Tree, 1);
+        QTRY_VERIFY(Action("actDeleteItem")->isEnabled());
+        // Focus moves without input the idle update would see.
+        Tree->SetFocusedNode(Tree->Child(nullptr, 0));
+        Action("actDeleteItem")->trigger();
+        QCOMPARE(FForm->Project().CycleCount(), 5);
+        QCOMPARE(Tree->RootNodeCount(), 2);
+        QVERIFY(!Action("actDeleteItem")->isEnabled());
+    }
+
+    void subItemLists_data()
+    {
+        QTest::addColumn<int>("Page");
+        QTest::addColumn<bool>("WithPlans");
+        QTest::addColumn<QStringList>("Expected");
+        QTest::newRow("phases") << 0 << true << QStringList{
+            "Ф1", "Ф2", "Ф3", "Ф4", "Ф5", "Ф6", "Ф7", "Ф8", "Ф9", "Ф10", "Ф11", "Ф12"};
+        QTest::newRow("cycles, built-in first")
+            << 1 << true << QStringList{"ЛУ", "ЖМ", "ОС", "Цикл 1", "Второй"};
+        QTest::newRow("day plans") << 2 << true << QStringList{"Суточный план 1"};
+        QTest::newRow("no day plans") << 2 << false << QStringList{"[Нет]"};
+        QTest::newRow("week plans") << 3 << true
+                                    << QStringList{"Недельный план 1", "Недельный план 2"};
+        QTest::newRow("no week plans") << 3 << false << QStringList{"[Нет]"};
+    }
+
+    // The tool button's list and the context submenu offer the same choices,
+    // built from the project as they open.
+    void subItemLists()
+    {
+        QFETCH(int, Page);
+        QFETCH(bool, WithPlans);
+        QFETCH(QStringList, Expected);
+        OpenWindow([Page, WithPlans](TSemaphoreObject &Project) {
+            Project.NewCycle()->AddPhase(1);
+            Project.NewCycle()->SetName("Второй");
+            if (WithPlans) {
+                Project.NewDayPlan();
+                Project.NewWeekPlan();
+            }
+            // A week plan for its day rows.
+            if (WithPlans || Page == 2)
+                Project.NewWeekPlan();
+        });
+        Tabs()->setCurrentIndex(Page);
+        // Something focused, so that the add-sub-item command is on.
+        TVirtualTree *Tree = Page == 0   ? FForm->CyclesPage().View()
+                             : Page == 1 ? FForm->DayPlansPage().View()
+                                         : FForm->WeekPlansPage().View();
+        if (Page == 2)
+            Tree->SetFocusedNode(Tree->Child(Tree->Child(nullptr, 0), 0));
+        else if (Page < 2)
+            Tree->SetFocusedNode(Tree->Child(nullptr, 0));
+        FForm->UpdateItemCommands();
+        QVERIFY(Action("actAddSubItem")->isEnabled());
+
+        QCOMPARE(OpenSubItemList(), Expected);
+        auto *Submenu = Child<QMenu>("actAddSubItem2");
+        FForm->popupContextPopup();
+        QCOMPARE(Captions(Submenu), Expected);
+        const QList<QAction *> Items = Submenu->actions();
+        // Only the inert "[Нет]" has no picture.
+        QCOMPARE(Items.first()->icon().isNull(), Expected == QStringList{"[Нет]"});
+
+        if (!WithPlans) {
+            // Choosing "[Нет]" changes nothing.
+            Items.first()->trigger();
+            QVERIFY(!FForm->Project().Modified());
+        }
+    }
+
+    void hintsEchoInTheStatusBar_data()
+    {
+        QTest::addColumn<int>("Page");
+        QTest::addColumn<QString>("Button");
+        QTest::addColumn<QString>("Hint");
+        QTest::newRow("clone day plan") << 1 << "ToolButton13"
+                                        << "Создать копию выделенного суточного план";
+        QTest::newRow("add year entry") << 3 << "ToolButton7"
+                                        << "Включить в годовой план новую запись";
+        QTest::newRow("year plan, add item") << 3 << "ToolButton6" << "";
+    }
+
+    void hintsEchoInTheStatusBar()
+    {
+        QFETCH(int, Page);
+        QFETCH(QString, Button);
+        QFETCH(QString, Hint);
+        OpenWindow([](TSemaphoreObject &) {});
+        Tabs()->setCurrentIndex(Page);
+        FForm->statusBar()->showMessage(QStringLiteral("старое"));
+        auto *Target = FForm->findChild<QToolButton *>(Button);
+        QVERIFY(Target);
+        const QPoint At = Target->rect().center();
+        QHelpEvent Event(QEvent::ToolTip, At, Target->mapToGlobal(At));
+        QApplication::sendEvent(Target, &Event);
+        QCOMPARE(FForm->statusBar()->currentMessage(), Hint);
+        QCOMPARE(QToolTip::isVisible(), !Hint.isEmpty());
+        if (!Hint.isEmpty())
+            QCOMPARE(QToolTip::text(), Hint);
+        QToolTip::hideText();
+    }
+};
+
+QTEST_MAIN(ItemCommandsWindowTest)
+#include "ItemCommandsWindowTest.moc"

@@ -1,0 +1,201 @@
+#pragma once
+// Drives a page of the real main window as a person would: clicks on cells,
+// the editor that opens, the pick-list that pops up, drags within the tree.
+
+#include "TestPrompts.h"
+
+#include "desktop/IniFile.h"
+#include "model/SemObjs.h"
+#include "ui/MainForm.h"
+#include "ui/tree/VirtualTree.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+
+// The model tester's neighbour check takes the text of the row behind an
+// inserted or removed row to stay the same; a column that numbers the rows by
+// their position ("#" of the cycles page) changes it by design. Every other
+// complaint of the tester fails the test.
+class TModelTesterFilter {
+public:
+    TModelTesterFilter() { FPrevious = qInstallMessageHandler(&Handle); }
+    ~TModelTesterFilter() { qInstallMessageHandler(FPrevious); }
+    TModelTesterFilter(const TModelTesterFilter &) = delete;
+    TModelTesterFilter &operator=(const TModelTesterFilter &) = delete;
+
+    static QStringList TakeComplaints() { return std::exchange(Complaints(), {}); }
+
+private:
+    static QStringList &Complaints()
+    {
+        static QStringList List;
+        return List;
+    }
+    static void Handle(QtMsgType Type, const QMessageLogContext &Context, const QString &Text)
+    {
+        if (Context.category && QLatin1String(Context.category) == QLatin1String("qt.modeltest")) {
+            if (Type == QtWarningMsg && !Text.contains(QLatin1String("c.next")))
+                Complaints() << Text;
+            return;
+        }
+        FPrevious(Type, Context, Text);
+    }
+    static inline QtMessageHandler FPrevious = nullptr;
+};
+
+// One window per test, its start-up kept inside a temporary folder.
+class TPageDriver {
+public:
+    TTestPrompts Prompts;
+    std::unique_ptr<TForm1> Form;
+    TVirtualTree *Tree = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> Tester;
+    std::unique_ptr<TModelTesterFilter> TesterFilter;
+
+    static void SetUpEnvironment(const QTemporaryDir &Dir)
+    {
+        QDir(Dir.path()).mkpath(QStringLiteral("xdg/data"));
+        QDir(Dir.path()).mkpath(QStringLiteral("xdg/config"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Dir.filePath(QStringLiteral("xdg/data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Dir.filePath(QStringLiteral("xdg/config"))));
+        QDir::setCurrent(Dir.path());
+    }
+
+    // Tab: 0 cycles, 1 day plans; TreeName the tree's object name.
+    // PositionalTexts: column 0 numbers the rows by position.
+    void Open(int Tab, const char *TreeName, bool PositionalTexts = false)
+    {
+        QFile::remove(IniFilePath());
+        Form = std::make_unique<TForm1>();
+        Form->resize(600, 500);
+        Form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(Tab);
+        Form->show();
+        Tree = Form->findChild<TVirtualTree *>(QString::fromLatin1(TreeName));
+        if (PositionalTexts)
+            TesterFilter = std::make_unique<TModelTesterFilter>();
+        Tester = std::make_unique<QAbstractItemModelTester>(
+            Tree->model(), PositionalTexts ? QAbstractItemModelTester::FailureReportingMode::Warning
+                                           : QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    void Close()
+    {
+        // A still open pop-up belongs to the test that opened it.
+        if (QWidget *Popup = QApplication::activePopupWidget())
+            Popup->close();
+        Tester.reset();
+        if (TesterFilter) {
+            TesterFilter.reset();
+            QCOMPARE(TModelTesterFilter::TakeComplaints(), QStringList());
+        }
+        if (Form)
+            Form->Project().SetModified(false); // no question on close
+        Form.reset();
+        QFile::remove(IniFilePath());
+        Prompts.Verify();
+        Prompts.Reset();
+    }
+
+    TVirtualNode *Row(int Top, int Sub = -1) const
+    {
+        TVirtualNode *Node = Tree->Child(nullptr, Top);
+        return Sub < 0 ? Node : Tree->Child(Node, Sub);
+    }
+
+    QString Text(TVirtualNode *Node, int Column) const
+    {
+        return Tree->VirtualModel()->IndexOf(Node, Column).data().toString();
+    }
+
+    bool HasPicture(TVirtualNode *Node, int Column) const
+    {
+        const QVariant Picture =
+            Tree->VirtualModel()->IndexOf(Node, Column).data(Qt::DecorationRole);
+        return Picture.isValid() && !Picture.value<QIcon>().isNull();
+    }
+
+    void ClickCell(TVirtualNode *Node, int Column) const
+    {
+        Tree->scrollTo(Tree->VirtualModel()->IndexOf(Node, Column));
+        const QRect Cell = Tree->GetDisplayRect(Node, Column);
+        QTest::mouseClick(Tree->viewport(), Qt::LeftButton, Qt::NoModifier, Cell.center());
+    }
+
+    template <class T>
+    T *Editor() const
+    {
+        for (T *Control : Tree->viewport()->findChildren<T *>())
+            if (Control->isVisible())
+                return Control;
+        return nullptr;
+    }
+
+    // QTest::keyClicks asserts on non-Latin-1 text: one key event per character.
+    static void TypeText(QWidget *Widget, const QString &Text)
+    {
+        for (QChar Ch : Text)
+            QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key_unknown, QString(Ch),
+                                Qt::NoModifier);
+    }
+
+    static QMenu *Popup() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
+
+    static QStringList Captions(QMenu *Menu)
+    {
+        QStringList Result;
+        for (QAction *Item : Menu->actions())
+            Result << Item->text();
+        return Result;
+    }
+
+    // Chooses the item captioned Caption of the open pick-list.
+    static bool Choose(const QString &Caption)
+    {
+        QMenu *Menu = Popup();
+        if (!Menu)
+            return false;
+        for (QAction *Item : Menu->actions())
+            if (Item->text() == Caption) {
+                Menu->setActiveAction(Item);
+                QTest::keyClick(Menu, Qt::Key_Return);
+                return true;
+            }
+        return false;
+    }
+
+    // Drags the focused row onto Target (none: empty space below the rows);
+    // answers whether the tree accepted the drop.
+    bool DragTo(TVirtualNode *Target, bool Ctrl) const
+    {
+        const QPoint Pos = Target ? Tree->GetDisplayRect(Target, Tree->MainColumn()).center()
+                                  : QPoint(10, Tree->viewport()->height() - 3);
+        std::unique_ptr<QMimeData> Mime(Tree->model()->mimeData({Tree->currentIndex()}));
+        const Qt::KeyboardModifiers Mods = Ctrl ? Qt::ControlModifier : Qt::NoModifier;
+        const Qt::DropActions Actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent Enter(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
+        QApplication::sendEvent(Tree->viewport(), &Enter);
+        QDragMoveEvent Move(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
+        QApplication::sendEvent(Tree->viewport(), &Move);
+        if (!Move.isAccepted()) {
+            QDragLeaveEvent Leave;
+            QApplication::sendEvent(Tree->viewport(), &Leave);
+            return false;
+        }
+        QDropEvent Drop(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
+        QApplication::sendEvent(Tree->viewport(), &Drop);
+        return Drop.isAccepted();
+    }
+};

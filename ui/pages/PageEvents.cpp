@@ -1,0 +1,34 @@
+#include "ui/pages/PageEvents.h"
+
+#include "ui/ErrorReport.h"
+#include "ui/ImageLists.h"
+#include "ui/tree/VirtualTree.h"
+
+QIcon SteadyIcon(const TImageList &List, int Index)
+{
+    QIcon Icon;
+    List.AddToIcon(Icon, Index, QIcon::Normal);
+    List.AddToIcon(Icon, Index, QIcon::Selected);
+    return Icon;
+}
+
+void RunPageEvent(TVirtualTree *Tree, const std::function<void()> &Step)
+{
+    RunCommand(Tree ? Tree->window() : nullptr, Step);
+}
+
+void DetachTreeEvents(TVirtualTree *Tree)
+{
+    if (!Tree)
+        return;
+    Tree->OnGetText = nullptr;
+    Tree->OnGetImage = nullptr;
+    Tree->OnEditing = nullptr;
+    Tree->OnCreateEditor = nullptr;
+    Tree->OnNewText = nullptr;
+    Tree->OnEdited = nullptr;
+    Tree->OnCompareNodes = nullptr;
+    Tree->OnDragAllowed = nullptr;
+    Tree->OnDragOver = nullptr;
+    Tree->OnDragDrop = nullptr;
+}
