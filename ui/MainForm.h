@@ -113,6 +113,7 @@ private:
     void CreateItemCommands();
     TPageKind ActivePageKind() const;
     void UpdateItemCommand(QAction *Action, TItemCommand Command);
+    void ScheduleItemUpdate();
     // Runs a command through the error report if its rule still holds.
     void RunItemCommand(QAction *Action, const std::function<void()> &Command);
     // Runs a choice of an add-sub-item list after the list has closed.

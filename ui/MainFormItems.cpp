@@ -177,6 +177,13 @@ bool TForm1::eventFilter(QObject *Watched, QEvent *Event)
     return QMainWindow::eventFilter(Watched, Event);
 }
 
+void TForm1::ScheduleItemUpdate()
+{
+    // A new or reloaded project brings new rows without any input event.
+    if (FIdleUpdate)
+        FIdleUpdate->start();
+}
+
 void TForm1::RunItemCommand(QAction *Action, const std::function<void()> &Command)
 {
     // The enabling rule is the guard: a state left from before the last

@@ -96,6 +96,7 @@ void TForm1::ClearPages()
         TPageUpdate Update(*Page);
         Page->Clear();
     }
+    ScheduleItemUpdate();
 }
 
 void TForm1::RebuildPages()
@@ -112,6 +113,7 @@ void TForm1::RebuildPages()
     TYearPlan *YearPlan = FProject->YearPlan();
     for (int Index = 0; Index < YearPlan->Count(); ++Index)
         FYearPlanPage->AddYearPlanNode(YearPlan->GetItem(Index));
+    ScheduleItemUpdate();
 }
 
 void TForm1::actNewExecute()

@@ -164,7 +164,8 @@ private slots:
         ClickRow(Tree, 0);
         QTRY_COMPARE(Tree->FocusedNode(), Tree->Child(nullptr, 0));
         QTRY_VERIFY(Action("actCloneItem")->isEnabled());
-        QVERIFY(!Delete->isEnabled());
+        // The last row was focused after loading: wait for the used cycle's state.
+        QTRY_VERIFY(!Delete->isEnabled());
         QVERIFY(AddPhase->isEnabled());
         ClickRow(Tree, 1);
         QTRY_VERIFY(Delete->isEnabled());
