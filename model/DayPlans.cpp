@@ -1,5 +1,7 @@
 #include "model/DayPlans.h"
 
+#include "model/OwnedList.h"
+
 #include <algorithm>
 
 // --- TDayPlanItem ---
@@ -59,13 +61,7 @@ TDayPlanItem *TDayPlan::AddItem(TCycle *ACycle, TTimeOfDay ATime)
     Item->SetOnTimeChange([this](TObject *Sender) { ItemTimeChanged(Sender); });
     Item->SetOnChange([this](TObject *Sender) { ItemChanged(Sender); });
     TDayPlanItem *Result = Item.get();
-    // Binary placement keeps the list sorted without a full sort per entry; entries
-    // mostly arrive in order (file, copy), and appending is then what it would choose.
-    if (FItems.empty() || !TimeLess(Item, FItems.back()))
-        FItems.push_back(std::move(Item));
-    else
-        FItems.insert(std::upper_bound(FItems.begin(), FItems.end(), Item, TimeLess),
-                      std::move(Item));
+    InsertInOrder(FItems, std::move(Item), TimeLess);
     if (ACycle)
         ACycle->IncUsage();
     Changed();
@@ -118,12 +114,7 @@ TDayPlanItem *TDayPlan::GetItem(int Index) const
 
 int TDayPlan::IndexOf(const TDayPlanItem *AItem) const
 {
-    if (!AItem)
-        return -1;
-    for (int I = 0; I < GetCount(); ++I)
-        if (FItems[I].get() == AItem)
-            return I;
-    return -1;
+    return IndexIn(FItems, AItem);
 }
 
 void TDayPlan::Sort()
@@ -174,19 +165,12 @@ void TDayPlan::Pack()
 {
     // One pass keeps the first (earliest) entry of every run of one cycle; each
     // dropped entry releases its cycle and reports a change, as DeleteItem does.
-    std::vector<std::unique_ptr<TDayPlanItem>> Kept;
-    Kept.reserve(FItems.size());
-    int Dropped = 0;
-    for (auto &Item : FItems) {
-        if (!Kept.empty() && Kept.back()->Cycle() == Item->Cycle()) {
-            if (Item->FCycle)
-                Item->FCycle->DecUsage();
-            ++Dropped;
-            continue;
-        }
-        Kept.push_back(std::move(Item));
-    }
-    FItems = std::move(Kept);
+    int Dropped = KeepRunHeads(
+        FItems, [](const TDayPlanItem &Item) { return Item.Cycle(); },
+        [](TDayPlanItem &Item) {
+            if (Item.FCycle)
+                Item.FCycle->DecUsage();
+        });
     for (int I = 0; I < Dropped; ++I)
         Changed();
 }
@@ -239,8 +223,5 @@ void TDayPlan::ItemTimeChanged(TObject *Sender)
         Sort();
         return;
     }
-    auto Item = std::move(FItems[Index]);
-    FItems.erase(FItems.begin() + Index);
-    auto Pos = std::upper_bound(FItems.begin(), FItems.end(), Item, TimeLess);
-    FItems.insert(Pos, std::move(Item));
+    Reposition(FItems, Index, TimeLess);
 }

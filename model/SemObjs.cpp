@@ -1,20 +1,12 @@
 #include "model/SemObjs.h"
 
+#include "model/OwnedList.h"
 #include "model/PointerMap.h"
 
 #include <algorithm>
 #include <unordered_map>
 
 namespace {
-
-template <class T>
-int IndexIn(const std::vector<std::unique_ptr<T>> &List, const T *Object)
-{
-    for (size_t I = 0; I < List.size(); ++I)
-        if (List[I].get() == Object)
-            return static_cast<int>(I);
-    return -1;
-}
 
 template <class T>
 int RemoveFrom(std::vector<std::unique_ptr<T>> &List, const T *Object)

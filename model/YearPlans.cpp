@@ -1,5 +1,7 @@
 #include "model/YearPlans.h"
 
+#include "model/OwnedList.h"
+
 #include <algorithm>
 
 // --- TYearPlanItem ---
@@ -50,11 +52,7 @@ TYearPlanItem *TYearPlan::AddItem(TWeekPlan *AWeekPlan, TPlanDate ADate)
     TYearPlanItem *Result = Item.get();
     // Entries mostly arrive in order (file, copy): appending is then what the
     // binary search would choose.
-    if (FItems.empty() || !DateLess(Item, FItems.back()))
-        FItems.push_back(std::move(Item));
-    else
-        FItems.insert(std::upper_bound(FItems.begin(), FItems.end(), Item, DateLess),
-                      std::move(Item));
+    InsertInOrder(FItems, std::move(Item), DateLess);
     Changed();
     return Result;
 }
@@ -108,12 +106,7 @@ TYearPlanItem *TYearPlan::GetItem(int Index) const
 
 int TYearPlan::IndexOf(const TYearPlanItem *AItem) const
 {
-    if (!AItem)
-        return -1;
-    for (int I = 0; I < GetCount(); ++I)
-        if (FItems[I].get() == AItem)
-            return I;
-    return -1;
+    return IndexIn(FItems, AItem);
 }
 
 void TYearPlan::DeleteItem(int Index)
@@ -151,18 +144,9 @@ void TYearPlan::Pack()
 {
     // One pass keeps the earliest entry of every run of one week plan; dropped
     // entries release their week plan in their destructor.
-    std::vector<std::unique_ptr<TYearPlanItem>> Kept;
-    Kept.reserve(FItems.size());
-    int Dropped = 0;
-    for (auto &Item : FItems) {
-        if (!Kept.empty() && Kept.back()->WeekPlan() == Item->WeekPlan()) {
-            Item.reset();
-            ++Dropped;
-            continue;
-        }
-        Kept.push_back(std::move(Item));
-    }
-    FItems = std::move(Kept);
+    int Dropped = KeepRunHeads(
+        FItems, [](const TYearPlanItem &Item) { return Item.WeekPlan(); },
+        [](TYearPlanItem &) {});
     for (int I = 0; I < Dropped; ++I)
         Changed();
 }
@@ -186,8 +170,5 @@ void TYearPlan::ItemDateChanged(TObject *Sender)
         Sort();
         return;
     }
-    auto Item = std::move(FItems[Index]);
-    FItems.erase(FItems.begin() + Index);
-    auto Pos = std::upper_bound(FItems.begin(), FItems.end(), Item, DateLess);
-    FItems.insert(Pos, std::move(Item));
+    Reposition(FItems, Index, DateLess);
 }
