@@ -31,6 +31,7 @@ private slots:
     void dragStartAsksDragAllowed();
     void mainColumnTakesTheRest();
     void updateGuardEndsOnEveryPath();
+    void focusInsideABatchIsSeenAtOnceAndScrolledToAtItsEnd();
     void textsFollowTheModel();
 
 private:
@@ -452,6 +453,36 @@ void VirtualTreeTest::updateGuardEndsOnEveryPath()
     } catch (const std::runtime_error &) {
     }
     QVERIFY(Tree.updatesEnabled());
+}
+
+void VirtualTreeTest::focusInsideABatchIsSeenAtOnceAndScrolledToAtItsEnd()
+{
+    TVirtualTree &Tree = FPage->Tree;
+    TVirtualNode *Last = nullptr;
+    {
+        TTreeUpdateGuard Guard(&Tree);
+        for (int i = 0; i < 60; ++i) {
+            Last = FPage->Add(nullptr, QStringLiteral("G%1").arg(i));
+            Tree.SetFocusedNode(Last);
+            // The pages read the focus back at once to decide what comes next.
+            QCOMPARE(Tree.FocusedNode(), Last);
+            QVERIFY(Tree.Selected(Last));
+        }
+        Tree.SetFocusedColumn(1);
+        QCOMPARE(Tree.FocusedColumn(), 1);
+    }
+    QCOMPARE(Tree.FocusedNode(), Last);
+    const QRect Row = Tree.GetDisplayRect(Last, 1);
+    QVERIFY(!Row.isEmpty());
+    QVERIFY2(Tree.viewport()->rect().contains(Row), "the focused row was not scrolled into view");
+
+    // A focus cleared inside a batch stays cleared.
+    {
+        TTreeUpdateGuard Guard(&Tree);
+        Tree.DeleteNode(Last);
+        QCOMPARE(Tree.FocusedNode(), nullptr);
+    }
+    QCOMPARE(Tree.FocusedNode(), nullptr);
 }
 
 void VirtualTreeTest::textsFollowTheModel()

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -265,7 +266,10 @@ void TVirtualTree::SetFocusedNode(TVirtualNode *Node)
     }
     selectionModel()->setCurrentIndex(Index, QItemSelectionModel::ClearAndSelect
                                                  | QItemSelectionModel::Rows);
-    scrollTo(Index);
+    if (FUpdateCount > 0)
+        FFocusMoved = true;
+    else
+        scrollTo(Index);
 }
 
 int TVirtualTree::FocusedColumn() const
@@ -289,6 +293,12 @@ void TVirtualTree::currentChanged(const QModelIndex &Current, const QModelIndex 
 {
     if (Current.isValid())
         FFocusedColumn = Current.column();
+    // The view lays out all its rows to scroll to and repaint a new focus; in a
+    // batch that would happen for every row added, so the batch's end does it once.
+    if (FUpdateCount > 0) {
+        FFocusMoved = true;
+        return;
+    }
     QTreeView::currentChanged(Current, Previous);
 }
 
@@ -302,8 +312,11 @@ void TVirtualTree::BeginUpdate()
 
 void TVirtualTree::EndUpdate()
 {
-    if (FUpdateCount > 0 && --FUpdateCount == 0)
-        setUpdatesEnabled(true);
+    if (FUpdateCount == 0 || --FUpdateCount > 0)
+        return;
+    setUpdatesEnabled(true);
+    if (std::exchange(FFocusMoved, false) && currentIndex().isValid())
+        scrollTo(currentIndex());
 }
 
 void TVirtualTree::RepaintNode(TVirtualNode *Node)

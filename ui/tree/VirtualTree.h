@@ -143,6 +143,7 @@ private:
     int FFocusedColumn = 0;
     bool FRightClickSelect = true;
     int FUpdateCount = 0;
+    bool FFocusMoved = false; // inside a batch, still to be scrolled to
 
     std::unique_ptr<IVTEditLink> FEditLink;
     TVirtualNode *FEditNode = nullptr;
