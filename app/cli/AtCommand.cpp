@@ -58,7 +58,7 @@ int At(const std::vector<std::string> &Args)
     const TResolver Resolver(Schedule);
     const TResolution R = Resolver.Resolve(Date, Time);
 
-    char Heading[16];
+    char Heading[40]; // room for any int the compiler cannot rule out
     std::snprintf(Heading, sizeof Heading, "%02d.%02d.%04d", Day, Month, Year);
     std::cout << Heading << ", " << WeekDayName(Date.WeekDay) << ", " << Time.ToString() << "\n";
     for (const std::string &Line : ChainLines(Resolver, R))
