@@ -1,5 +1,7 @@
 #include "model/Cycles.h"
 
+#include "model/OwnedList.h"
+
 #include <algorithm>
 
 const std::array<const char *, 16> PhaseNames = {
@@ -106,6 +108,16 @@ int TCycle::IndexOfPhase(const TPhase *Phase) const
     return -1;
 }
 
+void TCycle::PrefetchContentList() const
+{
+    PrefetchList(FPhases);
+}
+
+void TCycle::PrefetchContent() const
+{
+    PrefetchObjects(FPhases);
+}
+
 int TCycle::GetLength() const
 {
     int Result = 0;
@@ -130,6 +142,7 @@ void TCycle::SetOffset(uint8_t Value)
 void TCycle::Assign(const TCycle &Source)
 {
     SetOffset(Source.Offset());
+    FPhases.reserve(FPhases.size() + Source.FPhases.size());
     for (int I = 0; I < Source.GetPhaseCount(); ++I) {
         const TPhase *From = Source.GetPhase(I);
         if (TPhase *Phase = AddPhase(From->PhaseNo()))

@@ -2,6 +2,7 @@
 // Working cycles and their phases, including the three built-in special cycles.
 
 #include "model/Errors.h"
+#include "model/FixedPool.h"
 #include "model/Notify.h"
 
 #include <array>
@@ -23,7 +24,7 @@ public:
     using Exception::Exception;
 };
 
-class TPhase : public TObject {
+class TPhase : public TObject, public TPooled<48> {
 public:
     explicit TPhase(uint8_t PhaseNo);
 
@@ -44,6 +45,8 @@ private:
     uint8_t FDuration = 1;
     TNotifyEvent FOnChange;
 };
+
+static_assert(sizeof(TPhase) <= 48, "phases no longer fit their pool");
 
 // The phase of a built-in cycle: its duration cannot be changed.
 class TEmbeddedPhase : public TPhase {
@@ -90,6 +93,9 @@ public:
     int GetPhaseCount() const { return static_cast<int>(FPhases.size()); }
     int PhaseCount() const { return GetPhaseCount(); }
     int IndexOfPhase(const TPhase *Phase) const;
+    // Start fetching the list of phases, and the phases once the list is in cache.
+    void PrefetchContentList() const;
+    void PrefetchContent() const;
 
     // Sum of all durations, unbounded.
     int GetLength() const;

@@ -15,7 +15,7 @@ void TDayPlanItem::SetCycle(TCycle *Value)
     FCycle = Value;
     if (FCycle)
         FCycle->IncUsage();
-    Fire(FOnChange, this);
+    FOwner->ItemChanged(this);
 }
 
 void TDayPlanItem::SetTime(TTimeOfDay Value)
@@ -23,8 +23,8 @@ void TDayPlanItem::SetTime(TTimeOfDay Value)
     if (Value == FTime)
         return;
     FTime = Value;
-    Fire(FOnTimeChange, this);
-    Fire(FOnChange, this);
+    FOwner->ItemTimeChanged(this);
+    FOwner->ItemChanged(this);
 }
 
 // --- TDayPlan ---
@@ -55,11 +55,9 @@ void TDayPlan::SetName(const std::string &Value)
 
 TDayPlanItem *TDayPlan::AddItem(TCycle *ACycle, TTimeOfDay ATime)
 {
-    auto Item = std::make_unique<TDayPlanItem>();
-    Item->SetTime(ATime);
+    std::unique_ptr<TDayPlanItem> Item(new TDayPlanItem(this));
+    Item->FTime = ATime;
     Item->FCycle = ACycle;
-    Item->SetOnTimeChange([this](TObject *Sender) { ItemTimeChanged(Sender); });
-    Item->SetOnChange([this](TObject *Sender) { ItemChanged(Sender); });
     TDayPlanItem *Result = Item.get();
     InsertInOrder(FItems, std::move(Item), TimeLess);
     if (ACycle)
@@ -117,6 +115,16 @@ int TDayPlan::IndexOf(const TDayPlanItem *AItem) const
     return IndexIn(FItems, AItem);
 }
 
+void TDayPlan::PrefetchContentList() const
+{
+    PrefetchList(FItems);
+}
+
+void TDayPlan::PrefetchContent() const
+{
+    PrefetchObjects(FItems);
+}
+
 void TDayPlan::Sort()
 {
     std::stable_sort(FItems.begin(), FItems.end(), TimeLess);
@@ -157,6 +165,7 @@ bool TDayPlan::IsTimeFree(const TDayPlanItem *AItem, TTimeOfDay ATime) const
 
 void TDayPlan::Assign(const TDayPlan &Source)
 {
+    Reserve(GetCount() + Source.GetCount());
     for (const auto &Item : Source.FItems)
         AddItem(Item->Cycle(), Item->Time());
 }

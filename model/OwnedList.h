@@ -3,11 +3,29 @@
 // by the plans and the project.
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 template <class T>
 using TOwnedList = std::vector<std::unique_ptr<T>>;
+
+// Starts fetching the list's array of pointers.
+template <class T>
+void PrefetchList(const TOwnedList<T> &List)
+{
+    const char *Data = reinterpret_cast<const char *>(List.data());
+    for (size_t Offset = 0; Offset < List.size() * sizeof(List[0]); Offset += 64)
+        __builtin_prefetch(Data + Offset);
+}
+
+// Starts fetching the objects of the list (its array should be in cache by then).
+template <class T>
+void PrefetchObjects(const TOwnedList<T> &List)
+{
+    for (const auto &Object : List)
+        __builtin_prefetch(Object.get());
+}
 
 // Position of Object, or -1 (also for nullptr).
 template <class T>
@@ -47,18 +65,20 @@ void Reposition(TOwnedList<T> &List, int Index, TLess Less)
 template <class T, class TKey, class TDrop>
 int KeepRunHeads(TOwnedList<T> &List, TKey Key, TDrop Drop)
 {
-    TOwnedList<T> Kept;
-    Kept.reserve(List.size());
-    int Dropped = 0;
-    for (auto &Item : List) {
-        if (!Kept.empty() && Key(*Kept.back()) == Key(*Item)) {
-            Drop(*Item);
-            Item.reset();
-            ++Dropped;
+    // In place: packing runs over every plan of a project, and a fresh list per
+    // plan would cost more than the pass itself.
+    size_t Kept = 0;
+    for (size_t I = 0; I < List.size(); ++I) {
+        if (Kept > 0 && Key(*List[Kept - 1]) == Key(*List[I])) {
+            Drop(*List[I]);
+            List[I].reset();
             continue;
         }
-        Kept.push_back(std::move(Item));
+        if (Kept != I)
+            List[Kept] = std::move(List[I]);
+        ++Kept;
     }
-    List = std::move(Kept);
+    const int Dropped = static_cast<int>(List.size() - Kept);
+    List.erase(List.begin() + static_cast<std::ptrdiff_t>(Kept), List.end());
     return Dropped;
 }

@@ -51,6 +51,9 @@ public:
         return Slot.Key ? Slot.Value : Missing;
     }
 
+    // Starts fetching the slot of Key, for a Get soon after.
+    void Prefetch(const T *Key) const { __builtin_prefetch(&FSlots[Hash(Key) & FMask]); }
+
     bool Empty() const { return FCount == 0; }
 
 private:

@@ -25,6 +25,20 @@ TPointerMap<T> PositionsOf(const std::vector<std::unique_ptr<T>> &List)
     return TPointerMap<T>::Positions(List);
 }
 
+// Before the contents of List[I] are walked: starts fetching, a few objects
+// ahead, the object, then its list, then its contents, so that on projects
+// larger than the cache each fetch has arrived when the walk gets there.
+template <class T>
+void PrefetchAhead(const TOwnedList<T> &List, size_t I)
+{
+    if (I + 3 < List.size())
+        __builtin_prefetch(List[I + 3].get());
+    if (I + 2 < List.size())
+        List[I + 2]->PrefetchContentList();
+    if (I + 1 < List.size())
+        List[I + 1]->PrefetchContent();
+}
+
 void HashMix(size_t &Seed, size_t Value)
 {
     Seed ^= Value + 0x9e3779b97f4a7c15ULL + (Seed << 6) + (Seed >> 2);
@@ -68,8 +82,11 @@ std::vector<size_t> HashesOf(const std::vector<std::unique_ptr<T>> &List)
 {
     std::vector<size_t> Result;
     Result.reserve(List.size());
-    for (const auto &Object : List)
-        Result.push_back(ContentHash(*Object));
+    for (size_t I = 0; I < List.size(); ++I) {
+        if constexpr (requires { List[I]->PrefetchContent(); })
+            PrefetchAhead(List, I);
+        Result.push_back(ContentHash(*List[I]));
+    }
     return Result;
 }
 
@@ -135,7 +152,15 @@ TSemaphoreObject::~TSemaphoreObject()
     // counts released on the way always point at live objects.
     FYearPlan.reset();
     FWeekPlans.clear();
+    for (size_t P = 0; P < FDayPlans.size(); ++P) {
+        PrefetchAhead(FDayPlans, P);
+        FDayPlans[P].reset();
+    }
     FDayPlans.clear();
+    for (size_t C = 0; C < FCycles.size(); ++C) {
+        PrefetchAhead(FCycles, C);
+        FCycles[C].reset();
+    }
     FCycles.clear();
 }
 
@@ -258,24 +283,31 @@ void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
         DayPlans.push_back(NewDayPlan());
         DayPlans.back()->SetName(From->Name());
     }
-    // A plan's cycles are looked up first and their usage counts fetched ahead, so
-    // that on projects larger than the cache the misses overlap instead of
+    // A plan's entries are read, their cycles looked up and the usage counts
+    // fetched in separate passes, each fetching ahead what the next one needs,
+    // so that on projects larger than the cache the misses overlap instead of
     // queueing one per entry.
-    std::vector<std::pair<TCycle *, TTimeOfDay>> Entries;
+    std::vector<std::pair<const TCycle *, TTimeOfDay>> Entries;
+    std::vector<TCycle *> Targets;
     for (size_t P = 0; P < DayPlans.size(); ++P) {
         const TDayPlan &From = *Source.FDayPlans[P];
+        PrefetchAhead(Source.FDayPlans, P);
         Entries.clear();
         for (int I = 0; I < From.GetCount(); ++I) {
-            if (I + 4 < From.GetCount())
-                __builtin_prefetch(From.GetItem(I + 4));
             const TDayPlanItem *Item = From.GetItem(I);
-            TCycle *Cycle = GetCycle(CyclePos.Get(Item->Cycle()));
-            __builtin_prefetch(Cycle, 1);
-            __builtin_prefetch(reinterpret_cast<const char *>(Cycle) + 64, 1);
-            Entries.emplace_back(Cycle, Item->Time());
+            Entries.emplace_back(Item->Cycle(), Item->Time());
+            CyclePos.Prefetch(Item->Cycle());
         }
-        for (auto [Cycle, Time] : Entries)
-            DayPlans[P]->AddItem(Cycle, Time);
+        Targets.clear();
+        for (auto [Cycle, Time] : Entries) {
+            (void)Time;
+            Targets.push_back(GetCycle(CyclePos.Get(Cycle)));
+            __builtin_prefetch(Targets.back(), 1);
+            __builtin_prefetch(reinterpret_cast<const char *>(Targets.back()) + 64, 1);
+        }
+        DayPlans[P]->Reserve(static_cast<int>(Entries.size()));
+        for (size_t I = 0; I < Entries.size(); ++I)
+            DayPlans[P]->AddItem(Targets[I], Entries[I].second);
     }
     for (const auto &From : Source.FWeekPlans) {
         TWeekPlan *Plan = NewWeekPlan();
@@ -322,14 +354,13 @@ template <class T>
 void DropMerged(std::vector<std::unique_ptr<T>> &List, const std::vector<int> &Survivor,
                 bool &Modified)
 {
-    std::vector<std::unique_ptr<T>> Kept;
-    Kept.reserve(List.size());
+    size_t Kept = 0;
     for (size_t I = 0; I < List.size(); ++I)
         if (Survivor[I] == static_cast<int>(I))
-            Kept.push_back(std::move(List[I]));
-        else
-            Modified = true;
-    List = std::move(Kept);
+            List[Kept++] = std::move(List[I]);
+    if (Kept != List.size())
+        Modified = true;
+    List.erase(List.begin() + static_cast<std::ptrdiff_t>(Kept), List.end());
 }
 } // namespace
 
@@ -343,14 +374,22 @@ std::vector<size_t> TSemaphoreObject::MergeEqualCyclesPackingDayPlans()
     // a plan's own entries are all that it depends on.
     std::vector<size_t> Hashes;
     Hashes.reserve(FDayPlans.size());
-    for (auto &Plan : FDayPlans) {
-        if (!Into.Empty())
+    for (size_t P = 0; P < FDayPlans.size(); ++P) {
+        TDayPlan *Plan = FDayPlans[P].get();
+        PrefetchAhead(FDayPlans, P);
+        if (!Into.Empty()) {
             for (int I = 0; I < Plan->GetCount(); ++I) {
-                TCycle *Cycle = Plan->GetItem(I)->Cycle();
-                int Target = Into.Get(Cycle);
-                if (Target >= 0)
-                    Plan->ReplaceCycle(Cycle, FCycles[Target].get());
+                const TCycle *Cycle = Plan->GetItem(I)->Cycle();
+                Into.Prefetch(Cycle);
+                __builtin_prefetch(Cycle, 1);
+                __builtin_prefetch(reinterpret_cast<const char *>(Cycle) + 64, 1);
             }
+            // The same as ReplaceCycle for each merged cycle, in one walk.
+            Plan->ReplaceCycles([&](const TCycle *Cycle) {
+                int Target = Into.Get(Cycle);
+                return Target >= 0 ? FCycles[Target].get() : nullptr;
+            });
+        }
         Plan->Pack();
         Hashes.push_back(ContentHash(*Plan));
     }
