@@ -1,5 +1,5 @@
 // lumivar-cli at and verify, run as a black box.
-#include "TestProjects.h"
+#include "CliRunner.h"
 
 #include "../model/RandomProject.h"
 #include "files/Flash.h"
@@ -9,54 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <numeric>
 
 namespace {
-
-struct TRun {
-    int Code = -1;
-    std::string Out;
-    std::string Err;
-};
-
-TRun RunCompanion(const TTempDir &Dir, std::vector<std::string> Args)
-{
-    Args.insert(Args.begin(), LUMIVAR_CLI);
-    std::vector<char *> Argv;
-    for (auto &A : Args)
-        Argv.push_back(A.data());
-    Argv.push_back(nullptr);
-    const std::string OutName = Dir.Path(".out"), ErrName = Dir.Path(".err");
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addopen(&Actions, 1, OutName.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&Actions, 2, ErrName.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    pid_t Pid = 0;
-    TRun Result;
-    if (posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ) == 0) {
-        int Status = 0;
-        waitpid(Pid, &Status, 0);
-        Result.Code = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
-    }
-    posix_spawn_file_actions_destroy(&Actions);
-    Result.Out = ReadBytes(OutName);
-    Result.Err = ReadBytes(ErrName);
-    unlink(OutName.c_str());
-    unlink(ErrName.c_str());
-    return Result;
-}
-
-bool Contains(const std::string &Text, const std::string &Part)
-{
-    return Text.find(Part) != std::string::npos;
-}
 
 TTimeOfDay At(int Hour, int Minute) { return TTimeOfDay::Encode(Hour, Minute); }
 TPlanDate On(int Day, int Month) { return TPlanDate::Encode(Month, Day); }
@@ -136,7 +91,7 @@ TEST_F(CompanionAtVerify, AtPrintsTheChainAndMarksCarryOvers)
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(std::string(C.Date) + " " + C.Time);
-        TRun R = RunCompanion(Dir, {"at", Dir.Path("calendar.ypp"), C.Date, C.Time});
+        TCliResult R = RunCli(Dir, {"at", Dir.Path("calendar.ypp"), C.Date, C.Time});
         EXPECT_EQ(R.Code, 0) << R.Err;
         EXPECT_EQ(R.Err, "");
         size_t From = 0;
@@ -164,14 +119,14 @@ TEST_F(CompanionAtVerify, AtExitsOneWhereTheProgrammeDefinesNothing)
          "предыдущего дня (08 июня, понедельник)"},
     };
     for (const Case &C : Cases) {
-        TRun R = RunCompanion(Dir, {"at", Dir.Path("calendar.ypp"), C.Date, C.Time});
+        TCliResult R = RunCli(Dir, {"at", Dir.Path("calendar.ypp"), C.Date, C.Time});
         EXPECT_EQ(R.Code, 1);
         EXPECT_TRUE(Contains(R.Err, C.Reason)) << R.Err;
         EXPECT_TRUE(Contains(R.Out, "недельный план «Лето»")) << R.Out;
     }
     TSemaphoreObject Empty;
     SaveProject(Empty, Dir.Path("empty.ypp"));
-    TRun R = RunCompanion(Dir, {"at", Dir.Path("empty.ypp"), "2026-03-01", "00:00"});
+    TCliResult R = RunCli(Dir, {"at", Dir.Path("empty.ypp"), "2026-03-01", "00:00"});
     EXPECT_EQ(R.Code, 1);
     EXPECT_TRUE(Contains(R.Err, "в годовом плане нет ни одной записи")) << R.Err;
 }
@@ -194,15 +149,15 @@ TEST_F(CompanionAtVerify, AtRefusesWrongArguments)
         {"2026-01-05", "07:60", 2, "неверное время"},
     };
     for (const Case &C : Cases) {
-        TRun R = RunCompanion(Dir, {"at", Dir.Path("calendar.ypp"), C.Date, C.Time});
+        TCliResult R = RunCli(Dir, {"at", Dir.Path("calendar.ypp"), C.Date, C.Time});
         EXPECT_EQ(R.Code, C.Code) << C.Date << " " << C.Time;
         EXPECT_TRUE(Contains(R.Err, C.Err)) << R.Err;
         EXPECT_EQ(R.Out, "");
     }
-    TRun Missing = RunCompanion(Dir, {"at", Dir.Path("missing.ypp"), "2026-01-05", "12:00"});
+    TCliResult Missing = RunCli(Dir, {"at", Dir.Path("missing.ypp"), "2026-01-05", "12:00"});
     EXPECT_EQ(Missing.Code, 1);
     EXPECT_TRUE(Contains(Missing.Err, "missing.ypp")) << Missing.Err;
-    EXPECT_EQ(RunCompanion(Dir, {"at", Dir.Path("calendar.ypp"), "2026-01-05"}).Code, 2);
+    EXPECT_EQ(RunCli(Dir, {"at", Dir.Path("calendar.ypp"), "2026-01-05"}).Code, 2);
 }
 
 TEST_F(CompanionAtVerify, VerifySaysIdenticalForExportedImages)
@@ -213,7 +168,7 @@ TEST_F(CompanionAtVerify, VerifySaysIdenticalForExportedImages)
         auto Project = Maker.Make();
         SaveProject(*Project, Dir.Path("p.ypp"));
         ExportFlashImage(*Project, Dir.Path("p.yp1"));
-        TRun R = RunCompanion(Dir, {"verify", Dir.Path("p.ypp"), Dir.Path("p.yp1")});
+        TCliResult R = RunCli(Dir, {"verify", Dir.Path("p.ypp"), Dir.Path("p.yp1")});
         EXPECT_EQ(R.Code, 0) << R.Out << R.Err;
         EXPECT_EQ(R.Out.rfind("identical", 0), 0u) << R.Out;
         EXPECT_TRUE(Contains(R.Out, "2569 суток")) << R.Out;
@@ -289,7 +244,7 @@ TEST_F(CompanionAtVerify, VerifyFindsASingleChangedByte)
 
         for (const std::string *Bad : {&Changed, &Moved}) {
             WriteBytes(Dir.Path("bad.yp1"), *Bad);
-            TRun R = RunCompanion(Dir, {"verify", Dir.Path("p.ypp"), Dir.Path("bad.yp1")});
+            TCliResult R = RunCli(Dir, {"verify", Dir.Path("p.ypp"), Dir.Path("bad.yp1")});
             EXPECT_EQ(R.Code, 1) << R.Out << R.Err;
             EXPECT_EQ(R.Out.rfind("расхождение: ", 0), 0u) << R.Out;
             EXPECT_TRUE(Contains(R.Out, "\nпроект:\n")) << R.Out;
@@ -306,16 +261,16 @@ TEST_F(CompanionAtVerify, VerifyRefusesADamagedOrForeignImage)
     std::string Bytes = ReadBytes(Dir.Path("calendar.yp1"));
     Bytes.back() = static_cast<char>(Bytes.back() + 1);
     WriteBytes(Dir.Path("damaged.yp1"), Bytes);
-    TRun Damaged = RunCompanion(Dir, {"verify", Dir.Path("calendar.ypp"), Dir.Path("damaged.yp1")});
+    TCliResult Damaged = RunCli(Dir, {"verify", Dir.Path("calendar.ypp"), Dir.Path("damaged.yp1")});
     EXPECT_EQ(Damaged.Code, 1);
     EXPECT_EQ(Damaged.Out, "");
     EXPECT_TRUE(Contains(Damaged.Err, "damaged.yp1")) << Damaged.Err;
 
     ExportFlashImage(*ImageExample(), Dir.Path("other.yp1"));
-    TRun Other = RunCompanion(Dir, {"verify", Dir.Path("calendar.ypp"), Dir.Path("other.yp1")});
+    TCliResult Other = RunCli(Dir, {"verify", Dir.Path("calendar.ypp"), Dir.Path("other.yp1")});
     EXPECT_EQ(Other.Code, 1);
     EXPECT_TRUE(Contains(Other.Out, "расхождение: 01 января, понедельник, 00:00")) << Other.Out;
 
-    TRun Same = RunCompanion(Dir, {"verify", Dir.Path("calendar.ypp"), Dir.Path("calendar.yp1")});
+    TCliResult Same = RunCli(Dir, {"verify", Dir.Path("calendar.ypp"), Dir.Path("calendar.yp1")});
     EXPECT_EQ(Same.Code, 0) << Same.Out << Same.Err;
 }

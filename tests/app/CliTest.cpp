@@ -1,55 +1,10 @@
-#include "TestProjects.h"
+#include "CliRunner.h"
 
 #include "files/ProjectFile.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
-
-struct TResult {
-    int Code = -1;
-    std::string Out;
-    std::string Err;
-};
-
-// Runs the built companion with Args; stdout and stderr go to files in Dir.
-TResult RunCli(const TTempDir &Dir, const std::vector<std::string> &Args)
-{
-    std::vector<std::string> All = {LUMIVAR_CLI};
-    All.insert(All.end(), Args.begin(), Args.end());
-    std::vector<char *> Argv;
-    for (auto &A : All)
-        Argv.push_back(A.data());
-    Argv.push_back(nullptr);
-    const std::string OutName = Dir.Path(".stdout"), ErrName = Dir.Path(".stderr");
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addopen(&Actions, 1, OutName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&Actions, 2, ErrName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t Pid = 0;
-    TResult Result;
-    if (posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ) == 0) {
-        int Status = 0;
-        waitpid(Pid, &Status, 0);
-        Result.Code = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
-    }
-    posix_spawn_file_actions_destroy(&Actions);
-    Result.Out = ReadBytes(OutName);
-    Result.Err = ReadBytes(ErrName);
-    unlink(OutName.c_str());
-    unlink(ErrName.c_str());
-    return Result;
-}
-
-bool Contains(const std::string &Text, const std::string &Part)
-{
-    return Text.find(Part) != std::string::npos;
-}
 
 const char ExampleImage[] = "\x1E\x00\x01\x00\x08\x00\x16\x00\x01\x00\x00\x0D\x00\x01\x00\x11"
                             "\x00\x01\x06\x1E\x16\x00\x00\x32\x02\x0A\x01\x1E\x02\xF7";
@@ -77,14 +32,14 @@ protected:
 
 TEST_F(Cli, HelpAndVersionGoToStdout)
 {
-    TResult Help = RunCli(Dir, {"--help"});
+    TCliResult Help = RunCli(Dir, {"--help"});
     EXPECT_EQ(Help.Code, 0);
     EXPECT_EQ(Help.Err, "");
     for (const char *Command : {"validate ПРОЕКТ.ypp", "export ПРОЕКТ.ypp ПРОШИВКА.yp1",
                                 "dump ПРОШИВКА.yp1", "--version"})
         EXPECT_TRUE(Contains(Help.Out, Command)) << Command;
 
-    TResult Version = RunCli(Dir, {"--version"});
+    TCliResult Version = RunCli(Dir, {"--version"});
     EXPECT_EQ(Version.Code, 0);
     EXPECT_EQ(Version.Err, "");
     EXPECT_EQ(Version.Out.rfind("lumivar-cli 1.0.0.0", 0), 0u);
@@ -97,7 +52,7 @@ TEST_F(Cli, WrongCallsGiveTheUsageAndExitTwo)
         {"dump"}, {"--bogus"}, {"--help", "extra"}, {"VALIDATE", "good.ypp"},
     };
     for (const auto &Call : Calls) {
-        TResult R = RunCli(Dir, Call);
+        TCliResult R = RunCli(Dir, Call);
         EXPECT_EQ(R.Code, 2) << ::testing::PrintToString(Call);
         EXPECT_EQ(R.Out, "");
         EXPECT_TRUE(Contains(R.Err, "Использование: lumivar-cli")) << R.Err;
@@ -107,7 +62,7 @@ TEST_F(Cli, WrongCallsGiveTheUsageAndExitTwo)
 
 TEST_F(Cli, ValidateReportsTheFirstFault)
 {
-    TResult Good = RunCli(Dir, {"validate", Dir.Path("good.ypp")});
+    TCliResult Good = RunCli(Dir, {"validate", Dir.Path("good.ypp")});
     EXPECT_EQ(Good.Code, 0);
     EXPECT_EQ(Good.Err, "");
     EXPECT_EQ(Good.Out, Dir.Path("good.ypp") + ": проект корректен\n");
@@ -125,7 +80,7 @@ TEST_F(Cli, ValidateReportsTheFirstFault)
         {"old.yp1", "не является правильным XML-документом"},
     };
     for (const Case &C : Cases) {
-        TResult R = RunCli(Dir, {"validate", Dir.Path(C.File)});
+        TCliResult R = RunCli(Dir, {"validate", Dir.Path(C.File)});
         EXPECT_EQ(R.Code, 1) << C.File;
         EXPECT_EQ(R.Out, "");
         EXPECT_TRUE(Contains(R.Err, C.Message)) << R.Err;
@@ -135,7 +90,7 @@ TEST_F(Cli, ValidateReportsTheFirstFault)
 
 TEST_F(Cli, ExportWritesTheImageOrNothing)
 {
-    TResult R = RunCli(Dir, {"export", Dir.Path("good.ypp"), Dir.Path("new.yp1")});
+    TCliResult R = RunCli(Dir, {"export", Dir.Path("good.ypp"), Dir.Path("new.yp1")});
     EXPECT_EQ(R.Code, 0);
     EXPECT_EQ(R.Err, "");
     EXPECT_EQ(ReadBytes(Dir.Path("new.yp1")), std::string(ExampleImage, 30));
@@ -155,7 +110,7 @@ TEST_F(Cli, ExportWritesTheImageOrNothing)
         {"good.ypp", "good.ypp/x.yp1", "Не удалось записать файл"},
     };
     for (const Case &C : Cases) {
-        TResult Refused = RunCli(Dir, {"export", Dir.Path(C.Project), Dir.Path(C.Image)});
+        TCliResult Refused = RunCli(Dir, {"export", Dir.Path(C.Project), Dir.Path(C.Image)});
         EXPECT_EQ(Refused.Code, 1) << C.Project;
         EXPECT_EQ(Refused.Out, "");
         EXPECT_TRUE(Contains(Refused.Err, C.Message)) << Refused.Err;
@@ -167,7 +122,7 @@ TEST_F(Cli, ExportWritesTheImageOrNothing)
 TEST_F(Cli, DumpPrintsACheckedImage)
 {
     WriteBytes(Dir.Path("a.yp1"), std::string(ExampleImage, 30));
-    TResult R = RunCli(Dir, {"dump", Dir.Path("a.yp1")});
+    TCliResult R = RunCli(Dir, {"dump", Dir.Path("a.yp1")});
     EXPECT_EQ(R.Code, 0);
     EXPECT_EQ(R.Err, "");
     EXPECT_EQ(R.Out, "Прошивка: 30 байт, контрольная сумма 0xF7 верна\n"
@@ -192,7 +147,7 @@ TEST_F(Cli, DumpPrintsACheckedImage)
         {"missing.yp1", "No such file or directory"},
     };
     for (const auto &[File, Message] : Cases) {
-        TResult Bad = RunCli(Dir, {"dump", Dir.Path(File)});
+        TCliResult Bad = RunCli(Dir, {"dump", Dir.Path(File)});
         EXPECT_EQ(Bad.Code, 1) << File;
         EXPECT_EQ(Bad.Out, "");
         EXPECT_TRUE(Contains(Bad.Err, Message)) << Bad.Err;

@@ -3,6 +3,7 @@
 // the editor that opens, the pick-list that pops up, drags within the tree.
 
 #include "TestPrompts.h"
+#include "TreeDrag.h"
 
 #include "desktop/IniFile.h"
 #include "model/SemObjs.h"
@@ -12,7 +13,6 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
-#include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
@@ -180,22 +180,6 @@ public:
     // answers whether the tree accepted the drop.
     bool DragTo(TVirtualNode *Target, bool Ctrl) const
     {
-        const QPoint Pos = Target ? Tree->GetDisplayRect(Target, Tree->MainColumn()).center()
-                                  : QPoint(10, Tree->viewport()->height() - 3);
-        std::unique_ptr<QMimeData> Mime(Tree->model()->mimeData({Tree->currentIndex()}));
-        const Qt::KeyboardModifiers Mods = Ctrl ? Qt::ControlModifier : Qt::NoModifier;
-        const Qt::DropActions Actions = Qt::CopyAction | Qt::MoveAction;
-        QDragEnterEvent Enter(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
-        QApplication::sendEvent(Tree->viewport(), &Enter);
-        QDragMoveEvent Move(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
-        QApplication::sendEvent(Tree->viewport(), &Move);
-        if (!Move.isAccepted()) {
-            QDragLeaveEvent Leave;
-            QApplication::sendEvent(Tree->viewport(), &Leave);
-            return false;
-        }
-        QDropEvent Drop(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
-        QApplication::sendEvent(Tree->viewport(), &Drop);
-        return Drop.isAccepted();
+        return SendDrag(Tree, DropPoint(Tree, Target), Ctrl);
     }
 };

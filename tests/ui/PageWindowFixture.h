@@ -4,6 +4,7 @@
 // clicking a cell, choosing from the pick-list that opened, dragging a row.
 
 #include "TestSupport.h"
+#include "TreeDrag.h"
 
 #include "desktop/IniFile.h"
 #include "model/SemObjs.h"
@@ -120,23 +121,7 @@ public:
     // rows) and drops it there; returns whether the drop was accepted.
     static bool DragFocusedTo(TVirtualTree *Tree, TVirtualNode *Target, bool Ctrl)
     {
-        const QPoint Pos = Target ? Tree->GetDisplayRect(Target, Tree->MainColumn()).center()
-                                  : QPoint(5, Tree->viewport()->height() - 5);
-        std::unique_ptr<QMimeData> Mime(Tree->model()->mimeData({Tree->currentIndex()}));
-        const Qt::KeyboardModifiers Mods = Ctrl ? Qt::ControlModifier : Qt::NoModifier;
-        const Qt::DropActions Actions = Qt::CopyAction | Qt::MoveAction;
-        QDragEnterEvent Enter(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
-        QApplication::sendEvent(Tree->viewport(), &Enter);
-        QDragMoveEvent Move(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
-        QApplication::sendEvent(Tree->viewport(), &Move);
-        if (!Move.isAccepted()) {
-            QDragLeaveEvent Leave;
-            QApplication::sendEvent(Tree->viewport(), &Leave);
-            return false;
-        }
-        QDropEvent Drop(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
-        QApplication::sendEvent(Tree->viewport(), &Drop);
-        return Drop.isAccepted();
+        return SendDrag(Tree, DropPoint(Tree, Target), Ctrl);
     }
 
     // The picture a cell shows in a selected row, comparable with an image

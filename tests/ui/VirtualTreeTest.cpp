@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "TestTreePage.h"
+#include "TreeDrag.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -274,24 +275,7 @@ void VirtualTreeTest::rightClickRule()
 
 bool VirtualTreeTest::DragTo(const QPoint &Pos, bool Ctrl, bool Drop)
 {
-    TVirtualTree &Tree = FPage->Tree;
-    std::unique_ptr<QMimeData> Mime(Tree.model()->mimeData({Tree.currentIndex()}));
-    const Qt::KeyboardModifiers Mods = Ctrl ? Qt::ControlModifier : Qt::NoModifier;
-    const Qt::DropActions Actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent Enter(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
-    QApplication::sendEvent(Tree.viewport(), &Enter);
-    if (!Enter.isAccepted())
-        return false;
-    QDragMoveEvent Move(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
-    QApplication::sendEvent(Tree.viewport(), &Move);
-    if (!Drop) {
-        QDragLeaveEvent Leave;
-        QApplication::sendEvent(Tree.viewport(), &Leave);
-        return Move.isAccepted();
-    }
-    QDropEvent DropEvent(Pos, Actions, Mime.get(), Qt::LeftButton, Mods);
-    QApplication::sendEvent(Tree.viewport(), &DropEvent);
-    return Move.isAccepted() && DropEvent.isAccepted();
+    return SendDrag(&FPage->Tree, Pos, Ctrl, Drop);
 }
 
 void VirtualTreeTest::dragOverAndDrop_data()
