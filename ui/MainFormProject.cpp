@@ -11,6 +11,7 @@
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
 #include "ui/pages/YearPlanPage.h"
+#include "ui/tree/VirtualTree.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,24 +31,33 @@ QString DisplayFileName(const std::string &FileName)
     return QFile::decodeName(QByteArray::fromStdString(FileName));
 }
 
-// Holds the batch update of several pages for a scope.
+// Holds the batch update of several pages for a scope; with Rebuild, their
+// rows are replaced wholesale (see TVirtualTree::BeginRebuild).
 class TPagesUpdate {
 public:
-    explicit TPagesUpdate(std::array<TPage *, 4> APages) : FPages(APages)
+    explicit TPagesUpdate(std::array<TPage *, 4> APages, bool ARebuild = false)
+        : FPages(APages), FRebuild(ARebuild)
     {
-        for (TPage *Page : FPages)
+        for (TPage *Page : FPages) {
             Page->BeginUpdate();
+            if (FRebuild)
+                Page->View()->BeginRebuild();
+        }
     }
     ~TPagesUpdate()
     {
-        for (TPage *Page : FPages)
+        for (TPage *Page : FPages) {
+            if (FRebuild)
+                Page->View()->EndRebuild();
             Page->EndUpdate();
+        }
     }
     TPagesUpdate(const TPagesUpdate &) = delete;
     TPagesUpdate &operator=(const TPagesUpdate &) = delete;
 
 private:
     std::array<TPage *, 4> FPages;
+    bool FRebuild;
 };
 
 } // namespace
@@ -144,8 +154,9 @@ void TForm1::LoadProject(const QString &FileName)
     if (Saved && QFileInfo(DisplayFileName(FProject->FileName())) == QFileInfo(FileName))
         NewProject = ReadProject(LocalFileName(FileName));
     {
-        // The views repaint once, after the new project is in.
-        TPagesUpdate Update(Pages());
+        // The views repaint once, after the new project is in, and take all
+        // its rows at once.
+        TPagesUpdate Update(Pages(), true);
         ClearPages();
         FProject = std::move(NewProject);
         RebuildPages();

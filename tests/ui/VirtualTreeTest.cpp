@@ -33,6 +33,7 @@ private slots:
     void mainColumnTakesTheRest();
     void updateGuardEndsOnEveryPath();
     void focusInsideABatchIsSeenAtOnceAndScrolledToAtItsEnd();
+    void rebuildAnnouncesOneResetAndKeepsTheStateSetInside();
     void textsFollowTheModel();
 
 private:
@@ -467,6 +468,51 @@ void VirtualTreeTest::focusInsideABatchIsSeenAtOnceAndScrolledToAtItsEnd()
         QCOMPARE(Tree.FocusedNode(), nullptr);
     }
     QCOMPARE(Tree.FocusedNode(), nullptr);
+}
+
+void VirtualTreeTest::rebuildAnnouncesOneResetAndKeepsTheStateSetInside()
+{
+    TVirtualTree &Tree = FPage->Tree;
+    TVirtualNode *B = FPage->Node(1);
+    Tree.Expand(FPage->Node(0), false);
+    Tree.SetFocusedNode(FPage->Node(1, 1)); // b2
+    QSignalSpy Resets(Tree.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy Inserts(Tree.model(), &QAbstractItemModel::rowsInserted);
+    TVirtualNode *C = nullptr, *C2 = nullptr, *D = nullptr;
+    {
+        TTreeUpdateGuard Update(&Tree);
+        Tree.BeginRebuild();
+        // Rows that stay keep what the view had.
+        QCOMPARE(Tree.FocusedNode(), FPage->Node(1, 1));
+        QVERIFY(!Tree.Expanded(FPage->Node(0)));
+        QVERIFY(Tree.Expanded(B));
+        Tree.DeleteNode(FPage->Node(0));
+        C = FPage->Add(nullptr, "C");
+        FPage->Add(C, "c1");
+        C2 = FPage->Add(C, "c2");
+        D = FPage->Add(nullptr, "D");
+        FPage->Add(D, "d1");
+        Tree.Expand(D, false);
+        Tree.SetFocusedNode(C2);
+        QCOMPARE(Tree.FocusedNode(), C2);
+        QVERIFY(Tree.Selected(C2));
+        QVERIFY(Tree.Expanded(C));
+        // A pending focus that goes with its row leaves no focus behind.
+        Tree.SetFocusedNode(D);
+        Tree.DeleteNode(D);
+        QCOMPARE(Tree.FocusedNode(), nullptr);
+        Tree.SetFocusedNode(C2);
+        Tree.EndRebuild();
+    }
+    QCOMPARE(Resets.size(), 1);
+    QCOMPARE(Inserts.size(), 0);
+    QCOMPARE(FPage->Dump(), "B(b1,b2) C(c1,c2)");
+    QVERIFY(Tree.Expanded(B));
+    QVERIFY(Tree.Expanded(C));
+    QCOMPARE(Tree.FocusedNode(), C2);
+    QVERIFY(Tree.Selected(C2));
+    QCOMPARE(Tree.currentIndex(), IndexOf(C2, Tree.FocusedColumn()));
+    QVERIFY(Tree.viewport()->rect().contains(Tree.GetDisplayRect(C2, 0).center()));
 }
 
 void VirtualTreeTest::textsFollowTheModel()

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -152,21 +153,27 @@ void TVirtualTree::DeleteNode(TVirtualNode *Node)
     if (FEditLink && InSubtree(FEditNode, Node))
         CancelEditNode();
     // A deleted focused row leaves no row focused (Qt would move the focus on).
-    if (InSubtree(FocusedNode(), Node)) {
+    if (!Rebuilding() && InSubtree(FocusedNode(), Node)) {
         selectionModel()->clearCurrentIndex();
         selectionModel()->clearSelection();
     }
     if (InSubtree(FDropTarget, Node))
         FDropTarget = nullptr;
+    if (Rebuilding())
+        ForgetPending(Node);
     FModel->DeleteNode(Node);
 }
 
 void TVirtualTree::Clear()
 {
     CancelEditNode();
-    selectionModel()->clearCurrentIndex();
-    selectionModel()->clearSelection();
     FDropTarget = nullptr;
+    if (Rebuilding()) {
+        ForgetPending(RootNode()); // the view forgets its state at the reset
+    } else {
+        selectionModel()->clearCurrentIndex();
+        selectionModel()->clearSelection();
+    }
     FModel->Clear();
 }
 
@@ -221,27 +228,46 @@ TVirtualNode *TVirtualTree::NodeAt(const QPoint &ViewportPos) const
 
 bool TVirtualTree::Expanded(TVirtualNode *Node) const
 {
+    if (Rebuilding())
+        return FPendingExpanded.count(Node) > 0;
     return isExpanded(FModel->IndexOf(Node));
 }
 
 void TVirtualTree::Expand(TVirtualNode *Node, bool Value)
 {
-    setExpanded(FModel->IndexOf(Node), Value);
+    if (!Rebuilding())
+        setExpanded(FModel->IndexOf(Node), Value);
+    else if (Value && Node && Node != RootNode())
+        FPendingExpanded.insert(Node);
+    else
+        FPendingExpanded.erase(Node);
 }
 
 void TVirtualTree::ClearSelection()
 {
-    selectionModel()->clearSelection();
+    if (Rebuilding())
+        FPendingSelected = nullptr;
+    else
+        selectionModel()->clearSelection();
 }
 
 bool TVirtualTree::Selected(TVirtualNode *Node) const
 {
+    if (Rebuilding())
+        return Node && Node == FPendingSelected;
     const QModelIndex Index = FModel->IndexOf(Node);
     return Index.isValid() && selectionModel()->isRowSelected(Index.row(), Index.parent());
 }
 
 void TVirtualTree::SetSelected(TVirtualNode *Node, bool Value)
 {
+    if (Rebuilding()) {
+        if (Value)
+            FPendingSelected = Node;
+        else if (FPendingSelected == Node)
+            FPendingSelected = nullptr;
+        return;
+    }
     const QModelIndex Index = FModel->IndexOf(Node);
     if (!Index.isValid())
         return;
@@ -252,12 +278,18 @@ void TVirtualTree::SetSelected(TVirtualNode *Node, bool Value)
 
 TVirtualNode *TVirtualTree::FocusedNode() const
 {
+    if (Rebuilding())
+        return FPendingFocus;
     const QModelIndex Current = currentIndex();
     return Current.isValid() ? FModel->NodeOf(Current) : nullptr;
 }
 
 void TVirtualTree::SetFocusedNode(TVirtualNode *Node)
 {
+    if (Rebuilding()) {
+        FPendingFocus = FPendingSelected = Node == RootNode() ? nullptr : Node;
+        return;
+    }
     const QModelIndex Index = FModel->IndexOf(Node, FocusedColumn());
     if (!Index.isValid()) {
         selectionModel()->clearCurrentIndex();
@@ -317,6 +349,67 @@ void TVirtualTree::EndUpdate()
     setUpdatesEnabled(true);
     if (std::exchange(FFocusMoved, false) && currentIndex().isValid())
         scrollTo(currentIndex());
+}
+
+void TVirtualTree::BeginRebuild()
+{
+    if (Rebuilding()) {
+        FModel->BeginReset();
+        return;
+    }
+    CancelEditNode();
+    FDropTarget = nullptr;
+    // The state of the rows that stay, as the view has it now.
+    FPendingFocus = FocusedNode();
+    FPendingSelected = nullptr;
+    FPendingExpanded.clear();
+    std::vector<TVirtualNode *> Stack{RootNode()};
+    while (!Stack.empty()) {
+        TVirtualNode *Node = Stack.back();
+        Stack.pop_back();
+        for (int i = 0; i < Node->ChildCount(); ++i) {
+            TVirtualNode *Child = Node->Child(i);
+            if (Selected(Child))
+                FPendingSelected = Child;
+            if (Child->ChildCount() > 0) {
+                if (Expanded(Child))
+                    FPendingExpanded.insert(Child);
+                Stack.push_back(Child);
+            }
+        }
+    }
+    FModel->BeginReset();
+}
+
+void TVirtualTree::EndRebuild()
+{
+    if (!Rebuilding())
+        return;
+    FModel->EndReset();
+    if (Rebuilding())
+        return;
+    // The reset forgot expansion, selection and focus: give the view the new ones.
+    for (const TVirtualNode *Node : FPendingExpanded)
+        setExpanded(FModel->IndexOf(Node), true);
+    FPendingExpanded.clear();
+    TVirtualNode *Focus = std::exchange(FPendingFocus, nullptr);
+    TVirtualNode *Chosen = std::exchange(FPendingSelected, nullptr);
+    if (Focus) {
+        SetFocusedNode(Focus);
+        if (Chosen != Focus)
+            ClearSelection();
+    }
+    if (Chosen && Chosen != Focus)
+        SetSelected(Chosen, true);
+}
+
+void TVirtualTree::ForgetPending(const TVirtualNode *Top)
+{
+    if (InSubtree(FPendingFocus, Top))
+        FPendingFocus = nullptr;
+    if (InSubtree(FPendingSelected, Top))
+        FPendingSelected = nullptr;
+    std::erase_if(FPendingExpanded, [&](const TVirtualNode *Node) { return InSubtree(Node, Top); });
 }
 
 void TVirtualTree::RepaintNode(TVirtualNode *Node)

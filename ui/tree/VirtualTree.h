@@ -11,6 +11,7 @@
 #include <QTreeView>
 
 #include <functional>
+#include <unordered_set>
 #include <memory>
 
 class TVirtualTree : public QTreeView {
@@ -81,6 +82,12 @@ public:
     // Painting.
     void BeginUpdate();
     void EndUpdate();
+    // Replacing most rows at once (opening a project): inside, rows come and go
+    // without the view following each, and expansion, selection and focus set
+    // meanwhile are read back as set but take effect at the end. No editor may
+    // be opened inside. Nested calls are counted.
+    void BeginRebuild();
+    void EndRebuild();
     void RepaintNode(TVirtualNode *Node);
     // The cell as displayed (right of the tree lines in the main column), in
     // viewport coordinates; empty when the row is hidden.
@@ -137,6 +144,8 @@ private:
     void EndDrag();
     void ReleaseEdit();
     bool InSubtree(const TVirtualNode *Node, const TVirtualNode *Top) const;
+    bool Rebuilding() const { return FModel->Resetting(); }
+    void ForgetPending(const TVirtualNode *Top);
 
     TVirtualTreeModel *FModel;
     int FMainColumn = 0;
@@ -144,6 +153,11 @@ private:
     bool FRightClickSelect = true;
     int FUpdateCount = 0;
     bool FFocusMoved = false; // inside a batch, still to be scrolled to
+
+    // Inside a rebuild: the state the view takes at its end.
+    std::unordered_set<const TVirtualNode *> FPendingExpanded;
+    TVirtualNode *FPendingFocus = nullptr;
+    TVirtualNode *FPendingSelected = nullptr;
 
     std::unique_ptr<IVTEditLink> FEditLink;
     TVirtualNode *FEditNode = nullptr;

@@ -33,14 +33,16 @@ QModelIndex TVirtualTreeModel::IndexOf(const TVirtualNode *Node, int Column) con
 
 TVirtualNode *TVirtualTreeModel::Insert(TVirtualNode *Parent, int Row, TObject *Data)
 {
-    beginInsertRows(IndexOf(Parent), Row, Row);
+    if (!Resetting())
+        beginInsertRows(IndexOf(Parent), Row, Row);
     auto Node = std::make_unique<TVirtualNode>();
     Node->Data = Data;
     Node->FParent = Parent;
     TVirtualNode *Result = Node.get();
     Parent->FChildren.insert(Parent->FChildren.begin() + Row, std::move(Node));
     Renumber(Parent, Row);
-    endInsertRows();
+    if (!Resetting())
+        endInsertRows();
     return Result;
 }
 
@@ -70,19 +72,23 @@ void TVirtualTreeModel::DeleteNode(TVirtualNode *Node)
         return;
     TVirtualNode *Parent = Node->FParent;
     const int Row = Node->FIndex;
-    beginRemoveRows(IndexOf(Parent), Row, Row);
+    if (!Resetting())
+        beginRemoveRows(IndexOf(Parent), Row, Row);
     Parent->FChildren.erase(Parent->FChildren.begin() + Row);
     Renumber(Parent, Row);
-    endRemoveRows();
+    if (!Resetting())
+        endRemoveRows();
 }
 
 void TVirtualTreeModel::Clear()
 {
     if (FRoot.FChildren.empty())
         return;
-    beginRemoveRows({}, 0, FRoot.ChildCount() - 1);
+    if (!Resetting())
+        beginRemoveRows({}, 0, FRoot.ChildCount() - 1);
     FRoot.FChildren.clear();
-    endRemoveRows();
+    if (!Resetting())
+        endRemoveRows();
 }
 
 void TVirtualTreeModel::MoveTo(TVirtualNode *Node, TVirtualNode *Target, bool After)
@@ -98,7 +104,7 @@ void TVirtualTreeModel::MoveTo(TVirtualNode *Node, TVirtualNode *Target, bool Af
     const int DestRow = Target->FIndex + (After ? 1 : 0);
     if (Source == Dest && (DestRow == Row || DestRow == Row + 1))
         return;
-    if (!beginMoveRows(IndexOf(Source), Row, Row, IndexOf(Dest), DestRow))
+    if (!Resetting() && !beginMoveRows(IndexOf(Source), Row, Row, IndexOf(Dest), DestRow))
         return;
     std::unique_ptr<TVirtualNode> Moved = std::move(Source->FChildren[Row]);
     Source->FChildren.erase(Source->FChildren.begin() + Row);
@@ -107,7 +113,8 @@ void TVirtualTreeModel::MoveTo(TVirtualNode *Node, TVirtualNode *Target, bool Af
     Dest->FChildren.insert(Dest->FChildren.begin() + InsertAt, std::move(Moved));
     Renumber(Source, 0);
     Renumber(Dest, 0);
-    endMoveRows();
+    if (!Resetting())
+        endMoveRows();
 }
 
 void TVirtualTreeModel::SortChildren(
@@ -117,11 +124,18 @@ void TVirtualTreeModel::SortChildren(
         Parent = &FRoot;
     if (Parent->ChildCount() < 2)
         return;
+    const auto SortRows = [&] {
+        std::stable_sort(Parent->FChildren.begin(), Parent->FChildren.end(),
+                         [&](const auto &a, const auto &b) { return Less(a.get(), b.get()); });
+        Renumber(Parent, 0);
+    };
+    if (Resetting()) {
+        SortRows();
+        return;
+    }
     const QPersistentModelIndex ParentIndex(IndexOf(Parent));
     emit layoutAboutToBeChanged({ParentIndex}, QAbstractItemModel::VerticalSortHint);
-    std::stable_sort(Parent->FChildren.begin(), Parent->FChildren.end(),
-                     [&](const auto &a, const auto &b) { return Less(a.get(), b.get()); });
-    Renumber(Parent, 0);
+    SortRows();
     const QModelIndexList Old = persistentIndexList();
     QModelIndexList New;
     New.reserve(Old.size());
@@ -135,9 +149,21 @@ void TVirtualTreeModel::SortChildren(
 
 void TVirtualTreeModel::NodeChanged(TVirtualNode *Node)
 {
-    if (!Node || Node == &FRoot || FColumns.empty())
+    if (!Node || Node == &FRoot || FColumns.empty() || Resetting())
         return;
     emit dataChanged(IndexOf(Node, 0), IndexOf(Node, columnCount() - 1));
+}
+
+void TVirtualTreeModel::BeginReset()
+{
+    if (FResetCount++ == 0)
+        beginResetModel();
+}
+
+void TVirtualTreeModel::EndReset()
+{
+    if (FResetCount > 0 && --FResetCount == 0)
+        endResetModel();
 }
 
 QModelIndex TVirtualTreeModel::index(int Row, int Column, const QModelIndex &Parent) const

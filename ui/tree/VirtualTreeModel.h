@@ -45,6 +45,12 @@ public:
                       const std::function<bool(TVirtualNode *, TVirtualNode *)> &Less);
     void NodeChanged(TVirtualNode *Node);
 
+    // Between these, structure changes are announced as one model reset at the
+    // end instead of one by one (nested calls are counted).
+    void BeginReset();
+    void EndReset();
+    bool Resetting() const { return FResetCount > 0; }
+
     static const QString NodeMimeType;
 
     QModelIndex index(int Row, int Column, const QModelIndex &Parent = {}) const override;
@@ -68,4 +74,5 @@ private:
 
     TVirtualNode FRoot;
     std::vector<TVirtualColumn> FColumns;
+    int FResetCount = 0;
 };
