@@ -480,8 +480,8 @@ void VirtualTreeTest::rebuildAnnouncesOneResetAndKeepsTheStateSetInside()
     QSignalSpy Inserts(Tree.model(), &QAbstractItemModel::rowsInserted);
     TVirtualNode *C = nullptr, *C2 = nullptr, *D = nullptr;
     {
-        TTreeUpdateGuard Update(&Tree);
         Tree.BeginRebuild();
+        QVERIFY(!Tree.updatesEnabled()); // nothing is painted from stale rows
         // Rows that stay keep what the view had.
         QCOMPARE(Tree.FocusedNode(), FPage->Node(1, 1));
         QVERIFY(!Tree.Expanded(FPage->Node(0)));
@@ -504,6 +504,7 @@ void VirtualTreeTest::rebuildAnnouncesOneResetAndKeepsTheStateSetInside()
         Tree.SetFocusedNode(C2);
         Tree.EndRebuild();
     }
+    QVERIFY(Tree.updatesEnabled());
     QCOMPARE(Resets.size(), 1);
     QCOMPARE(Inserts.size(), 0);
     QCOMPARE(FPage->Dump(), "B(b1,b2) C(c1,c2)");

@@ -306,6 +306,8 @@ void TVirtualTree::SetFocusedNode(TVirtualNode *Node)
 
 int TVirtualTree::FocusedColumn() const
 {
+    if (Rebuilding())
+        return FFocusedColumn;
     const QModelIndex Current = currentIndex();
     return Current.isValid() ? Current.column() : FFocusedColumn;
 }
@@ -315,6 +317,8 @@ void TVirtualTree::SetFocusedColumn(int Column)
     if (Column < 0 || Column >= FModel->columnCount())
         return;
     FFocusedColumn = Column;
+    if (Rebuilding())
+        return; // the view's current row may be gone already
     const QModelIndex Current = currentIndex();
     if (Current.isValid() && Current.column() != Column)
         selectionModel()->setCurrentIndex(Current.siblingAtColumn(Column),
@@ -353,6 +357,8 @@ void TVirtualTree::EndUpdate()
 
 void TVirtualTree::BeginRebuild()
 {
+    // Nothing may be painted while the view's rows are stale.
+    BeginUpdate();
     if (Rebuilding()) {
         FModel->BeginReset();
         return;
@@ -386,21 +392,22 @@ void TVirtualTree::EndRebuild()
     if (!Rebuilding())
         return;
     FModel->EndReset();
-    if (Rebuilding())
-        return;
-    // The reset forgot expansion, selection and focus: give the view the new ones.
-    for (const TVirtualNode *Node : FPendingExpanded)
-        setExpanded(FModel->IndexOf(Node), true);
-    FPendingExpanded.clear();
-    TVirtualNode *Focus = std::exchange(FPendingFocus, nullptr);
-    TVirtualNode *Chosen = std::exchange(FPendingSelected, nullptr);
-    if (Focus) {
-        SetFocusedNode(Focus);
-        if (Chosen != Focus)
-            ClearSelection();
+    if (!Rebuilding()) {
+        // The reset forgot expansion, selection and focus: give the view the new ones.
+        for (const TVirtualNode *Node : FPendingExpanded)
+            setExpanded(FModel->IndexOf(Node), true);
+        FPendingExpanded.clear();
+        TVirtualNode *Focus = std::exchange(FPendingFocus, nullptr);
+        TVirtualNode *Chosen = std::exchange(FPendingSelected, nullptr);
+        if (Focus) {
+            SetFocusedNode(Focus);
+            if (Chosen != Focus)
+                ClearSelection();
+        }
+        if (Chosen && Chosen != Focus)
+            SetSelected(Chosen, true);
     }
-    if (Chosen && Chosen != Focus)
-        SetSelected(Chosen, true);
+    EndUpdate(); // the one BeginRebuild began, once the new state is in
 }
 
 void TVirtualTree::ForgetPending(const TVirtualNode *Top)

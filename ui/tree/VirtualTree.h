@@ -84,8 +84,8 @@ public:
     void EndUpdate();
     // Replacing most rows at once (opening a project): inside, rows come and go
     // without the view following each, and expansion, selection and focus set
-    // meanwhile are read back as set but take effect at the end. No editor may
-    // be opened inside. Nested calls are counted.
+    // meanwhile are read back as set but take effect at the end. Holds repaints
+    // as BeginUpdate does; no editor may be opened inside. Nested calls are counted.
     void BeginRebuild();
     void EndRebuild();
     void RepaintNode(TVirtualNode *Node);
