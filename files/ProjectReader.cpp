@@ -335,7 +335,15 @@ void RefuseDoctype(void *Context, const xmlChar *, const xmlChar *, const xmlCha
 }
 
 struct TParserDeleter {
-    void operator()(xmlParserCtxt *Ctxt) const { xmlFreeParserCtxt(Ctxt); }
+    void operator()(xmlParserCtxt *Ctxt) const
+    {
+        // libxml2 may begin a document for declarations it meets even without
+        // tree callbacks (a broken DOCTYPE); the context leaves it to its owner.
+        if (Ctxt->myDoc)
+            xmlFreeDoc(Ctxt->myDoc);
+        Ctxt->myDoc = nullptr;
+        xmlFreeParserCtxt(Ctxt);
+    }
 };
 
 TRawProject Parse(std::string_view Data, const std::string &FileName)

@@ -328,6 +328,14 @@ TEST(ProjectFileReader, RefusesHostileDocuments)
         EXPECT_EQ(ReadOutcome(Xml), "EFileError: Файл «bad.ypp» не является файлом проекта: "
                                     "объявление DOCTYPE не допускается")
             << Xml.substr(0, 60);
+    // Found by fuzzing: after the unknown version libxml2 still took in the broken
+    // declarations, and the document it began for them was never freed (the
+    // sanitizer build sees the leak).
+    EXPECT_EQ(ReadOutcome("<?xml version=\"0.0\"?><!DOCTYPE Project [<!ENTITY a \"qaa~\">"
+                          "<!ENTITY b  Cycle=\"3\"\"&a;&a;&a;\">]><Project><CycleList>"
+                          "<Cycle Description=\"&b;\" Offset=\"0\"/><]CycleList></Project>\n"),
+              "EFileError: Файл «bad.ypp» не является правильным XML-документом (строка 1): "
+              "Unsupported version '0.0'");
 
     std::string Deep;
     for (int I = 0; I < 100000; ++I)
