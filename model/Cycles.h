@@ -115,6 +115,8 @@ public:
     int UsageCount() const { return FUsageCount; }
     int IncUsage() { return ++FUsageCount; }
     int DecUsage() { return --FUsageCount; }
+    // Starts fetching the usage count, for an IncUsage or DecUsage soon after.
+    void PrefetchUsage() const { __builtin_prefetch(&FUsageCount, 1); }
 
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }

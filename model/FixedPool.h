@@ -7,7 +7,6 @@
 // after free is still caught.
 
 #include <cstddef>
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -78,24 +77,19 @@ private:
 
     void NewBlock()
     {
-        FBlocks.emplace_back(new (std::align_val_t(SlotAlign)) std::byte[SlotSize * SlotsPerBlock]);
-        FNext = FBlocks.back().get();
+        FNext = static_cast<std::byte *>(
+            ::operator new(SlotSize * SlotsPerBlock, std::align_val_t(SlotAlign)));
         FEnd = FNext + SlotSize * SlotsPerBlock;
+        FBlocks.push_back(FNext);
     }
-
-    struct TBlockDelete {
-        void operator()(std::byte *Block) const
-        {
-            ::operator delete[](Block, std::align_val_t(SlotAlign));
-        }
-    };
 
     // Freed slots, kept apart from the slots themselves: taking one must not
     // wait for a read of the slot, which a linked list through them would.
     std::vector<void *> FFree;
     std::byte *FNext = nullptr;
     std::byte *FEnd = nullptr;
-    std::vector<std::unique_ptr<std::byte[], TBlockDelete>> FBlocks;
+    // Never freed (the pool lives to the end); listed so that leak checkers see them.
+    std::vector<std::byte *> FBlocks;
 };
 
 // Base of a class whose objects (of at most Size bytes, descendants included)

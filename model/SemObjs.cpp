@@ -299,11 +299,9 @@ void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
             CyclePos.Prefetch(Item->Cycle());
         }
         Targets.clear();
-        for (auto [Cycle, Time] : Entries) {
-            (void)Time;
-            Targets.push_back(GetCycle(CyclePos.Get(Cycle)));
-            __builtin_prefetch(Targets.back(), 1);
-            __builtin_prefetch(reinterpret_cast<const char *>(Targets.back()) + 64, 1);
+        for (const auto &Entry : Entries) {
+            Targets.push_back(GetCycle(CyclePos.Get(Entry.first)));
+            Targets.back()->PrefetchUsage();
         }
         DayPlans[P]->Reserve(static_cast<int>(Entries.size()));
         for (size_t I = 0; I < Entries.size(); ++I)
@@ -381,8 +379,8 @@ std::vector<size_t> TSemaphoreObject::MergeEqualCyclesPackingDayPlans()
             for (int I = 0; I < Plan->GetCount(); ++I) {
                 const TCycle *Cycle = Plan->GetItem(I)->Cycle();
                 Into.Prefetch(Cycle);
-                __builtin_prefetch(Cycle, 1);
-                __builtin_prefetch(reinterpret_cast<const char *>(Cycle) + 64, 1);
+                if (Cycle)
+                    Cycle->PrefetchUsage();
             }
             // The same as ReplaceCycle for each merged cycle, in one walk.
             Plan->ReplaceCycles([&](const TCycle *Cycle) {
