@@ -21,7 +21,13 @@ std::string PhaseName(int PhaseNo)
 
 // --- TPhase ---
 
-TPhase::TPhase(uint8_t PhaseNo) : FPhaseNo(PhaseNo) {}
+TPhase::TPhase(uint8_t PhaseNo, TCycle *Owner) : FOwner(Owner), FPhaseNo(PhaseNo) {}
+
+void TPhase::Changed()
+{
+    if (FOwner)
+        FOwner->PhaseChanged(this);
+}
 
 void TPhase::SetPhaseNo(uint8_t Value)
 {
@@ -58,8 +64,7 @@ TPhase *TCycle::InsertPhase(int Index, uint8_t PhaseNo)
 {
     if (Index < 0 || Index > GetPhaseCount())
         throw EListError(Index);
-    auto Phase = std::make_unique<TPhase>(PhaseNo);
-    Phase->SetOnChange([this](TObject *Sender) { PhaseChanged(Sender); });
+    auto Phase = std::make_unique<TPhase>(PhaseNo, this);
     TPhase *Result = Phase.get();
     FPhases.insert(FPhases.begin() + Index, std::move(Phase));
     Changed();

@@ -24,29 +24,32 @@ public:
     using Exception::Exception;
 };
 
-class TPhase : public TObject, public TPooled<48> {
+class TCycle;
+
+// A phase reports its changes straight to the cycle that owns it (none for the
+// phase of a built-in cycle): cycles hold hundreds of thousands of phases on
+// large projects, and a general callback per phase doubled its size.
+class TPhase : public TObject, public TPooled<32> {
 public:
-    explicit TPhase(uint8_t PhaseNo);
+    explicit TPhase(uint8_t PhaseNo, TCycle *Owner = nullptr);
 
     uint8_t PhaseNo() const { return FPhaseNo; }
     void SetPhaseNo(uint8_t Value);
     uint8_t Duration() const { return FDuration; }
     virtual void SetDuration(uint8_t Value);
     virtual int GetImageIndex() const { return 0; }
-
-    const TNotifyEvent &OnChange() const { return FOnChange; }
-    void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
+    TCycle *Owner() const { return FOwner; }
 
 protected:
-    void Changed() { Fire(FOnChange, this); }
+    void Changed();
 
 private:
+    TCycle *FOwner;
     uint8_t FPhaseNo;
     uint8_t FDuration = 1;
-    TNotifyEvent FOnChange;
 };
 
-static_assert(sizeof(TPhase) <= 48, "phases no longer fit their pool");
+static_assert(sizeof(TPhase) <= 32, "phases no longer fit their pool");
 
 // The phase of a built-in cycle: its duration cannot be changed.
 class TEmbeddedPhase : public TPhase {
@@ -122,6 +125,7 @@ public:
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
 
 protected:
+    friend class TPhase;
     void PhaseChanged(TObject *Sender);
     void Changed() { Fire(FOnChange, this); }
     // Built-in cycles set their name and phase directly, without notification.

@@ -22,7 +22,12 @@ std::string DateText(int Day, int Month)
 
 std::string Named(const std::string &Name, int Position)
 {
-    return Name.empty() ? "#" + std::to_string(Position) : "«" + Name + "»";
+    if (!Name.empty())
+        return "«" + Name + "»";
+    // Appended rather than "#" + ..., which GCC 12 -O3 misreads as an overlapping copy.
+    std::string Result = "#";
+    Result += std::to_string(Position);
+    return Result;
 }
 
 std::string WeekPlanText(const TSchedule &S, int Position)

@@ -45,8 +45,8 @@ TEST(Cycle, BuiltInCyclesAsConstructed)
         TPhase *Phase = Cycle->GetPhase(0);
         EXPECT_TRUE(IsEmbeddedPhase(Phase));
         EXPECT_EQ(Phase->GetImageIndex(), C.PhaseImage);
-        // The built-in phase is appended directly: it carries no callback.
-        EXPECT_FALSE(Phase->OnChange());
+        // The built-in phase is appended directly: it reports to no cycle.
+        EXPECT_EQ(Phase->Owner(), nullptr);
     }
 }
 
