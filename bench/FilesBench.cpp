@@ -83,11 +83,10 @@ public:
             xmlNewProp(Node, BAD_CAST "Description", BAD_CAST D->Name().c_str());
             xmlNode *Items = xmlNewChild(Node, nullptr, BAD_CAST "ItemList", nullptr);
             for (int J = 0; J < D->Count(); ++J) {
-                const TDayPlanItem *Item = D->GetItem(J);
                 xmlNode *Entry = xmlNewChild(Items, nullptr, BAD_CAST "Item", nullptr);
-                Number(Entry, "Hour", Item->Time().Hour());
-                Number(Entry, "Minute", Item->Time().Minute());
-                Number(Entry, "Cycle", Cycles.Get(Item->Cycle()));
+                Number(Entry, "Hour", D->TimeAt(J).Hour());
+                Number(Entry, "Minute", D->TimeAt(J).Minute());
+                Number(Entry, "Cycle", Cycles.Get(D->CycleAt(J)));
             }
         }
         List = xmlNewChild(Root, nullptr, BAD_CAST "WeekPlanList", nullptr);

@@ -154,7 +154,7 @@ private:
         std::iota(Order.begin(), Order.end(), 0);
         FRandom.Shuffle(Order);
         for (int K : Order)
-            Plan->AddItem(Cycles[static_cast<size_t>(K)], Times[static_cast<size_t>(K)]);
+            Plan->AddEntry(Cycles[static_cast<size_t>(K)], Times[static_cast<size_t>(K)]);
     }
 
     void MakeDayPlans()
@@ -170,10 +170,8 @@ private:
             } else if (FRandom.Chance(50)) {
                 Plan->Assign(*Original);
             } else {
-                for (int I = 0; I < Original->Count(); ++I) {
-                    const TDayPlanItem *Item = Original->GetItem(I);
-                    Plan->AddItem(TwinOf(Item->Cycle()), Item->Time());
-                }
+                for (int I = 0; I < Original->Count(); ++I)
+                    Plan->AddEntry(TwinOf(Original->CycleAt(I)), Original->TimeAt(I));
             }
             FDayPlans.push_back(Plan);
             if (Original)

@@ -103,10 +103,9 @@ std::vector<uint8_t> BuildFlashImage(const TSemaphoreObject &Project)
         const TDayPlan &Plan = *Project.GetDayPlan(I);
         Image.Byte(Plan.Count());
         for (int K = 0; K < Plan.Count(); ++K) {
-            const TDayPlanItem *Item = Plan.GetItem(K);
-            Image.Byte(Item->Time().Hour());
-            Image.Byte(Item->Time().Minute());
-            Image.Word(OffsetOf(Cycles, static_cast<const TCycle *>(Item->Cycle()), "Суточный план"));
+            Image.Byte(Plan.TimeAt(K).Hour());
+            Image.Byte(Plan.TimeAt(K).Minute());
+            Image.Word(OffsetOf(Cycles, static_cast<const TCycle *>(Plan.CycleAt(K)), "Суточный план"));
         }
     }
     for (int I = 0; I < Project.CycleCount(); ++I) {

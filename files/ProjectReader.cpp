@@ -524,7 +524,7 @@ void TReader::ReadDayPlans(TSemaphoreObject &Project)
             int Hour = Integer(Item.Hour, "Hour");
             TTimeOfDay Time = TTimeOfDay::Encode(Hour, Minute);
             TCycle *Cycle = Project.GetCycle(Integer(Item.Cycle, "Cycle"));
-            Plan->AddItem(Cycle, Time);
+            Plan->AddEntry(Cycle, Time);
         }
     }
 }

@@ -200,13 +200,13 @@ void TWriter::WriteDayPlans(xmlNode *Root)
         Attr(Node, "Description", Plan->Name());
         xmlNode *Items = Child(Node, "ItemList");
         for (int J = 0; J < Plan->Count(); ++J) {
-            const TDayPlanItem *Item = Plan->GetItem(J);
+            const TTimeOfDay Time = Plan->TimeAt(J);
             xmlNode *ItemNode = Child(Items, "Item");
-            Attr(ItemNode, "Hour", Item->Time().Hour());
-            Attr(ItemNode, "Minute", Item->Time().Minute());
+            Attr(ItemNode, "Hour", Time.Hour());
+            Attr(ItemNode, "Minute", Time.Minute());
             Attr(ItemNode, "Cycle",
-                 PositionIn(FCyclePos, Item->Cycle(), [&] {
-                     return "Суточный план " + Plan->Name() + ", " + Item->Time().ToString();
+                 PositionIn(FCyclePos, Plan->CycleAt(J), [&] {
+                     return "Суточный план " + Plan->Name() + ", " + Time.ToString();
                  }));
         }
     }

@@ -132,10 +132,11 @@ protected:
     void InitBuiltIn(const char *Name, std::unique_ptr<TPhase> Phase);
 
 private:
-    std::vector<std::unique_ptr<TPhase>> FPhases;
-    std::string FName;
+    // What walks over whole projects read comes first, in the object's first cache line.
     int FUsageCount = 0;
     uint8_t FOffset = 0;
+    std::vector<std::unique_ptr<TPhase>> FPhases;
+    std::string FName;
     TNotifyEvent FOnChange;
 };
 

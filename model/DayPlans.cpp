@@ -1,48 +1,28 @@
 #include "model/DayPlans.h"
 
-#include "model/OwnedList.h"
-
 #include <algorithm>
 
 // --- TDayPlanItem ---
 
 void TDayPlanItem::SetCycle(TCycle *Value)
 {
-    if (Value == FCycle)
-        return;
-    if (FCycle)
-        FCycle->DecUsage();
-    FCycle = Value;
-    if (FCycle)
-        FCycle->IncUsage();
-    FOwner->ItemChanged(this);
+    FOwner->SetEntryCycle(FIndex, Value);
 }
 
 void TDayPlanItem::SetTime(TTimeOfDay Value)
 {
-    if (Value == FTime)
-        return;
-    FTime = Value;
-    FOwner->ItemTimeChanged(this);
-    FOwner->ItemChanged(this);
+    FOwner->SetEntryTime(FIndex, Value);
 }
 
 // --- TDayPlan ---
-
-namespace {
-bool TimeLess(const std::unique_ptr<TDayPlanItem> &A, const std::unique_ptr<TDayPlanItem> &B)
-{
-    return A->Time() < B->Time();
-}
-} // namespace
 
 TDayPlan::TDayPlan(const std::string &AName) : FName(AName) {}
 
 TDayPlan::~TDayPlan()
 {
-    for (auto &Item : FItems)
-        if (Item->FCycle)
-            Item->FCycle->DecUsage();
+    for (const TEntry &Entry : FEntries)
+        if (Entry.Cycle)
+            Entry.Cycle->DecUsage();
 }
 
 void TDayPlan::SetName(const std::string &Value)
@@ -53,15 +33,34 @@ void TDayPlan::SetName(const std::string &Value)
     Changed();
 }
 
-TDayPlanItem *TDayPlan::AddItem(TCycle *ACycle, TTimeOfDay ATime)
+size_t TDayPlan::InsertEntry(TCycle *ACycle, TTimeOfDay ATime)
 {
-    std::unique_ptr<TDayPlanItem> Item(new TDayPlanItem(this));
-    Item->FTime = ATime;
-    Item->FCycle = ACycle;
-    TDayPlanItem *Result = Item.get();
-    InsertInOrder(FItems, std::move(Item), TimeLess);
     if (ACycle)
         ACycle->IncUsage();
+    // Entries mostly arrive in order (file, copy): appending is then what the
+    // binary search would choose.
+    if (FEntries.empty() || !(ATime < FEntries.back().Time)) {
+        FEntries.push_back({ACycle, ATime, nullptr});
+        return FEntries.size() - 1;
+    }
+    auto Place = std::upper_bound(FEntries.begin(), FEntries.end(), ATime,
+                                  [](TTimeOfDay Time, const TEntry &E) { return Time < E.Time; });
+    const size_t Index = static_cast<size_t>(Place - FEntries.begin());
+    FEntries.insert(Place, {ACycle, ATime, nullptr});
+    Renumber(Index + 1, FEntries.size());
+    return Index;
+}
+
+void TDayPlan::AddEntry(TCycle *ACycle, TTimeOfDay ATime)
+{
+    InsertEntry(ACycle, ATime);
+    Changed();
+}
+
+TDayPlanItem *TDayPlan::AddItem(TCycle *ACycle, TTimeOfDay ATime)
+{
+    const size_t Index = InsertEntry(ACycle, ATime);
+    TDayPlanItem *Result = GetItem(static_cast<int>(Index));
     Changed();
     return Result;
 }
@@ -75,8 +74,8 @@ TTimeOfDay TDayPlan::TimeAfter(const TDayPlanItem *AItem) const
     int M1 = AItem->Time().Minute();
     int H2 = 24, M2 = 0;
     if (Index + 1 < GetCount()) {
-        H2 = FItems[Index + 1]->Time().Hour();
-        M2 = FItems[Index + 1]->Time().Minute();
+        H2 = FEntries[Index + 1].Time.Hour();
+        M2 = FEntries[Index + 1].Time.Minute();
     }
     if (H2 - H1 > 1)
         return TTimeOfDay::Encode(H1 + (H2 - H1) / 2, 0);
@@ -98,36 +97,72 @@ TDayPlanItem *TDayPlan::InsertItemAfter(TCycle *ACycle, const TDayPlanItem *AIte
 void TDayPlan::DeleteItem(int Index)
 {
     CheckListIndex(Index, GetCount());
-    if (TCycle *Cycle = FItems[Index]->FCycle)
+    if (TCycle *Cycle = FEntries[Index].Cycle)
         Cycle->DecUsage();
-    FItems.erase(FItems.begin() + Index);
+    FEntries.erase(FEntries.begin() + Index);
+    Renumber(static_cast<size_t>(Index), FEntries.size());
     Changed();
 }
 
 TDayPlanItem *TDayPlan::GetItem(int Index) const
 {
     CheckListIndex(Index, GetCount());
-    return FItems[Index].get();
+    auto &Item = FEntries[Index].Item;
+    if (!Item)
+        Item.reset(new TDayPlanItem(const_cast<TDayPlan *>(this), Index));
+    return Item.get();
+}
+
+TCycle *TDayPlan::CycleAt(int Index) const
+{
+    CheckListIndex(Index, GetCount());
+    return FEntries[Index].Cycle;
+}
+
+TTimeOfDay TDayPlan::TimeAt(int Index) const
+{
+    CheckListIndex(Index, GetCount());
+    return FEntries[Index].Time;
 }
 
 int TDayPlan::IndexOf(const TDayPlanItem *AItem) const
 {
-    return IndexIn(FItems, AItem);
+    // Compared, never followed: a handle of another plan or one already gone is
+    // simply not found.
+    if (!AItem)
+        return -1;
+    for (size_t I = 0; I < FEntries.size(); ++I)
+        if (FEntries[I].Item.get() == AItem)
+            return static_cast<int>(I);
+    return -1;
 }
 
 void TDayPlan::PrefetchContentList() const
 {
-    PrefetchList(FItems);
+    const char *Data = reinterpret_cast<const char *>(FEntries.data());
+    for (size_t Offset = 0; Offset < FEntries.size() * sizeof(TEntry); Offset += 64)
+        __builtin_prefetch(Data + Offset);
 }
 
 void TDayPlan::PrefetchContent() const
 {
-    PrefetchObjects(FItems);
+    for (const TEntry &Entry : FEntries)
+        if (Entry.Cycle)
+            Entry.Cycle->PrefetchUsage();
+}
+
+void TDayPlan::Renumber(size_t From, size_t To)
+{
+    for (size_t I = From; I < To; ++I)
+        if (FEntries[I].Item)
+            FEntries[I].Item->FIndex = static_cast<int>(I);
 }
 
 void TDayPlan::Sort()
 {
-    std::stable_sort(FItems.begin(), FItems.end(), TimeLess);
+    std::stable_sort(FEntries.begin(), FEntries.end(),
+                     [](const TEntry &A, const TEntry &B) { return A.Time < B.Time; });
+    Renumber(0, FEntries.size());
 }
 
 void TDayPlan::GetTimeRange(const TDayPlanItem *AItem, TTimeOfDay &MinTime,
@@ -141,9 +176,9 @@ void TDayPlan::GetTimeRange(const TDayPlanItem *AItem, TTimeOfDay &MinTime,
     // A neighbour at the very start or end of the day leaves no room; clamp so
     // the range stays a valid time even for entries read with equal times.
     if (Index > 0)
-        MinTime = TTimeOfDay::FromMinutes(std::min(FItems[Index - 1]->Time().Minutes() + 1, 1439));
+        MinTime = TTimeOfDay::FromMinutes(std::min(FEntries[Index - 1].Time.Minutes() + 1, 1439));
     if (Index + 1 < GetCount())
-        MaxTime = TTimeOfDay::FromMinutes(std::max(FItems[Index + 1]->Time().Minutes() - 1, 0));
+        MaxTime = TTimeOfDay::FromMinutes(std::max(FEntries[Index + 1].Time.Minutes() - 1, 0));
 }
 
 bool TDayPlan::CanInsertAfter(const TDayPlanItem *AItem) const
@@ -157,8 +192,8 @@ bool TDayPlan::CanInsertAfter(const TDayPlanItem *AItem) const
 
 bool TDayPlan::IsTimeFree(const TDayPlanItem *AItem, TTimeOfDay ATime) const
 {
-    for (const auto &Item : FItems)
-        if (Item.get() != AItem && Item->Time() == ATime)
+    for (const TEntry &Entry : FEntries)
+        if (Entry.Time == ATime && (!AItem || Entry.Item.get() != AItem))
             return false;
     return true;
 }
@@ -166,21 +201,32 @@ bool TDayPlan::IsTimeFree(const TDayPlanItem *AItem, TTimeOfDay ATime) const
 void TDayPlan::Assign(const TDayPlan &Source)
 {
     Reserve(GetCount() + Source.GetCount());
-    for (const auto &Item : Source.FItems)
-        AddItem(Item->Cycle(), Item->Time());
+    for (const TEntry &Entry : Source.FEntries)
+        AddEntry(Entry.Cycle, Entry.Time);
 }
 
 void TDayPlan::Pack()
 {
     // One pass keeps the first (earliest) entry of every run of one cycle; each
     // dropped entry releases its cycle and reports a change, as DeleteItem does.
-    int Dropped = KeepRunHeads(
-        FItems, [](const TDayPlanItem &Item) { return Item.Cycle(); },
-        [](TDayPlanItem &Item) {
-            if (Item.FCycle)
-                Item.FCycle->DecUsage();
-        });
-    for (int I = 0; I < Dropped; ++I)
+    size_t Kept = 0;
+    for (size_t I = 0; I < FEntries.size(); ++I) {
+        if (Kept > 0 && FEntries[Kept - 1].Cycle == FEntries[I].Cycle) {
+            if (FEntries[I].Cycle)
+                FEntries[I].Cycle->DecUsage();
+            FEntries[I].Item.reset();
+            continue;
+        }
+        if (Kept != I)
+            FEntries[Kept] = std::move(FEntries[I]);
+        ++Kept;
+    }
+    const size_t Dropped = FEntries.size() - Kept;
+    if (Dropped == 0)
+        return;
+    FEntries.erase(FEntries.begin() + static_cast<std::ptrdiff_t>(Kept), FEntries.end());
+    Renumber(0, Kept);
+    for (size_t I = 0; I < Dropped; ++I)
         Changed();
 }
 
@@ -188,10 +234,10 @@ bool TDayPlan::IsEqual(const TDayPlan &Other) const
 {
     if (GetCount() != Other.GetCount())
         return false;
-    for (int I = 0; I < GetCount(); ++I) {
-        const TDayPlanItem &A = *FItems[I];
-        const TDayPlanItem &B = *Other.FItems[I];
-        if (A.Time() != B.Time() || A.Cycle() != B.Cycle())
+    for (size_t I = 0; I < FEntries.size(); ++I) {
+        const TEntry &A = FEntries[I];
+        const TEntry &B = Other.FEntries[I];
+        if (A.Time != B.Time || A.Cycle != B.Cycle)
             return false;
     }
     return true;
@@ -199,12 +245,12 @@ bool TDayPlan::IsEqual(const TDayPlan &Other) const
 
 void TDayPlan::ReplaceCycle(TCycle *OldCycle, TCycle *NewCycle)
 {
-    for (auto &Item : FItems) {
-        if (Item->FCycle != OldCycle)
+    for (TEntry &Entry : FEntries) {
+        if (Entry.Cycle != OldCycle)
             continue;
         if (OldCycle)
             OldCycle->DecUsage();
-        Item->FCycle = NewCycle;
+        Entry.Cycle = NewCycle;
         if (NewCycle)
             NewCycle->IncUsage();
     }
@@ -212,25 +258,40 @@ void TDayPlan::ReplaceCycle(TCycle *OldCycle, TCycle *NewCycle)
 
 bool TDayPlan::Validate() const
 {
-    if (FItems.empty())
+    if (FEntries.empty())
         throw EDayPlanError("Суточный план " + FName + " - не определено ни одной записи!");
-    for (const auto &Item : FItems)
-        if (Item->Cycle())
-            Item->Cycle()->Validate();
+    for (const TEntry &Entry : FEntries)
+        if (Entry.Cycle)
+            Entry.Cycle->Validate();
     return true;
 }
 
-void TDayPlan::ItemChanged(TObject *)
+void TDayPlan::SetEntryCycle(int Index, TCycle *Value)
 {
+    TEntry &Entry = FEntries[Index];
+    if (Value == Entry.Cycle)
+        return;
+    if (Entry.Cycle)
+        Entry.Cycle->DecUsage();
+    Entry.Cycle = Value;
+    if (Value)
+        Value->IncUsage();
     Changed();
 }
 
-void TDayPlan::ItemTimeChanged(TObject *Sender)
+void TDayPlan::SetEntryTime(int Index, TTimeOfDay Value)
 {
-    int Index = IndexOf(static_cast<TDayPlanItem *>(Sender));
-    if (Index < 0) {
-        Sort();
+    if (Value == FEntries[Index].Time)
         return;
-    }
-    Reposition(FItems, Index, TimeLess);
+    // Back into time order behind entries of equal time, as a fresh insert would go.
+    TEntry Entry = std::move(FEntries[Index]);
+    Entry.Time = Value;
+    FEntries.erase(FEntries.begin() + Index);
+    auto Place = std::upper_bound(FEntries.begin(), FEntries.end(), Value,
+                                  [](TTimeOfDay Time, const TEntry &E) { return Time < E.Time; });
+    const size_t NewIndex = static_cast<size_t>(Place - FEntries.begin());
+    FEntries.insert(Place, std::move(Entry));
+    Renumber(std::min(NewIndex, static_cast<size_t>(Index)),
+             std::max(NewIndex, static_cast<size_t>(Index)) + 1);
+    Changed();
 }

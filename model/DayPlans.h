@@ -14,24 +14,25 @@ public:
 
 class TDayPlan;
 
-// A switch point reports its changes straight to the plan that owns it: a plan
-// holds tens of thousands of them on large projects, and a pair of general
-// callbacks per entry would triple its size.
-class TDayPlanItem : public TObject, public TPooled<32> {
+// The handle of one switch point, for the editor's rows and commands: made when
+// first asked for and kept, at the same address, as long as its entry lives.
+// The entry itself (time and cycle) stays in the plan's own array, so walks over
+// whole projects and the copy made for export create no object per entry.
+class TDayPlanItem final : public TObject, public TPooled<32> {
 public:
-    TCycle *Cycle() const { return FCycle; }
+    TCycle *Cycle() const;
     void SetCycle(TCycle *Value);
-    TTimeOfDay Time() const { return FTime; }
+    TTimeOfDay Time() const;
     // The owning plan moves the entry back into time order, then reports the change.
     void SetTime(TTimeOfDay Value);
 
 private:
     friend class TDayPlan;
-    explicit TDayPlanItem(TDayPlan *Owner) : FOwner(Owner) {}
+    TDayPlanItem(TDayPlan *Owner, int Index) : FOwner(Owner), FIndex(Index) {}
 
     TDayPlan *FOwner;
-    TCycle *FCycle = nullptr;
-    TTimeOfDay FTime;
+    // Position of the entry in its plan, kept up to date by the plan.
+    int FIndex;
 };
 
 static_assert(sizeof(TDayPlanItem) <= 32, "switch points no longer fit their pool");
@@ -47,16 +48,21 @@ public:
     void SetName(const std::string &Value);
 
     TDayPlanItem *AddItem(TCycle *ACycle, TTimeOfDay ATime);
+    // As AddItem, without making the entry's handle: for loading and copying.
+    void AddEntry(TCycle *ACycle, TTimeOfDay ATime);
     TDayPlanItem *InsertItemAfter(TCycle *ACycle, const TDayPlanItem *AItem);
     void DeleteItem(int Index);
     TDayPlanItem *GetItem(int Index) const;
-    int GetCount() const { return static_cast<int>(FItems.size()); }
+    // The entry at Index read without its handle.
+    TCycle *CycleAt(int Index) const;
+    TTimeOfDay TimeAt(int Index) const;
+    int GetCount() const { return static_cast<int>(FEntries.size()); }
     int Count() const { return GetCount(); }
     int IndexOf(const TDayPlanItem *AItem) const;
     // Room for Count entries in all, so that adding them moves no memory.
-    void Reserve(int Count) { FItems.reserve(static_cast<size_t>(std::max(Count, 0))); }
-    // Start fetching the list of entries, and the entries once the list is in
-    // cache: walks over many plans ask for them a few plans ahead.
+    void Reserve(int Count) { FEntries.reserve(static_cast<size_t>(std::max(Count, 0))); }
+    // Start fetching the entries, and the usage counts of their cycles once the
+    // entries are in cache: walks over many plans ask for them a few plans ahead.
     void PrefetchContentList() const;
     void PrefetchContent() const;
 
@@ -78,12 +84,12 @@ public:
     template <class TTarget>
     void ReplaceCycles(TTarget Target)
     {
-        for (auto &Item : FItems) {
-            TCycle *New = Item->FCycle ? Target(Item->FCycle) : nullptr;
-            if (!New || New == Item->FCycle)
+        for (TEntry &Entry : FEntries) {
+            TCycle *New = Entry.Cycle ? Target(Entry.Cycle) : nullptr;
+            if (!New || New == Entry.Cycle)
                 continue;
-            Item->FCycle->DecUsage();
-            Item->FCycle = New;
+            Entry.Cycle->DecUsage();
+            Entry.Cycle = New;
             New->IncUsage();
         }
     }
@@ -92,19 +98,36 @@ public:
     int UsageCount() const { return FUsageCount; }
     int IncUsage() { return ++FUsageCount; }
     int DecUsage() { return --FUsageCount; }
+    // Starts fetching the usage count, for an IncUsage or DecUsage soon after.
+    void PrefetchUsage() const { __builtin_prefetch(&FUsageCount, 1); }
 
     const TNotifyEvent &OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
 
 private:
     friend class TDayPlanItem;
-    void ItemChanged(TObject *Sender);
-    // Puts an entry whose time changed back in time order.
-    void ItemTimeChanged(TObject *Sender);
+
+    struct TEntry {
+        TCycle *Cycle;
+        TTimeOfDay Time;
+        // Made by GetItem on first request.
+        mutable std::unique_ptr<TDayPlanItem> Item;
+    };
+
+    // Puts the entry in time order, behind entries of equal time; its position.
+    size_t InsertEntry(TCycle *ACycle, TTimeOfDay ATime);
+    void SetEntryCycle(int Index, TCycle *Value);
+    void SetEntryTime(int Index, TTimeOfDay Value);
+    // Tells the handles of entries From .. To-1 where their entries now are.
+    void Renumber(size_t From, size_t To);
     void Changed() { Fire(FOnChange, this); }
 
-    std::string FName;
-    std::vector<std::unique_ptr<TDayPlanItem>> FItems;
+    // What walks over whole projects read comes first, in the object's first cache line.
     int FUsageCount = 0;
+    std::vector<TEntry> FEntries;
+    std::string FName;
     TNotifyEvent FOnChange;
 };
+
+inline TCycle *TDayPlanItem::Cycle() const { return FOwner->FEntries[FIndex].Cycle; }
+inline TTimeOfDay TDayPlanItem::Time() const { return FOwner->FEntries[FIndex].Time; }

@@ -45,7 +45,7 @@ TSchedule ScheduleOf(const TSemaphoreObject &Project)
         Plan.Name = From.Name();
         for (int K = 0; K < From.Count(); ++K)
             Plan.Switches.push_back(
-                {From.GetItem(K)->Time(), PositionOf(CyclePos, From.GetItem(K)->Cycle())});
+                {From.TimeAt(K), PositionOf(CyclePos, From.CycleAt(K))});
     }
     for (int I = 0; I < Project.WeekPlanCount(); ++I) {
         const TWeekPlan &From = *Project.GetWeekPlan(I);

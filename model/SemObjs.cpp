@@ -4,7 +4,7 @@
 #include "model/PointerMap.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
 
 namespace {
 
@@ -39,6 +39,16 @@ void PrefetchAhead(const TOwnedList<T> &List, size_t I)
         List[I + 1]->PrefetchContent();
 }
 
+// Before List[I]'s name is copied: fetches the objects 8 ahead and their names 4 ahead.
+template <class T>
+void PrefetchNameAhead(const TOwnedList<T> &List, size_t I)
+{
+    if (I + 8 < List.size())
+        __builtin_prefetch(List[I + 8].get());
+    if (I + 4 < List.size())
+        __builtin_prefetch(List[I + 4]->Name().data());
+}
+
 void HashMix(size_t &Seed, size_t Value)
 {
     Seed ^= Value + 0x9e3779b97f4a7c15ULL + (Seed << 6) + (Seed >> 2);
@@ -58,9 +68,8 @@ size_t ContentHash(const TDayPlan &Plan)
 {
     size_t Seed = static_cast<size_t>(Plan.GetCount());
     for (int I = 0; I < Plan.GetCount(); ++I) {
-        const TDayPlanItem *Item = Plan.GetItem(I);
-        HashMix(Seed, static_cast<size_t>(Item->Time().Minutes()));
-        HashMix(Seed, std::hash<const void *>()(Item->Cycle()));
+        HashMix(Seed, static_cast<size_t>(Plan.TimeAt(I).Minutes()));
+        HashMix(Seed, std::hash<const void *>()(Plan.CycleAt(I)));
     }
     return Seed;
 }
@@ -73,10 +82,7 @@ size_t ContentHash(const TWeekPlan &Plan)
     return Seed;
 }
 
-// For every object of List, the position of the object it merges into: the lowest
-// position with equal content (its own when it survives). Equal content is an
-// equivalence, so this is exactly what comparing every pair from the front gives,
-// at the cost of comparing only objects whose hashes agree.
+// The content hash of every object of List.
 template <class T>
 std::vector<size_t> HashesOf(const std::vector<std::unique_ptr<T>> &List)
 {
@@ -98,26 +104,32 @@ template <class T>
 std::vector<int> Survivors(const std::vector<std::unique_ptr<T>> &List,
                            const std::vector<size_t> &Hashes)
 {
-    // Surviving positions chained per hash: First[hash] is the latest, Next links back.
-    std::unordered_map<size_t, int> First;
-    First.reserve(List.size());
+    // Surviving positions chained per hash: the table holds the latest survivor
+    // of each hash (open addressing, -1 free: no allocation per object), Next
+    // links back to the earlier ones.
+    size_t Capacity = 16;
+    while (Capacity < List.size() * 2)
+        Capacity *= 2;
+    const size_t Mask = Capacity - 1;
+    std::vector<int> Latest(Capacity, -1);
     std::vector<int> Next(List.size(), -1);
     std::vector<int> Result(List.size());
     for (size_t I = 0; I < List.size(); ++I) {
-        const T &Object = *List[I];
-        auto [Head, Inserted] = First.try_emplace(Hashes[I], static_cast<int>(I));
-        Result[I] = static_cast<int>(I);
-        if (Inserted)
-            continue;
+        const int Self = static_cast<int>(I);
+        Result[I] = Self;
+        size_t Slot = (Hashes[I] * 0x9e3779b97f4a7c15ULL >> 32) & Mask;
+        while (Latest[Slot] >= 0 && Hashes[static_cast<size_t>(Latest[Slot])] != Hashes[I])
+            Slot = (Slot + 1) & Mask;
+        int &Head = Latest[Slot];
         // Survivors of one hash are all different, so at most one can match.
-        for (int Candidate = Head->second; Candidate >= 0; Candidate = Next[Candidate])
-            if (List[Candidate]->IsEqual(Object)) {
+        for (int Candidate = Head; Candidate >= 0; Candidate = Next[Candidate])
+            if (List[Candidate]->IsEqual(*List[I])) {
                 Result[I] = Candidate;
                 break;
             }
-        if (Result[I] == static_cast<int>(I)) {
-            Next[I] = Head->second;
-            Head->second = static_cast<int>(I);
+        if (Result[I] == Self) {
+            Next[I] = Head;
+            Head = Self;
         }
     }
     return Result;
@@ -171,29 +183,44 @@ TNotifyEvent TSemaphoreObject::Handler()
 
 TCycle *TSemaphoreObject::NewCycle()
 {
+    return AddCycle("Цикл " + std::to_string(FCycleCounter + 1));
+}
+
+TDayPlan *TSemaphoreObject::NewDayPlan()
+{
+    return AddDayPlan("Суточный план " + std::to_string(FDayPlanCounter + 1));
+}
+
+TWeekPlan *TSemaphoreObject::NewWeekPlan()
+{
+    return AddWeekPlan("Недельный план " + std::to_string(FWeekPlanCounter + 1));
+}
+
+TCycle *TSemaphoreObject::AddCycle(const std::string &Name)
+{
     ++FCycleCounter;
     auto Cycle = std::make_unique<TCycle>();
-    Cycle->SetName("Цикл " + std::to_string(FCycleCounter));
+    Cycle->SetName(Name);
     Cycle->SetOnChange(Handler());
     FCycles.push_back(std::move(Cycle));
     FModified = true;
     return FCycles.back().get();
 }
 
-TDayPlan *TSemaphoreObject::NewDayPlan()
+TDayPlan *TSemaphoreObject::AddDayPlan(const std::string &Name)
 {
     ++FDayPlanCounter;
-    auto Plan = std::make_unique<TDayPlan>("Суточный план " + std::to_string(FDayPlanCounter));
+    auto Plan = std::make_unique<TDayPlan>(Name);
     Plan->SetOnChange(Handler());
     FDayPlans.push_back(std::move(Plan));
     FModified = true;
     return FDayPlans.back().get();
 }
 
-TWeekPlan *TSemaphoreObject::NewWeekPlan()
+TWeekPlan *TSemaphoreObject::AddWeekPlan(const std::string &Name)
 {
     ++FWeekPlanCounter;
-    auto Plan = std::make_unique<TWeekPlan>("Недельный план " + std::to_string(FWeekPlanCounter));
+    auto Plan = std::make_unique<TWeekPlan>(Name);
     Plan->SetOnChange(Handler());
     FWeekPlans.push_back(std::move(Plan));
     FModified = true;
@@ -266,59 +293,114 @@ void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
     auto CyclePos = PositionsOf(Source.FCycles);
     auto DayPlanPos = PositionsOf(Source.FDayPlans);
     auto WeekPlanPos = PositionsOf(Source.FWeekPlans);
+    FCycles.reserve(FCycles.size() + Source.FCycles.size());
+    FDayPlans.reserve(FDayPlans.size() + Source.FDayPlans.size());
+    FWeekPlans.reserve(FWeekPlans.size() + Source.FWeekPlans.size());
 
     // Objects first, contents second: the result is the same as copying one object
     // at a time, but the new objects lie side by side in memory, so the usage
     // counts that every copied reference updates stay in cache on large projects.
-    std::vector<std::pair<TCycle *, const TCycle *>> Cycles;
-    for (const auto &From : Source.FCycles)
-        if (!IsEmbeddedCycle(From.get()))
-            Cycles.emplace_back(NewCycle(), From.get());
-    for (auto [Cycle, From] : Cycles) {
-        Cycle->Assign(*From);
-        Cycle->SetName(From->Name());
+    // Every walk over the source fetches a few objects ahead, as on projects
+    // larger than the cache each would otherwise wait for memory.
+    std::vector<TCycle *> Cycles;
+    for (size_t C = 0; C < Source.FCycles.size(); ++C) {
+        PrefetchNameAhead(Source.FCycles, C);
+        const TCycle *From = Source.FCycles[C].get();
+        Cycles.push_back(IsEmbeddedCycle(From) ? nullptr : AddCycle(From->Name()));
+    }
+    for (size_t C = 0; C < Source.FCycles.size(); ++C) {
+        PrefetchAhead(Source.FCycles, C);
+        if (Cycles[C])
+            Cycles[C]->Assign(*Source.FCycles[C]);
     }
     std::vector<TDayPlan *> DayPlans;
-    for (const auto &From : Source.FDayPlans) {
-        DayPlans.push_back(NewDayPlan());
-        DayPlans.back()->SetName(From->Name());
+    for (size_t P = 0; P < Source.FDayPlans.size(); ++P) {
+        PrefetchNameAhead(Source.FDayPlans, P);
+        DayPlans.push_back(AddDayPlan(Source.FDayPlans[P]->Name()));
     }
-    // A plan's entries are read, their cycles looked up and the usage counts
-    // fetched in separate passes, each fetching ahead what the next one needs,
-    // so that on projects larger than the cache the misses overlap instead of
-    // queueing one per entry.
-    std::vector<std::pair<const TCycle *, TTimeOfDay>> Entries;
-    std::vector<TCycle *> Targets;
-    for (size_t P = 0; P < DayPlans.size(); ++P) {
-        const TDayPlan &From = *Source.FDayPlans[P];
-        PrefetchAhead(Source.FDayPlans, P);
-        Entries.clear();
-        for (int I = 0; I < From.GetCount(); ++I) {
-            const TDayPlanItem *Item = From.GetItem(I);
-            Entries.emplace_back(Item->Cycle(), Item->Time());
-            CyclePos.Prefetch(Item->Cycle());
-        }
-        Targets.clear();
-        for (const auto &Entry : Entries) {
-            Targets.push_back(GetCycle(CyclePos.Get(Entry.first)));
-            Targets.back()->PrefetchUsage();
-        }
-        DayPlans[P]->Reserve(static_cast<int>(Entries.size()));
-        for (size_t I = 0; I < Entries.size(); ++I)
-            DayPlans[P]->AddItem(Targets[I], Entries[I].second);
-    }
-    for (const auto &From : Source.FWeekPlans) {
-        TWeekPlan *Plan = NewWeekPlan();
-        Plan->SetName(From->Name());
-        for (int Day = 0; Day < DaysInWeek; ++Day) {
-            TDayPlan *DayPlan = From->GetDay(Day);
-            Plan->SetDay(Day, DayPlan ? GetDayPlan(DayPlanPos.Get(DayPlan)) : nullptr);
-        }
-    }
+    CopyDayPlanEntries(Source, CyclePos, DayPlans);
+    CopyWeekPlans(Source, DayPlanPos);
     const TYearPlan &Year = *Source.FYearPlan;
     for (int I = 0; I < Year.GetCount(); ++I) {
         const TYearPlanItem *Item = Year.GetItem(I);
         FYearPlan->AddItem(GetWeekPlan(WeekPlanPos.Get(Item->WeekPlan())), Item->Date());
+    }
+}
+
+void TSemaphoreObject::CopyDayPlanEntries(const TSemaphoreObject &Source,
+                                          const TPointerMap<TCycle> &CyclePos,
+                                          const std::vector<TDayPlan *> &DayPlans)
+{
+    // Each plan goes through the stages below on successive steps, so that every
+    // fetch has arrived when the step that needs it comes: the plan, its entries,
+    // the position of each entry's cycle, the usage count of the copied cycle,
+    // and last the copy of the entries.
+    const auto &From = Source.FDayPlans;
+    const size_t Plans = DayPlans.size();
+    std::vector<TCycle *> Targets[2];
+    auto LookUp = [&](size_t P) {
+        std::vector<TCycle *> &Out = Targets[P % 2];
+        Out.clear();
+        for (int I = 0; I < From[P]->GetCount(); ++I) {
+            Out.push_back(GetCycle(CyclePos.Get(From[P]->CycleAt(I))));
+            Out.back()->PrefetchUsage();
+        }
+    };
+    for (size_t P = 0; P < Plans; ++P) {
+        if (P + 4 < Plans)
+            __builtin_prefetch(From[P + 4].get());
+        if (P + 3 < Plans)
+            From[P + 3]->PrefetchContentList();
+        for (size_t Ahead = P == 0 ? 0 : 2; Ahead <= 2 && P + Ahead < Plans; ++Ahead)
+            for (int I = 0; I < From[P + Ahead]->GetCount(); ++I)
+                CyclePos.Prefetch(From[P + Ahead]->CycleAt(I));
+        if (P == 0)
+            LookUp(0);
+        if (P + 1 < Plans)
+            LookUp(P + 1);
+        const std::vector<TCycle *> &Cycles = Targets[P % 2];
+        DayPlans[P]->Reserve(static_cast<int>(Cycles.size()));
+        for (size_t I = 0; I < Cycles.size(); ++I)
+            DayPlans[P]->AddEntry(Cycles[I], From[P]->TimeAt(static_cast<int>(I)));
+    }
+}
+
+void TSemaphoreObject::CopyWeekPlans(const TSemaphoreObject &Source,
+                                     const TPointerMap<TDayPlan> &DayPlanPos)
+{
+    // As for the entries: a week plan is fetched, then the positions of its day
+    // plans, then the usage counts of their copies, before it is copied.
+    const auto &From = Source.FWeekPlans;
+    constexpr size_t Stages = 4;
+    std::array<std::array<TDayPlan *, DaysInWeek>, Stages> Days{};
+    auto LookUp = [&](size_t W) {
+        for (int Day = 0; Day < DaysInWeek; ++Day) {
+            TDayPlan *Plan = From[W]->GetDay(Day);
+            Days[W % Stages][Day] = Plan ? GetDayPlan(DayPlanPos.Get(Plan)) : nullptr;
+            if (Days[W % Stages][Day])
+                Days[W % Stages][Day]->PrefetchUsage();
+        }
+    };
+    auto PrefetchPositions = [&](size_t W) {
+        __builtin_prefetch(From[W]->Name().data());
+        for (int Day = 0; Day < DaysInWeek; ++Day)
+            DayPlanPos.Prefetch(From[W]->GetDay(Day));
+    };
+    const size_t Weeks = From.size();
+    for (size_t W = 0; W < Weeks && W < 2; ++W)
+        PrefetchPositions(W);
+    if (Weeks > 0)
+        LookUp(0);
+    for (size_t W = 0; W < Weeks; ++W) {
+        if (W + 4 < Weeks)
+            __builtin_prefetch(From[W + 4].get());
+        if (W + 2 < Weeks)
+            PrefetchPositions(W + 2);
+        if (W + 1 < Weeks)
+            LookUp(W + 1);
+        TWeekPlan *Plan = AddWeekPlan(From[W]->Name());
+        for (int Day = 0; Day < DaysInWeek; ++Day)
+            Plan->SetDay(Day, Days[W % Stages][Day]);
     }
 }
 
@@ -339,13 +421,22 @@ namespace {
 template <class T>
 void DropUnused(std::vector<std::unique_ptr<T>> &List, bool &Modified)
 {
-    auto Kept = std::remove_if(List.begin(), List.end(),
-                               [](const std::unique_ptr<T> &Object) {
-                                   return Object->UsageCount() == 0;
-                               });
-    if (Kept != List.end())
+    // Every object is read for its count: fetched a few ahead, as the objects
+    // of a large project lie outside the cache.
+    constexpr size_t Ahead = 8;
+    size_t Kept = 0;
+    for (size_t I = 0; I < List.size(); ++I) {
+        if (I + Ahead < List.size())
+            __builtin_prefetch(List[I + Ahead].get());
+        if (List[I]->UsageCount() == 0)
+            continue;
+        if (Kept != I)
+            List[Kept] = std::move(List[I]);
+        ++Kept;
+    }
+    if (Kept != List.size())
         Modified = true;
-    List.erase(Kept, List.end());
+    List.erase(List.begin() + static_cast<std::ptrdiff_t>(Kept), List.end());
 }
 
 template <class T>
@@ -376,12 +467,8 @@ std::vector<size_t> TSemaphoreObject::MergeEqualCyclesPackingDayPlans()
         TDayPlan *Plan = FDayPlans[P].get();
         PrefetchAhead(FDayPlans, P);
         if (!Into.Empty()) {
-            for (int I = 0; I < Plan->GetCount(); ++I) {
-                const TCycle *Cycle = Plan->GetItem(I)->Cycle();
-                Into.Prefetch(Cycle);
-                if (Cycle)
-                    Cycle->PrefetchUsage();
-            }
+            for (int I = 0; I < Plan->GetCount(); ++I)
+                Into.Prefetch(Plan->CycleAt(I));
             // The same as ReplaceCycle for each merged cycle, in one walk.
             Plan->ReplaceCycles([&](const TCycle *Cycle) {
                 int Target = Into.Get(Cycle);
@@ -431,8 +518,10 @@ void TSemaphoreObject::Optimize()
     DropUnused(FDayPlans, FModified);
     DropUnused(FWeekPlans, FModified);
 
-    for (auto &Cycle : FCycles)
-        Cycle->Pack();
+    for (size_t C = 0; C < FCycles.size(); ++C) {
+        PrefetchAhead(FCycles, C);
+        FCycles[C]->Pack();
+    }
     MergeEqualDayPlans(MergeEqualCyclesPackingDayPlans());
     for (auto &Plan : FWeekPlans)
         Plan->Pack();

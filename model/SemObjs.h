@@ -1,6 +1,7 @@
 #pragma once
 // The traffic-light object: the root of one project.
 
+#include "model/PointerMap.h"
 #include "model/YearPlans.h"
 
 class TSemaphoreObject : public TObject {
@@ -46,6 +47,15 @@ public:
 
 private:
     TNotifyEvent Handler();
+    // NewCycle and the others with the name given, as copies are made.
+    TCycle *AddCycle(const std::string &Name);
+    TDayPlan *AddDayPlan(const std::string &Name);
+    TWeekPlan *AddWeekPlan(const std::string &Name);
+    // Parts of Assign: the entries of every day plan (copied already, empty, in
+    // DayPlans), then the week plans.
+    void CopyDayPlanEntries(const TSemaphoreObject &Source, const TPointerMap<TCycle> &CyclePos,
+                            const std::vector<TDayPlan *> &DayPlans);
+    void CopyWeekPlans(const TSemaphoreObject &Source, const TPointerMap<TDayPlan> &DayPlanPos);
     // Merges equal cycles and packs every day plan; returns the plans' content hashes.
     std::vector<size_t> MergeEqualCyclesPackingDayPlans();
     void MergeEqualDayPlans(const std::vector<size_t> &Hashes);

@@ -48,8 +48,9 @@ public:
 private:
     void Changed() { Fire(FOnChange, this); }
 
+    // What walks over whole projects read comes first, in the object's first cache line.
+    int FUsageCount = 0;
     std::array<TDayPlan *, DaysInWeek> FDays{};
     std::string FName;
-    int FUsageCount = 0;
     TNotifyEvent FOnChange;
 };

@@ -218,6 +218,45 @@ TEST(DayPlanPack, MergesRunsOfOneCycleAtTheirEarliestTime)
     }
 }
 
+// The editor's rows hold switch points across every edit of their plan: each
+// must stay the same object and keep reading its own entry while entries are
+// added before it, deleted, re-timed, re-sorted and packed around it.
+TEST_F(DayPlanFixture, SwitchPointsFollowTheirEntriesThroughEveryReshaping)
+{
+    Plan.AddEntry(&A, At(12, 0));
+    TDayPlanItem *Noon = Plan.GetItem(0);
+    EXPECT_EQ(Plan.GetItem(0), Noon);
+    TDayPlanItem *Evening = Plan.AddItem(&B, At(18, 0));
+    Plan.AddEntry(&B, At(6, 0));
+    Plan.AddEntry(&A, At(9, 0));
+    struct Seen { TDayPlanItem *Item; int Index; const char *Time; TCycle *Cycle; };
+    auto Check = [&](std::initializer_list<Seen> Expected) {
+        for (const Seen &E : Expected) {
+            SCOPED_TRACE(E.Time);
+            EXPECT_EQ(Plan.IndexOf(E.Item), E.Index);
+            EXPECT_EQ(Plan.GetItem(E.Index), E.Item);
+            EXPECT_EQ(E.Item->Time().ToString(), E.Time);
+            EXPECT_EQ(E.Item->Cycle(), E.Cycle);
+        }
+    };
+    Check({{Noon, 2, "12:00", &A}, {Evening, 3, "18:00", &B}});
+    Evening->SetTime(At(7, 0));
+    Check({{Evening, 1, "07:00", &B}, {Noon, 3, "12:00", &A}});
+    Plan.DeleteItem(0);
+    Check({{Evening, 0, "07:00", &B}, {Noon, 2, "12:00", &A}});
+    Noon->SetCycle(&B);
+    Plan.GetItem(1)->SetCycle(&B);
+    Plan.Pack(); // 07:00 B, 09:00 B, 12:00 B: one entry is left
+    Check({{Evening, 0, "07:00", &B}});
+    EXPECT_EQ(Plan.Count(), 1);
+    EXPECT_EQ(B.UsageCount(), 1);
+    EXPECT_EQ(A.UsageCount(), 0);
+    // A handle of another plan, or of the same plan's deleted entry, is not found.
+    TDayPlan Other("Другой");
+    EXPECT_EQ(Plan.IndexOf(Other.AddItem(&A, At(7, 0))), -1);
+    EXPECT_EQ(Plan.IndexOf(nullptr), -1);
+}
+
 TEST_F(DayPlanFixture, ValidateNamesTheEmptyPlanOrTheEmptyCycle)
 {
     try {
