@@ -28,15 +28,24 @@ TPointerMap<T> PositionsOf(const std::vector<std::unique_ptr<T>> &List)
 // Before the contents of List[I] are walked: starts fetching, a few objects
 // ahead, the object, then its list, then its contents, so that on projects
 // larger than the cache each fetch has arrived when the walk gets there.
+// Object(K) gives the K-th of Count objects in the order of the walk.
+template <class TObjectAt>
+void PrefetchAhead(size_t I, size_t Count, TObjectAt Object)
+{
+    if (I + 3 < Count)
+        __builtin_prefetch(Object(I + 3));
+    if constexpr (requires { Object(I)->PrefetchContent(); }) {
+        if (I + 2 < Count)
+            Object(I + 2)->PrefetchContentList();
+        if (I + 1 < Count)
+            Object(I + 1)->PrefetchContent();
+    }
+}
+
 template <class T>
 void PrefetchAhead(const TOwnedList<T> &List, size_t I)
 {
-    if (I + 3 < List.size())
-        __builtin_prefetch(List[I + 3].get());
-    if (I + 2 < List.size())
-        List[I + 2]->PrefetchContentList();
-    if (I + 1 < List.size())
-        List[I + 1]->PrefetchContent();
+    PrefetchAhead(I, List.size(), [&](size_t K) { return List[K].get(); });
 }
 
 // Before List[I]'s name is copied: fetches the objects 8 ahead and their names 4 ahead.
@@ -114,13 +123,26 @@ std::vector<int> Survivors(const std::vector<std::unique_ptr<T>> &List,
     std::vector<int> Latest(Capacity, -1);
     std::vector<int> Next(List.size(), -1);
     std::vector<int> Result(List.size());
-    for (size_t I = 0; I < List.size(); ++I) {
-        const int Self = static_cast<int>(I);
-        Result[I] = Self;
+    auto SlotOf = [&](size_t I) {
         size_t Slot = (Hashes[I] * 0x9e3779b97f4a7c15ULL >> 32) & Mask;
         while (Latest[Slot] >= 0 && Hashes[static_cast<size_t>(Latest[Slot])] != Hashes[I])
             Slot = (Slot + 1) & Mask;
-        int &Head = Latest[Slot];
+        return Slot;
+    };
+    constexpr size_t Ahead = 2;
+    for (size_t I = 0; I < List.size(); ++I) {
+        // An object that meets a survivor of its hash is compared with it: both
+        // are fetched a few steps ahead (a later survivor of the same hash may
+        // take its place meanwhile, which only makes the fetch useless).
+        if constexpr (requires { List[I]->PrefetchContentList(); })
+            if (I + Ahead < List.size())
+                if (const int Candidate = Latest[SlotOf(I + Ahead)]; Candidate >= 0) {
+                    List[Candidate]->PrefetchContentList();
+                    List[I + Ahead]->PrefetchContentList();
+                }
+        const int Self = static_cast<int>(I);
+        Result[I] = Self;
+        int &Head = Latest[SlotOf(I)];
         // Survivors of one hash are all different, so at most one can match.
         for (int Candidate = Head; Candidate >= 0; Candidate = Next[Candidate])
             if (List[Candidate]->IsEqual(*List[I])) {
@@ -145,6 +167,37 @@ TPointerMap<T> MergeTargets(const std::vector<std::unique_ptr<T>> &List,
         if (Survivor[I] != static_cast<int>(I))
             Into.Set(List[I].get(), Survivor[I]);
     return Into;
+}
+
+// Walks week plans 0 .. Count-1 in stages, so that on projects larger than the
+// cache each fetch has arrived when the step that needs it comes: Week(W) is
+// fetched four steps ahead, Prefetch(W) (what its look-ups read) two ahead, the
+// day plans LookUp(W, Day) gives are found one ahead with their usage counts
+// fetched, and Apply(W, Days) takes them last.
+template <class TWeek, class TPrefetch, class TLookUp, class TApply>
+void WalkWeekPlans(size_t Count, TWeek Week, TPrefetch Prefetch, TLookUp LookUp, TApply Apply)
+{
+    std::array<std::array<TDayPlan *, DaysInWeek>, 2> Days{};
+    auto Resolve = [&](size_t W) {
+        for (int Day = 0; Day < DaysInWeek; ++Day) {
+            Days[W % 2][Day] = LookUp(W, Day);
+            if (Days[W % 2][Day])
+                Days[W % 2][Day]->PrefetchUsage();
+        }
+    };
+    for (size_t W = 0; W < Count && W < 2; ++W)
+        Prefetch(W);
+    if (Count > 0)
+        Resolve(0);
+    for (size_t W = 0; W < Count; ++W) {
+        if (W + 4 < Count)
+            __builtin_prefetch(Week(W + 4));
+        if (W + 2 < Count)
+            Prefetch(W + 2);
+        if (W + 1 < Count)
+            Resolve(W + 1);
+        Apply(W, Days[W % 2]);
+    }
 }
 
 } // namespace
@@ -368,40 +421,23 @@ void TSemaphoreObject::CopyDayPlanEntries(const TSemaphoreObject &Source,
 void TSemaphoreObject::CopyWeekPlans(const TSemaphoreObject &Source,
                                      const TPointerMap<TDayPlan> &DayPlanPos)
 {
-    // As for the entries: a week plan is fetched, then the positions of its day
-    // plans, then the usage counts of their copies, before it is copied.
     const auto &From = Source.FWeekPlans;
-    constexpr size_t Stages = 4;
-    std::array<std::array<TDayPlan *, DaysInWeek>, Stages> Days{};
-    auto LookUp = [&](size_t W) {
-        for (int Day = 0; Day < DaysInWeek; ++Day) {
+    WalkWeekPlans(
+        From.size(), [&](size_t W) { return From[W].get(); },
+        [&](size_t W) {
+            __builtin_prefetch(From[W]->Name().data());
+            for (int Day = 0; Day < DaysInWeek; ++Day)
+                DayPlanPos.Prefetch(From[W]->GetDay(Day));
+        },
+        [&](size_t W, int Day) {
             TDayPlan *Plan = From[W]->GetDay(Day);
-            Days[W % Stages][Day] = Plan ? GetDayPlan(DayPlanPos.Get(Plan)) : nullptr;
-            if (Days[W % Stages][Day])
-                Days[W % Stages][Day]->PrefetchUsage();
-        }
-    };
-    auto PrefetchPositions = [&](size_t W) {
-        __builtin_prefetch(From[W]->Name().data());
-        for (int Day = 0; Day < DaysInWeek; ++Day)
-            DayPlanPos.Prefetch(From[W]->GetDay(Day));
-    };
-    const size_t Weeks = From.size();
-    for (size_t W = 0; W < Weeks && W < 2; ++W)
-        PrefetchPositions(W);
-    if (Weeks > 0)
-        LookUp(0);
-    for (size_t W = 0; W < Weeks; ++W) {
-        if (W + 4 < Weeks)
-            __builtin_prefetch(From[W + 4].get());
-        if (W + 2 < Weeks)
-            PrefetchPositions(W + 2);
-        if (W + 1 < Weeks)
-            LookUp(W + 1);
-        TWeekPlan *Plan = AddWeekPlan(From[W]->Name());
-        for (int Day = 0; Day < DaysInWeek; ++Day)
-            Plan->SetDay(Day, Days[W % Stages][Day]);
-    }
+            return Plan ? GetDayPlan(DayPlanPos.Get(Plan)) : nullptr;
+        },
+        [&](size_t W, const std::array<TDayPlan *, DaysInWeek> &Days) {
+            TWeekPlan *Plan = AddWeekPlan(From[W]->Name());
+            for (int Day = 0; Day < DaysInWeek; ++Day)
+                Plan->SetDay(Day, Days[Day]);
+        });
 }
 
 void TSemaphoreObject::ReplaceCycle(TCycle *OldCycle, TCycle *NewCycle)
@@ -417,39 +453,46 @@ void TSemaphoreObject::ReplaceDayPlan(TDayPlan *OldPlan, TDayPlan *NewPlan)
 }
 
 namespace {
-// Removes, in one pass, every object whose usage count is 0.
-template <class T>
-void DropUnused(std::vector<std::unique_ptr<T>> &List, bool &Modified)
+// Frees every object for which Dropped(I) holds and closes the gaps. The objects
+// to go are fetched ahead, as freeing one reads it all (a plan releases the
+// usage of every cycle it names).
+template <class T, class TDropped>
+void DropWhere(TOwnedList<T> &List, TDropped Dropped, bool &Modified)
 {
-    // Every object is read for its count: fetched a few ahead, as the objects
-    // of a large project lie outside the cache.
-    constexpr size_t Ahead = 8;
-    size_t Kept = 0;
-    for (size_t I = 0; I < List.size(); ++I) {
-        if (I + Ahead < List.size())
-            __builtin_prefetch(List[I + Ahead].get());
-        if (List[I]->UsageCount() == 0)
-            continue;
-        if (Kept != I)
-            List[Kept] = std::move(List[I]);
-        ++Kept;
+    std::vector<size_t> Gone;
+    for (size_t I = 0; I < List.size(); ++I)
+        if (Dropped(I))
+            Gone.push_back(I);
+    if (Gone.empty())
+        return;
+    Modified = true;
+    for (size_t G = 0; G < Gone.size(); ++G) {
+        PrefetchAhead(G, Gone.size(), [&](size_t K) { return List[Gone[K]].get(); });
+        List[Gone[G]].reset();
     }
-    if (Kept != List.size())
-        Modified = true;
-    List.erase(List.begin() + static_cast<std::ptrdiff_t>(Kept), List.end());
+    List.erase(std::remove(List.begin(), List.end(), nullptr), List.end());
+}
+
+// Drops every object whose usage count is 0.
+template <class T>
+void DropUnused(TOwnedList<T> &List, bool &Modified)
+{
+    // Every object is read for its count: fetched a few ahead.
+    constexpr size_t Ahead = 8;
+    DropWhere(
+        List,
+        [&](size_t I) {
+            if (I + Ahead < List.size())
+                __builtin_prefetch(List[I + Ahead].get());
+            return List[I]->UsageCount() == 0;
+        },
+        Modified);
 }
 
 template <class T>
-void DropMerged(std::vector<std::unique_ptr<T>> &List, const std::vector<int> &Survivor,
-                bool &Modified)
+void DropMerged(TOwnedList<T> &List, const std::vector<int> &Survivor, bool &Modified)
 {
-    size_t Kept = 0;
-    for (size_t I = 0; I < List.size(); ++I)
-        if (Survivor[I] == static_cast<int>(I))
-            List[Kept++] = std::move(List[I]);
-    if (Kept != List.size())
-        Modified = true;
-    List.erase(List.begin() + static_cast<std::ptrdiff_t>(Kept), List.end());
+    DropWhere(List, [&](size_t I) { return Survivor[I] != static_cast<int>(I); }, Modified);
 }
 } // namespace
 
@@ -488,12 +531,24 @@ void TSemaphoreObject::MergeEqualDayPlans(const std::vector<size_t> &Hashes)
     auto Into = MergeTargets(FDayPlans, Survivor);
     if (Into.Empty())
         return;
-    for (auto &Plan : FWeekPlans)
-        for (int Day = 0; Day < DaysInWeek; ++Day) {
-            int Target = Into.Get(Plan->GetDay(Day));
-            if (Target >= 0)
-                Plan->SetDay(Day, FDayPlans[Target].get());
-        }
+    WalkWeekPlans(
+        FWeekPlans.size(), [&](size_t W) { return FWeekPlans[W].get(); },
+        [&](size_t W) {
+            for (int Day = 0; Day < DaysInWeek; ++Day)
+                if (const TDayPlan *Plan = FWeekPlans[W]->GetDay(Day)) {
+                    Into.Prefetch(Plan);
+                    Plan->PrefetchUsage();
+                }
+        },
+        [&](size_t W, int Day) {
+            int Target = Into.Get(FWeekPlans[W]->GetDay(Day));
+            return Target >= 0 ? FDayPlans[Target].get() : nullptr;
+        },
+        [&](size_t W, const std::array<TDayPlan *, DaysInWeek> &Days) {
+            for (int Day = 0; Day < DaysInWeek; ++Day)
+                if (Days[Day])
+                    FWeekPlans[W]->SetDay(Day, Days[Day]);
+        });
     DropMerged(FDayPlans, Survivor, FModified);
 }
 
