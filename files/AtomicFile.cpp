@@ -13,6 +13,8 @@
 
 namespace {
 
+const char *const WriteError = "Не удалось записать файл";
+
 [[noreturn]] void Fail(const std::string &What, const std::string &FileName, int Error)
 {
     throw EFileError(What + " " + Quoted(FileName) + ": " + std::strerror(Error));
@@ -81,47 +83,67 @@ bool WriteAll(int Fd, std::string_view Data)
 
 } // namespace
 
-void WriteFileAtomically(const std::string &FileName, std::string_view Data)
+TAtomicFile::TAtomicFile(const std::string &FileName)
+    : FFileName(FileName), FTarget(ResolveLinks(FileName))
 {
-    const std::string Target = ResolveLinks(FileName);
-    const char *WriteError = "Не удалось записать файл";
-
     struct stat Existing;
-    bool Exists = stat(Target.c_str(), &Existing) == 0;
+    bool Exists = stat(FTarget.c_str(), &Existing) == 0;
     if (Exists && S_ISDIR(Existing.st_mode))
         Fail(WriteError, FileName, EISDIR);
     // Renaming would replace a file the user may not write; refuse as a direct
     // write would.
-    if (Exists && access(Target.c_str(), W_OK) != 0)
+    if (Exists && access(FTarget.c_str(), W_OK) != 0)
         Fail(WriteError, FileName, errno);
 
-    std::string TempName;
-    int Fd = CreateTemporary(Target, TempName);
-    if (Fd < 0)
+    FFd = CreateTemporary(FTarget, FTempName);
+    if (FFd < 0)
         Fail(WriteError, FileName, errno);
+    if (Exists && fchmod(FFd, Existing.st_mode & 07777) != 0)
+        FError = errno;
+}
 
-    int Error = 0;
-    if (Exists && fchmod(Fd, Existing.st_mode & 07777) != 0)
+TAtomicFile::~TAtomicFile()
+{
+    if (FFd >= 0)
+        close(FFd);
+    if (!FCommitted)
+        unlink(FTempName.c_str());
+}
+
+bool TAtomicFile::Write(std::string_view Data)
+{
+    if (!FError && !WriteAll(FFd, Data))
+        FError = errno;
+    return !FError;
+}
+
+void TAtomicFile::Commit()
+{
+    int Error = FError;
+    if (!Error && fsync(FFd) != 0)
         Error = errno;
-    if (!Error && !WriteAll(Fd, Data))
+    if (close(FFd) != 0 && !Error)
         Error = errno;
-    if (!Error && fsync(Fd) != 0)
+    FFd = -1;
+    if (!Error && rename(FTempName.c_str(), FTarget.c_str()) != 0)
         Error = errno;
-    if (close(Fd) != 0 && !Error)
-        Error = errno;
-    if (!Error && rename(TempName.c_str(), Target.c_str()) != 0)
-        Error = errno;
-    if (Error) {
-        unlink(TempName.c_str());
-        Fail(WriteError, FileName, Error);
-    }
+    if (Error)
+        Fail(WriteError, FFileName, Error);
+    FCommitted = true;
 
     // Make the rename itself durable; a failure here no longer endangers any data.
-    int Dir = open(FolderOf(Target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int Dir = open(FolderOf(FTarget).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (Dir >= 0) {
         fsync(Dir);
         close(Dir);
     }
+}
+
+void WriteFileAtomically(const std::string &FileName, std::string_view Data)
+{
+    TAtomicFile File(FileName);
+    File.Write(Data);
+    File.Commit();
 }
 
 std::string ReadWholeFile(const std::string &FileName, size_t MaxSize)

@@ -7,6 +7,7 @@
 
 #include <libxml/tree.h>
 #include <libxml/dict.h>
+#include <libxml/xmlsave.h>
 
 #include <charconv>
 #include <memory>
@@ -102,8 +103,12 @@ public:
     TWriter(const TWriter &) = delete;
     TWriter &operator=(const TWriter &) = delete;
 
-    // The document's bytes, as libxml2 serialised them.
-    TXmlBytes Build(std::time_t Now);
+    // Builds the document; throws EFileError for what the file cannot carry.
+    void BuildTree(std::time_t Now);
+    // The document's bytes, as libxml2 serialises them.
+    TXmlBytes Bytes();
+    // The same bytes, streamed into File as libxml2 serialises them.
+    void SaveTo(TAtomicFile &File);
 
 private:
     xmlNode *Child(xmlNode *Parent, const char *Name)
@@ -250,7 +255,7 @@ void TWriter::WriteYearPlan(xmlNode *Root)
     }
 }
 
-TXmlBytes TWriter::Build(std::time_t Now)
+void TWriter::BuildTree(std::time_t Now)
 {
     xmlNode *Comment = xmlNewDocComment(FDoc, BAD_CAST Banner(Now).c_str());
     xmlNode *Root = xmlNewDocNode(FDoc, nullptr, BAD_CAST "Project", nullptr);
@@ -266,31 +271,62 @@ TXmlBytes TWriter::Build(std::time_t Now)
     WriteDayPlans(Root);
     WriteWeekPlans(Root);
     WriteYearPlan(Root);
+}
 
+const char *const EncodeError = "Библиотека XML не смогла построить документ в кодировке windows-1251";
+
+TXmlBytes TWriter::Bytes()
+{
     xmlChar *Memory = nullptr;
     int Size = 0;
     xmlDocDumpMemoryEnc(FDoc, &Memory, &Size, FileEncoding);
     TXmlBytes Result;
     Result.Memory.reset(Memory);
     if (!Memory || Size <= 0)
-        throw EFileError("Библиотека XML не смогла построить документ в кодировке windows-1251");
+        throw EFileError(EncodeError);
     Result.Size = static_cast<size_t>(Size);
     return Result;
+}
+
+void TWriter::SaveTo(TAtomicFile &File)
+{
+    xmlCharEncodingHandler *Encoder = xmlFindCharEncodingHandler(FileEncoding);
+    if (!Encoder)
+        throw EFileError(EncodeError);
+    auto WriteChunk = [](void *Context, const char *Data, int Size) {
+        return static_cast<TAtomicFile *>(Context)->Write(std::string_view(Data, size_t(Size)))
+                   ? Size
+                   : -1;
+    };
+    // The buffer owns the encoder from here on, and xmlSaveFileTo closes the buffer.
+    xmlOutputBuffer *Out = xmlOutputBufferCreateIO(WriteChunk, nullptr, &File, Encoder);
+    if (!Out) {
+        xmlCharEncCloseFunc(Encoder);
+        throw std::bad_alloc();
+    }
+    // A failed write is reported by Commit with the system's reason.
+    if (xmlSaveFileTo(Out, FDoc, FileEncoding) < 0 && !File.Failed())
+        throw EFileError(EncodeError);
 }
 
 } // namespace
 
 std::string ProjectToXml(const TSemaphoreObject &Project, std::time_t Now)
 {
-    return std::string(TWriter(Project).Build(Now).View());
+    TWriter Writer(Project);
+    Writer.BuildTree(Now);
+    return std::string(Writer.Bytes().View());
 }
 
 void SaveProject(TSemaphoreObject &Project, const std::string &FileName)
 {
-    // Written straight from libxml2's buffer, after the document is gone: a large
-    // project is neither copied once more nor held twice while writing.
-    TXmlBytes Bytes = TWriter(Project).Build(std::time(nullptr));
-    WriteFileAtomically(FileName, Bytes.View());
+    // Streamed to the file as libxml2 encodes it: a large project's text is never
+    // held in memory beside its document.
+    TWriter Writer(Project);
+    Writer.BuildTree(std::time(nullptr));
+    TAtomicFile File(FileName);
+    Writer.SaveTo(File);
+    File.Commit();
     Project.SetFileName(FileName);
     Project.SetModified(false);
 }

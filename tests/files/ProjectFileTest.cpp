@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,9 +149,11 @@ TEST(ProjectFile, SaveAndReadRoundTripsEverything)
     EXPECT_EQ(Read->NewDayPlan()->Name(), "Суточный план 4");
     EXPECT_EQ(Read->NewWeekPlan()->Name(), "Недельный план 4");
 
-    // Saving what was read gives the same document again.
+    // Saving what was read gives the same document again, and the file holds
+    // the document as it is built in memory.
     EXPECT_EQ(AfterBanner(ProjectToXml(*ReadProject(Name), 0)),
               AfterBanner(ProjectToXml(*Original, 0)));
+    EXPECT_EQ(AfterBanner(ReadBytes(Name)), AfterBanner(ProjectToXml(*Original, 0)));
 }
 
 TEST(ProjectFile, TextIsStoredInWindows1251WithCharacterReferencesForTheRest)
@@ -411,6 +416,36 @@ TEST(ProjectFileWriter, FailedSaveChangesNothing)
         EXPECT_EQ(ReadBytes(LongName), "old content");
         EXPECT_EQ(Dir.Listing(), Listing);
     }
+}
+
+// The document is streamed to disk: a write failing halfway (here at the file
+// size limit) is reported with its reason and leaves the old file, no temporary
+// file and the project's state as they were.
+TEST(ProjectFileWriter, WriteFailingHalfwayChangesNothing)
+{
+    TTempDir Dir;
+    const std::string Name = Dir.Path("p.ypp");
+    WriteBytes(Name, "old content");
+    auto P = RichProject();
+    rlimit Old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Old), 0);
+    rlimit Small = Old;
+    Small.rlim_cur = 100;
+    auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    std::string Message;
+    try {
+        SaveProject(*P, Name);
+    } catch (const EFileError &E) {
+        Message = E.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, OldHandler);
+    EXPECT_EQ(Message, "Не удалось записать файл «" + Name + "»: " + std::strerror(EFBIG));
+    EXPECT_EQ(ReadBytes(Name), "old content");
+    EXPECT_EQ(Dir.Listing(), "p.ypp;");
+    EXPECT_TRUE(P->Modified());
+    EXPECT_EQ(P->FileName(), "");
 }
 
 TEST(ProjectFileWriter, ErrorsNameTheFileAndTheReason)
