@@ -71,8 +71,8 @@ public:
             for (int J = 0; J < C->PhaseCount(); ++J) {
                 xmlNode *Phase = xmlNewChild(Phases, nullptr, BAD_CAST "Phase", nullptr);
                 Number(Phase, "ID", J);
-                Number(Phase, "PhaseNo", C->GetPhase(J)->PhaseNo());
-                Number(Phase, "Duration", C->GetPhase(J)->Duration());
+                Number(Phase, "PhaseNo", C->PhaseNoAt(J));
+                Number(Phase, "Duration", C->DurationAt(J));
             }
         }
         List = xmlNewChild(Root, nullptr, BAD_CAST "DayPlanList", nullptr);

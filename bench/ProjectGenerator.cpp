@@ -75,8 +75,8 @@ private:
                 PhaseNo = FRandom.Between(1, 12);
             // 10 phases of at most 25 s stay within MaxCycleLength.
             int MaxDuration = std::max(1, MaxCycleLength / std::max(1, FShape.PhasesPerCycle));
-            Cycle->AddPhase(static_cast<uint8_t>(PhaseNo))
-                ->SetDuration(static_cast<uint8_t>(FRandom.Between(1, MaxDuration)));
+            Cycle->AddPhaseEntry(static_cast<uint8_t>(PhaseNo),
+                                 static_cast<uint8_t>(FRandom.Between(1, MaxDuration)));
         }
         Cycle->SetOffset(static_cast<uint8_t>(FRandom.Below(std::max(1, Cycle->GetLength()))));
     }
@@ -87,14 +87,14 @@ private:
         Cycle->SetOffset(Source.Offset());
         int Split = FRandom.Below(Source.PhaseCount());
         for (int I = 0; I < Source.PhaseCount(); ++I) {
-            const TPhase *From = Source.GetPhase(I);
-            if (I == Split && From->Duration() >= 2) {
-                int First = FRandom.Between(1, From->Duration() - 1);
-                Cycle->AddPhase(From->PhaseNo())->SetDuration(static_cast<uint8_t>(First));
-                Cycle->AddPhase(From->PhaseNo())
-                    ->SetDuration(static_cast<uint8_t>(From->Duration() - First));
+            const uint8_t PhaseNo = Source.PhaseNoAt(I);
+            const int Duration = Source.DurationAt(I);
+            if (I == Split && Duration >= 2) {
+                int First = FRandom.Between(1, Duration - 1);
+                Cycle->AddPhaseEntry(PhaseNo, static_cast<uint8_t>(First));
+                Cycle->AddPhaseEntry(PhaseNo, static_cast<uint8_t>(Duration - First));
             } else {
-                Cycle->AddPhase(From->PhaseNo())->SetDuration(From->Duration());
+                Cycle->AddPhaseEntry(PhaseNo, static_cast<uint8_t>(Duration));
             }
         }
     }

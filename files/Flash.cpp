@@ -117,10 +117,9 @@ std::vector<uint8_t> BuildFlashImage(const TSemaphoreObject &Project)
         // Start times wrap once per phase, and only past L: a phase may start at L.
         int S = Cycle.Offset();
         for (int K = 0; K < Cycle.PhaseCount(); ++K) {
-            const TPhase *Phase = Cycle.GetPhase(K);
             Image.Byte(S);
-            Image.Byte(Phase->PhaseNo());
-            S += Phase->Duration();
+            Image.Byte(Cycle.PhaseNoAt(K));
+            S += Cycle.DurationAt(K);
             if (S > L)
                 S -= L;
         }

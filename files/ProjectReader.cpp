@@ -498,8 +498,9 @@ void TReader::ReadCycles(TSemaphoreObject &Project)
         for (size_t P = Raw.FirstPhase; P < End; ++P) {
             const TRawPhase &Phase = FRaw.Phases[P];
             Enter(Phase.Line, "Phase");
-            Cycle->AddPhase(Byte(Phase.PhaseNo, "PhaseNo"))
-                ->SetDuration(Byte(Phase.Duration, "Duration"));
+            const uint8_t PhaseNo = Byte(Phase.PhaseNo, "PhaseNo");
+            const uint8_t Duration = Byte(Phase.Duration, "Duration");
+            Cycle->AddPhaseEntry(PhaseNo, Duration);
         }
     }
 }

@@ -184,11 +184,10 @@ void TWriter::WriteCycles(xmlNode *Root)
         Attr(Node, "Offset", Cycle->Offset());
         xmlNode *Phases = Child(Node, "PhaseList");
         for (int J = 0; J < Cycle->PhaseCount(); ++J) {
-            const TPhase *Phase = Cycle->GetPhase(J);
             xmlNode *PhaseNode = Child(Phases, "Phase");
             Attr(PhaseNode, "ID", J);
-            Attr(PhaseNode, "PhaseNo", Phase->PhaseNo());
-            Attr(PhaseNode, "Duration", Phase->Duration());
+            Attr(PhaseNode, "PhaseNo", Cycle->PhaseNoAt(J));
+            Attr(PhaseNode, "Duration", Cycle->DurationAt(J));
         }
     }
 }

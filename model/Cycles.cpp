@@ -21,28 +21,14 @@ std::string PhaseName(int PhaseNo)
 
 // --- TPhase ---
 
-TPhase::TPhase(uint8_t PhaseNo, TCycle *Owner) : FOwner(Owner), FPhaseNo(PhaseNo) {}
-
-void TPhase::Changed()
-{
-    if (FOwner)
-        FOwner->PhaseChanged(this);
-}
-
 void TPhase::SetPhaseNo(uint8_t Value)
 {
-    if (Value == FPhaseNo)
-        return;
-    FPhaseNo = Value;
-    Changed();
+    FOwner->SetPhaseNoAt(FIndex, Value);
 }
 
 void TPhase::SetDuration(uint8_t Value)
 {
-    if (Value == FDuration)
-        return;
-    FDuration = Value;
-    Changed();
+    FOwner->SetDurationAt(FIndex, Value);
 }
 
 // --- TCycle ---
@@ -64,18 +50,29 @@ TPhase *TCycle::InsertPhase(int Index, uint8_t PhaseNo)
 {
     if (Index < 0 || Index > GetPhaseCount())
         throw EListError(Index);
-    auto Phase = std::make_unique<TPhase>(PhaseNo, this);
-    TPhase *Result = Phase.get();
-    FPhases.insert(FPhases.begin() + Index, std::move(Phase));
+    FPhases.insert(FPhases.begin() + Index, {PhaseNo, 1, false, nullptr});
+    Renumber(static_cast<size_t>(Index) + 1, FPhases.size());
+    TPhase *Result = GetPhase(Index);
     Changed();
     return Result;
+}
+
+void TCycle::AddPhaseEntry(uint8_t PhaseNo, uint8_t Duration)
+{
+    // What AddPhase and SetDuration report, without the handle.
+    FPhases.push_back({PhaseNo, Duration, false, nullptr});
+    Changed();
+    if (Duration != 1)
+        Changed();
 }
 
 int TCycle::RemovePhase(TPhase *Phase)
 {
     int Index = IndexOfPhase(Phase);
-    if (Index >= 0)
+    if (Index >= 0) {
         FPhases.erase(FPhases.begin() + Index);
+        Renumber(static_cast<size_t>(Index), FPhases.size());
+    }
     Changed();
     return Index;
 }
@@ -84,6 +81,7 @@ void TCycle::DeletePhase(int Index)
 {
     CheckListIndex(Index, GetPhaseCount());
     FPhases.erase(FPhases.begin() + Index);
+    Renumber(static_cast<size_t>(Index), FPhases.size());
     Changed();
 }
 
@@ -92,9 +90,11 @@ void TCycle::MovePhase(int CurIndex, int NewIndex)
     CheckListIndex(CurIndex, GetPhaseCount());
     CheckListIndex(NewIndex, GetPhaseCount());
     if (CurIndex != NewIndex) {
-        auto Phase = std::move(FPhases[CurIndex]);
+        TPhaseEntry Entry = std::move(FPhases[CurIndex]);
         FPhases.erase(FPhases.begin() + CurIndex);
-        FPhases.insert(FPhases.begin() + NewIndex, std::move(Phase));
+        FPhases.insert(FPhases.begin() + NewIndex, std::move(Entry));
+        Renumber(static_cast<size_t>(std::min(CurIndex, NewIndex)),
+                 static_cast<size_t>(std::max(CurIndex, NewIndex)) + 1);
     }
     Changed();
 }
@@ -102,38 +102,60 @@ void TCycle::MovePhase(int CurIndex, int NewIndex)
 TPhase *TCycle::GetPhase(int Index) const
 {
     CheckListIndex(Index, GetPhaseCount());
-    return FPhases[Index].get();
+    auto &Phase = FPhases[Index].Phase;
+    if (!Phase)
+        Phase.reset(new TPhase(const_cast<TCycle *>(this), Index));
+    return Phase.get();
+}
+
+uint8_t TCycle::PhaseNoAt(int Index) const
+{
+    CheckListIndex(Index, GetPhaseCount());
+    return FPhases[Index].PhaseNo;
+}
+
+uint8_t TCycle::DurationAt(int Index) const
+{
+    CheckListIndex(Index, GetPhaseCount());
+    return FPhases[Index].Duration;
 }
 
 int TCycle::IndexOfPhase(const TPhase *Phase) const
 {
-    for (int I = 0; I < GetPhaseCount(); ++I)
-        if (FPhases[I].get() == Phase)
-            return I;
+    // Compared, never followed: a phase of another cycle is simply not found.
+    if (!Phase)
+        return -1;
+    for (size_t I = 0; I < FPhases.size(); ++I)
+        if (FPhases[I].Phase.get() == Phase)
+            return static_cast<int>(I);
     return -1;
 }
 
 void TCycle::PrefetchContentList() const
 {
-    PrefetchList(FPhases);
+    const char *Data = reinterpret_cast<const char *>(FPhases.data());
+    for (size_t Offset = 0; Offset < FPhases.size() * sizeof(TPhaseEntry); Offset += 64)
+        __builtin_prefetch(Data + Offset);
 }
 
-void TCycle::PrefetchContent() const
+void TCycle::Renumber(size_t From, size_t To)
 {
-    PrefetchObjects(FPhases);
+    for (size_t I = From; I < To; ++I)
+        if (FPhases[I].Phase)
+            FPhases[I].Phase->FIndex = static_cast<int>(I);
 }
 
 int TCycle::GetLength() const
 {
     int Result = 0;
-    for (const auto &Phase : FPhases)
-        Result += Phase->Duration();
+    for (const TPhaseEntry &Phase : FPhases)
+        Result += Phase.Duration;
     return Result;
 }
 
 int TCycle::GetMaxPhaseDuration(int Index) const
 {
-    return MaxCycleLength - GetLength() + GetPhase(Index)->Duration();
+    return MaxCycleLength - GetLength() + DurationAt(Index);
 }
 
 void TCycle::SetOffset(uint8_t Value)
@@ -148,11 +170,8 @@ void TCycle::Assign(const TCycle &Source)
 {
     SetOffset(Source.Offset());
     FPhases.reserve(FPhases.size() + Source.FPhases.size());
-    for (int I = 0; I < Source.GetPhaseCount(); ++I) {
-        const TPhase *From = Source.GetPhase(I);
-        if (TPhase *Phase = AddPhase(From->PhaseNo()))
-            Phase->SetDuration(From->Duration());
-    }
+    for (size_t I = 0, N = Source.FPhases.size(); I < N; ++I)
+        AddPhaseEntry(Source.FPhases[I].PhaseNo, Source.FPhases[I].Duration);
 }
 
 bool TCycle::Validate() const
@@ -166,10 +185,10 @@ bool TCycle::IsEqual(const TCycle &Other) const
 {
     if (FOffset != Other.FOffset || GetPhaseCount() != Other.GetPhaseCount())
         return false;
-    for (int I = 0; I < GetPhaseCount(); ++I) {
-        const TPhase &A = *FPhases[I];
-        const TPhase &B = *Other.FPhases[I];
-        if (A.Duration() != B.Duration() || A.PhaseNo() != B.PhaseNo())
+    for (size_t I = 0; I < FPhases.size(); ++I) {
+        const TPhaseEntry &A = FPhases[I];
+        const TPhaseEntry &B = Other.FPhases[I];
+        if (A.Duration != B.Duration || A.PhaseNo != B.PhaseNo)
             return false;
     }
     return true;
@@ -177,16 +196,55 @@ bool TCycle::IsEqual(const TCycle &Other) const
 
 void TCycle::Pack()
 {
-    int N = GetPhaseCount() - 1;
-    while (N >= 0) {
-        TPhase *Keeper = GetPhase(N);
-        --N;
-        while (N >= 0 && GetPhase(N)->PhaseNo() == Keeper->PhaseNo()) {
-            Keeper->SetDuration(static_cast<uint8_t>(GetPhase(N)->Duration() + Keeper->Duration()));
-            DeletePhase(N);
-            --N;
+    // Each run of one number keeps its last phase, which takes the run's durations
+    // (modulo 256); reported as the step-by-step merge would: each absorbed phase
+    // changes the keeper's duration (when it adds anything) and is deleted. The
+    // built-in phase of a built-in cycle, which cannot be deleted, merges with none.
+    if (FPhases.size() < 2)
+        return;
+    int Changes = 0;
+    size_t Kept = 0;
+    for (size_t I = 0; I < FPhases.size(); ++I) {
+        const bool RunGoesOn = I + 1 < FPhases.size() && !FPhases[I].Silent &&
+                               !FPhases[I + 1].Silent &&
+                               FPhases[I + 1].PhaseNo == FPhases[I].PhaseNo;
+        if (RunGoesOn) {
+            FPhases[I + 1].Duration =
+                static_cast<uint8_t>(FPhases[I + 1].Duration + FPhases[I].Duration);
+            Changes += FPhases[I].Duration != 0 ? 2 : 1;
+            FPhases[I].Phase.reset();
+            continue;
         }
+        if (Kept != I)
+            FPhases[Kept] = std::move(FPhases[I]);
+        ++Kept;
     }
+    if (Kept == FPhases.size())
+        return;
+    FPhases.erase(FPhases.begin() + static_cast<std::ptrdiff_t>(Kept), FPhases.end());
+    Renumber(0, Kept);
+    for (int I = 0; I < Changes; ++I)
+        Changed();
+}
+
+void TCycle::SetPhaseNoAt(int Index, uint8_t Value)
+{
+    TPhaseEntry &Entry = FPhases[Index];
+    if (Value == Entry.PhaseNo)
+        return;
+    Entry.PhaseNo = Value;
+    if (!Entry.Silent)
+        PhaseChanged(Entry.Phase.get());
+}
+
+void TCycle::SetDurationAt(int Index, uint8_t Value)
+{
+    TPhaseEntry &Entry = FPhases[Index];
+    if (Value == Entry.Duration)
+        return;
+    Entry.Duration = Value;
+    if (!Entry.Silent)
+        PhaseChanged(Entry.Phase.get());
 }
 
 void TCycle::PhaseChanged(TObject *)
@@ -194,15 +252,18 @@ void TCycle::PhaseChanged(TObject *)
     Changed();
 }
 
-void TCycle::InitBuiltIn(const char *Name, std::unique_ptr<TPhase> Phase)
+void TCycle::InitBuiltIn(const char *Name, std::unique_ptr<TPhase> Phase, uint8_t PhaseNo)
 {
     FName = Name;
-    FPhases.push_back(std::move(Phase));
+    FPhases.push_back({PhaseNo, 1, true, std::move(Phase)});
 }
 
-TLocalCycle::TLocalCycle() { InitBuiltIn("ЛУ", std::make_unique<TLocalPhase>()); }
-TYBCycle::TYBCycle() { InitBuiltIn("ЖМ", std::make_unique<TYBPhase>()); }
-TStoppedCycle::TStoppedCycle() { InitBuiltIn("ОС", std::make_unique<TStoppedPhase>()); }
+TLocalCycle::TLocalCycle() { InitBuiltIn("ЛУ", std::unique_ptr<TPhase>(new TLocalPhase(this)), 0); }
+TYBCycle::TYBCycle() { InitBuiltIn("ЖМ", std::unique_ptr<TPhase>(new TYBPhase(this)), 14); }
+TStoppedCycle::TStoppedCycle()
+{
+    InitBuiltIn("ОС", std::unique_ptr<TPhase>(new TStoppedPhase(this)), 15);
+}
 
 bool IsEmbeddedCycle(const TCycle *Cycle)
 {

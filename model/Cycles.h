@@ -26,27 +26,28 @@ public:
 
 class TCycle;
 
-// A phase reports its changes straight to the cycle that owns it (none for the
-// phase of a built-in cycle): cycles hold hundreds of thousands of phases on
-// large projects, and a general callback per phase doubled its size.
+// The handle of one phase, for the editor's rows and commands: made when first
+// asked for and kept, at the same address, as long as its phase lives. The phase
+// itself (number and duration) stays in the cycle's own array, so walks over
+// whole projects and the copy made for export create no object per phase.
+// Changes are reported to the owning cycle, except for a built-in cycle's own phase.
 class TPhase : public TObject, public TPooled<32> {
 public:
-    explicit TPhase(uint8_t PhaseNo, TCycle *Owner = nullptr);
-
-    uint8_t PhaseNo() const { return FPhaseNo; }
+    uint8_t PhaseNo() const;
     void SetPhaseNo(uint8_t Value);
-    uint8_t Duration() const { return FDuration; }
+    uint8_t Duration() const;
     virtual void SetDuration(uint8_t Value);
     virtual int GetImageIndex() const { return 0; }
     TCycle *Owner() const { return FOwner; }
 
 protected:
-    void Changed();
+    friend class TCycle;
+    TPhase(TCycle *Owner, int Index) : FOwner(Owner), FIndex(Index) {}
 
 private:
     TCycle *FOwner;
-    uint8_t FPhaseNo;
-    uint8_t FDuration = 1;
+    // Position of the phase in its cycle, kept up to date by the cycle.
+    int FIndex;
 };
 
 static_assert(sizeof(TPhase) <= 32, "phases no longer fit their pool");
@@ -54,26 +55,37 @@ static_assert(sizeof(TPhase) <= 32, "phases no longer fit their pool");
 // The phase of a built-in cycle: its duration cannot be changed.
 class TEmbeddedPhase : public TPhase {
 public:
-    using TPhase::TPhase;
     void SetDuration(uint8_t) override {}
+
+protected:
+    explicit TEmbeddedPhase(TCycle *Owner) : TPhase(Owner, 0) {}
 };
 
 class TLocalPhase : public TEmbeddedPhase {
 public:
-    TLocalPhase() : TEmbeddedPhase(0) {}
     int GetImageIndex() const override { return 1; }
+
+private:
+    friend class TLocalCycle;
+    explicit TLocalPhase(TCycle *Owner) : TEmbeddedPhase(Owner) {}
 };
 
 class TStoppedPhase : public TEmbeddedPhase {
 public:
-    TStoppedPhase() : TEmbeddedPhase(15) {}
     int GetImageIndex() const override { return 2; }
+
+private:
+    friend class TStoppedCycle;
+    explicit TStoppedPhase(TCycle *Owner) : TEmbeddedPhase(Owner) {}
 };
 
 class TYBPhase : public TEmbeddedPhase {
 public:
-    TYBPhase() : TEmbeddedPhase(14) {}
     int GetImageIndex() const override { return 3; }
+
+private:
+    friend class TYBCycle;
+    explicit TYBPhase(TCycle *Owner) : TEmbeddedPhase(Owner) {}
 };
 
 class TCycle : public TObject {
@@ -88,17 +100,24 @@ public:
 
     virtual TPhase *AddPhase(uint8_t PhaseNo);
     virtual TPhase *InsertPhase(int Index, uint8_t PhaseNo);
+    // As AddPhase and a new duration, without making the phase's handle: for
+    // loading and copying. A built-in cycle refuses it, as it refuses AddPhase.
+    virtual void AddPhaseEntry(uint8_t PhaseNo, uint8_t Duration);
     virtual int RemovePhase(TPhase *Phase);
     virtual void DeletePhase(int Index);
     void MovePhase(int CurIndex, int NewIndex);
 
     TPhase *GetPhase(int Index) const;
+    // The phase at Index read without its handle.
+    uint8_t PhaseNoAt(int Index) const;
+    uint8_t DurationAt(int Index) const;
     int GetPhaseCount() const { return static_cast<int>(FPhases.size()); }
     int PhaseCount() const { return GetPhaseCount(); }
     int IndexOfPhase(const TPhase *Phase) const;
-    // Start fetching the list of phases, and the phases once the list is in cache.
+    // Start fetching the phases: walks over many cycles ask for them a few
+    // cycles ahead. A cycle's phases are all in its list, so there is no more.
     void PrefetchContentList() const;
-    void PrefetchContent() const;
+    void PrefetchContent() const {}
 
     // Sum of all durations, unbounded.
     int GetLength() const;
@@ -125,26 +144,46 @@ public:
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
 
 protected:
-    friend class TPhase;
     void PhaseChanged(TObject *Sender);
     void Changed() { Fire(FOnChange, this); }
-    // Built-in cycles set their name and phase directly, without notification.
-    void InitBuiltIn(const char *Name, std::unique_ptr<TPhase> Phase);
+    // Built-in cycles set their name and phase directly, without notification;
+    // their phase reports no change.
+    void InitBuiltIn(const char *Name, std::unique_ptr<TPhase> Phase, uint8_t PhaseNo);
 
 private:
+    friend class TPhase;
+
+    struct TPhaseEntry {
+        uint8_t PhaseNo;
+        uint8_t Duration;
+        // The built-in phase of a built-in cycle: changes go unreported.
+        bool Silent;
+        // Made by GetPhase on first request (at once for a built-in phase).
+        mutable std::unique_ptr<TPhase> Phase;
+    };
+
+    void SetPhaseNoAt(int Index, uint8_t Value);
+    void SetDurationAt(int Index, uint8_t Value);
+    // Tells the handles of phases From .. To-1 where their phases now are.
+    void Renumber(size_t From, size_t To);
+
     // What walks over whole projects read comes first, in the object's first cache line.
     int FUsageCount = 0;
     uint8_t FOffset = 0;
-    std::vector<std::unique_ptr<TPhase>> FPhases;
+    std::vector<TPhaseEntry> FPhases;
     std::string FName;
     TNotifyEvent FOnChange;
 };
+
+inline uint8_t TPhase::PhaseNo() const { return FOwner->FPhases[FIndex].PhaseNo; }
+inline uint8_t TPhase::Duration() const { return FOwner->FPhases[FIndex].Duration; }
 
 // A built-in cycle: no rename, no phase added, removed or deleted.
 class TEmbeddedCycle : public TCycle {
 public:
     void SetName(const std::string &) override {}
     TPhase *AddPhase(uint8_t) override { return nullptr; }
+    void AddPhaseEntry(uint8_t, uint8_t) override {}
     int RemovePhase(TPhase *) override { return -1; }
     void DeletePhase(int) override {}
 };

@@ -37,7 +37,7 @@ TSchedule ScheduleOf(const TSemaphoreObject &Project)
         Cycle.Name = From.Name();
         Cycle.Offset = From.Offset();
         for (int K = 0; K < From.PhaseCount(); ++K)
-            Cycle.Phases.push_back({From.GetPhase(K)->PhaseNo(), From.GetPhase(K)->Duration()});
+            Cycle.Phases.push_back({From.PhaseNoAt(K), From.DurationAt(K)});
     }
     for (int I = 0; I < Project.DayPlanCount(); ++I) {
         const TDayPlan &From = *Project.GetDayPlan(I);

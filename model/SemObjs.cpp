@@ -66,10 +66,8 @@ void HashMix(size_t &Seed, size_t Value)
 size_t ContentHash(const TCycle &Cycle)
 {
     size_t Seed = Cycle.Offset();
-    for (int I = 0; I < Cycle.GetPhaseCount(); ++I) {
-        const TPhase *Phase = Cycle.GetPhase(I);
-        HashMix(Seed, (size_t(Phase->PhaseNo()) << 8) | Phase->Duration());
-    }
+    for (int I = 0; I < Cycle.GetPhaseCount(); ++I)
+        HashMix(Seed, (size_t(Cycle.PhaseNoAt(I)) << 8) | Cycle.DurationAt(I));
     return Seed;
 }
 

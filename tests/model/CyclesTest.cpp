@@ -45,8 +45,6 @@ TEST(Cycle, BuiltInCyclesAsConstructed)
         TPhase *Phase = Cycle->GetPhase(0);
         EXPECT_TRUE(IsEmbeddedPhase(Phase));
         EXPECT_EQ(Phase->GetImageIndex(), C.PhaseImage);
-        // The built-in phase is appended directly: it reports to no cycle.
-        EXPECT_EQ(Phase->Owner(), nullptr);
     }
 }
 
@@ -123,8 +121,8 @@ TEST(Cycle, SettersFireOnlyOnRealChange)
         {"DeletePhase", [](TCycle &C) { C.DeletePhase(1); }, 1},
         {"RemovePhase", [](TCycle &C) { EXPECT_EQ(C.RemovePhase(C.GetPhase(1)), 1); }, 1},
         {"RemovePhase of a foreign phase", [](TCycle &C) {
-             TPhase Foreign(3);
-             EXPECT_EQ(C.RemovePhase(&Foreign), -1);
+             TCycle Other;
+             EXPECT_EQ(C.RemovePhase(Other.AddPhase(3)), -1);
          }, 1},
         {"MovePhase", [](TCycle &C) { C.MovePhase(0, 1); }, 1},
         {"IncUsage and DecUsage", [](TCycle &C) {
@@ -322,6 +320,54 @@ TEST(Cycle, PackKeepsTheLastPhaseOfEachRun)
     EXPECT_EQ(Cycle.GetPhase(1), Last);
     EXPECT_EQ(Last->Duration(), 60);
     EXPECT_GT(Fired.Count, 0);
+}
+
+// The editor's rows hold phases across every edit of their cycle: each must
+// stay the same object and keep reading its own phase while phases are
+// inserted before it, moved, deleted and packed around it.
+TEST(Cycle, PhasesFollowTheirEntriesThroughEveryReshaping)
+{
+    TCycle Cycle;
+    Cycle.AddPhaseEntry(1, 10);
+    Cycle.AddPhaseEntry(2, 20);
+    TPhase *Two = Cycle.GetPhase(1);
+    EXPECT_EQ(Cycle.GetPhase(1), Two);
+    TPhase *Three = Cycle.AddPhase(3);
+    Cycle.InsertPhase(0, 4);
+    auto Check = [&](TPhase *Phase, int Index, int PhaseNo, int Duration) {
+        SCOPED_TRACE(PhaseNo);
+        EXPECT_EQ(Cycle.IndexOfPhase(Phase), Index);
+        EXPECT_EQ(Cycle.GetPhase(Index), Phase);
+        EXPECT_EQ(Phase->PhaseNo(), PhaseNo);
+        EXPECT_EQ(Phase->Duration(), Duration);
+    };
+    Check(Two, 2, 2, 20);
+    Check(Three, 3, 3, 1);
+    Cycle.MovePhase(3, 0); // 3 4 1 2
+    Check(Three, 0, 3, 1);
+    Check(Two, 3, 2, 20);
+    Cycle.DeletePhase(1); // 3 1 2
+    Check(Two, 2, 2, 20);
+    Three->SetPhaseNo(1);
+    Two->SetPhaseNo(1);
+    Cycle.Pack(); // one run of 1: the last phase keeps it
+    EXPECT_EQ(PhasesOf(Cycle), (PhaseList{{1, 31}}));
+    Check(Two, 0, 1, 31);
+}
+
+// A built-in cycle's own phase stays what it is: Pack merges nothing into it
+// (it cannot be deleted) and its changes go unreported.
+TEST(Cycle, BuiltInPhaseIsNeverMerged)
+{
+    TLocalCycle Cycle;
+    Cycle.InsertPhase(1, 0)->SetDuration(5);
+    FireCounter Fired;
+    Cycle.SetOnChange(Fired.Event());
+    Cycle.Pack();
+    EXPECT_EQ(PhasesOf(Cycle), (PhaseList{{0, 1}, {0, 5}}));
+    EXPECT_TRUE(IsEmbeddedPhase(Cycle.GetPhase(0)));
+    Cycle.GetPhase(0)->SetPhaseNo(3);
+    EXPECT_EQ(Fired.Count, 0);
 }
 
 TEST(Cycle, PhaseNamesTable)
