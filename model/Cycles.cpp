@@ -23,12 +23,12 @@ std::string PhaseName(int PhaseNo)
 
 void TPhase::SetPhaseNo(uint8_t Value)
 {
-    FOwner->SetPhaseNoAt(FIndex, Value);
+    FOwner->SetPhaseValue(FIndex, &TCycle::TPhaseEntry::PhaseNo, Value);
 }
 
 void TPhase::SetDuration(uint8_t Value)
 {
-    FOwner->SetDurationAt(FIndex, Value);
+    FOwner->SetPhaseValue(FIndex, &TCycle::TPhaseEntry::Duration, Value);
 }
 
 // --- TCycle ---
@@ -227,22 +227,12 @@ void TCycle::Pack()
         Changed();
 }
 
-void TCycle::SetPhaseNoAt(int Index, uint8_t Value)
+void TCycle::SetPhaseValue(int Index, uint8_t TPhaseEntry::*Field, uint8_t Value)
 {
     TPhaseEntry &Entry = FPhases[Index];
-    if (Value == Entry.PhaseNo)
+    if (Value == Entry.*Field)
         return;
-    Entry.PhaseNo = Value;
-    if (!Entry.Silent)
-        PhaseChanged(Entry.Phase.get());
-}
-
-void TCycle::SetDurationAt(int Index, uint8_t Value)
-{
-    TPhaseEntry &Entry = FPhases[Index];
-    if (Value == Entry.Duration)
-        return;
-    Entry.Duration = Value;
+    Entry.*Field = Value;
     if (!Entry.Silent)
         PhaseChanged(Entry.Phase.get());
 }

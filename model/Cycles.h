@@ -162,8 +162,8 @@ private:
         mutable std::unique_ptr<TPhase> Phase;
     };
 
-    void SetPhaseNoAt(int Index, uint8_t Value);
-    void SetDurationAt(int Index, uint8_t Value);
+    // Sets the number or the duration of the phase at Index; reports a real change.
+    void SetPhaseValue(int Index, uint8_t TPhaseEntry::*Field, uint8_t Value);
     // Tells the handles of phases From .. To-1 where their phases now are.
     void Renumber(size_t From, size_t To);
 
