@@ -108,18 +108,6 @@ TPhase *TCycle::GetPhase(int Index) const
     return Phase.get();
 }
 
-uint8_t TCycle::PhaseNoAt(int Index) const
-{
-    CheckListIndex(Index, GetPhaseCount());
-    return FPhases[Index].PhaseNo;
-}
-
-uint8_t TCycle::DurationAt(int Index) const
-{
-    CheckListIndex(Index, GetPhaseCount());
-    return FPhases[Index].Duration;
-}
-
 int TCycle::IndexOfPhase(const TPhase *Phase) const
 {
     // Compared, never followed: a phase of another cycle is simply not found.

@@ -175,6 +175,18 @@ private:
     TNotifyEvent FOnChange;
 };
 
+inline uint8_t TCycle::PhaseNoAt(int Index) const
+{
+    CheckListIndex(Index, GetPhaseCount());
+    return FPhases[Index].PhaseNo;
+}
+
+inline uint8_t TCycle::DurationAt(int Index) const
+{
+    CheckListIndex(Index, GetPhaseCount());
+    return FPhases[Index].Duration;
+}
+
 inline uint8_t TPhase::PhaseNo() const { return FOwner->FPhases[FIndex].PhaseNo; }
 inline uint8_t TPhase::Duration() const { return FOwner->FPhases[FIndex].Duration; }
 

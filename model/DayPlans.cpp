@@ -113,18 +113,6 @@ TDayPlanItem *TDayPlan::GetItem(int Index) const
     return Item.get();
 }
 
-TCycle *TDayPlan::CycleAt(int Index) const
-{
-    CheckListIndex(Index, GetCount());
-    return FEntries[Index].Cycle;
-}
-
-TTimeOfDay TDayPlan::TimeAt(int Index) const
-{
-    CheckListIndex(Index, GetCount());
-    return FEntries[Index].Time;
-}
-
 int TDayPlan::IndexOf(const TDayPlanItem *AItem) const
 {
     // Compared, never followed: a handle of another plan or one already gone is

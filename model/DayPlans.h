@@ -129,5 +129,17 @@ private:
     TNotifyEvent FOnChange;
 };
 
+inline TCycle *TDayPlan::CycleAt(int Index) const
+{
+    CheckListIndex(Index, GetCount());
+    return FEntries[Index].Cycle;
+}
+
+inline TTimeOfDay TDayPlan::TimeAt(int Index) const
+{
+    CheckListIndex(Index, GetCount());
+    return FEntries[Index].Time;
+}
+
 inline TCycle *TDayPlanItem::Cycle() const { return FOwner->FEntries[FIndex].Cycle; }
 inline TTimeOfDay TDayPlanItem::Time() const { return FOwner->FEntries[FIndex].Time; }

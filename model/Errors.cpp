@@ -5,8 +5,7 @@ EListError::EListError(long long Index)
 {
 }
 
-void CheckListIndex(long long Index, long long Count)
+void ThrowListIndex(long long Index)
 {
-    if (Index < 0 || Index >= Count)
-        throw EListError(Index);
+    throw EListError(Index);
 }

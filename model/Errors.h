@@ -27,5 +27,12 @@ public:
     using Exception::Exception;
 };
 
-// Throws EListError unless 0 <= Index < Count.
-void CheckListIndex(long long Index, long long Count);
+[[noreturn]] void ThrowListIndex(long long Index);
+
+// Throws EListError unless 0 <= Index < Count. Inline: walks over whole
+// projects check every index they read.
+inline void CheckListIndex(long long Index, long long Count)
+{
+    if (Index < 0 || Index >= Count) [[unlikely]]
+        ThrowListIndex(Index);
+}
