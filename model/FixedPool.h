@@ -1,8 +1,9 @@
 #pragma once
-// Storage for the small model objects a project holds by the hundred thousand
-// (switch points, phases): carved from large blocks and recycled, so that
-// creating and freeing them costs a few instructions and the entries of one
-// plan lie side by side. Blocks are kept for reuse until the program ends.
+// Storage for the small model objects the editor makes by the hundred thousand
+// (the handles of switch points and phases its pages show): carved from large
+// blocks and recycled, so that creating and freeing them costs a few
+// instructions and the handles of one plan lie side by side. Blocks are kept
+// for reuse until the program ends.
 // Under AddressSanitizer every object goes to the general heap, so that a use
 // after free is still caught.
 
