@@ -110,20 +110,13 @@ TPhase *TCycle::GetPhase(int Index) const
 
 int TCycle::IndexOfPhase(const TPhase *Phase) const
 {
-    // Compared, never followed: a phase of another cycle is simply not found.
-    if (!Phase)
-        return -1;
-    for (size_t I = 0; I < FPhases.size(); ++I)
-        if (FPhases[I].Phase.get() == Phase)
-            return static_cast<int>(I);
-    return -1;
+    // A phase of another cycle is simply not found.
+    return IndexIn(FPhases, Phase, [](const TPhaseEntry &Entry) { return Entry.Phase.get(); });
 }
 
 void TCycle::PrefetchContentList() const
 {
-    const char *Data = reinterpret_cast<const char *>(FPhases.data());
-    for (size_t Offset = 0; Offset < FPhases.size() * sizeof(TPhaseEntry); Offset += 64)
-        __builtin_prefetch(Data + Offset);
+    PrefetchList(FPhases);
 }
 
 void TCycle::Renumber(size_t From, size_t To)

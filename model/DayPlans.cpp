@@ -1,5 +1,7 @@
 #include "model/DayPlans.h"
 
+#include "model/OwnedList.h"
+
 #include <algorithm>
 
 // --- TDayPlanItem ---
@@ -115,21 +117,13 @@ TDayPlanItem *TDayPlan::GetItem(int Index) const
 
 int TDayPlan::IndexOf(const TDayPlanItem *AItem) const
 {
-    // Compared, never followed: a handle of another plan or one already gone is
-    // simply not found.
-    if (!AItem)
-        return -1;
-    for (size_t I = 0; I < FEntries.size(); ++I)
-        if (FEntries[I].Item.get() == AItem)
-            return static_cast<int>(I);
-    return -1;
+    // A handle of another plan, or one already gone, is simply not found.
+    return IndexIn(FEntries, AItem, [](const TEntry &Entry) { return Entry.Item.get(); });
 }
 
 void TDayPlan::PrefetchContentList() const
 {
-    const char *Data = reinterpret_cast<const char *>(FEntries.data());
-    for (size_t Offset = 0; Offset < FEntries.size() * sizeof(TEntry); Offset += 64)
-        __builtin_prefetch(Data + Offset);
+    PrefetchList(FEntries);
 }
 
 void TDayPlan::PrefetchContent() const
@@ -197,24 +191,16 @@ void TDayPlan::Pack()
 {
     // One pass keeps the first (earliest) entry of every run of one cycle; each
     // dropped entry releases its cycle and reports a change, as DeleteItem does.
-    size_t Kept = 0;
-    for (size_t I = 0; I < FEntries.size(); ++I) {
-        if (Kept > 0 && FEntries[Kept - 1].Cycle == FEntries[I].Cycle) {
-            if (FEntries[I].Cycle)
-                FEntries[I].Cycle->DecUsage();
-            FEntries[I].Item.reset();
-            continue;
-        }
-        if (Kept != I)
-            FEntries[Kept] = std::move(FEntries[I]);
-        ++Kept;
-    }
-    const size_t Dropped = FEntries.size() - Kept;
+    const int Dropped = KeepRunHeads(
+        FEntries, [](const TEntry &Entry) { return Entry.Cycle; },
+        [](TEntry &Entry) {
+            if (Entry.Cycle)
+                Entry.Cycle->DecUsage();
+        });
     if (Dropped == 0)
         return;
-    FEntries.erase(FEntries.begin() + static_cast<std::ptrdiff_t>(Kept), FEntries.end());
-    Renumber(0, Kept);
-    for (size_t I = 0; I < Dropped; ++I)
+    Renumber(0, FEntries.size());
+    for (int I = 0; I < Dropped; ++I)
         Changed();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Operations on the owning lists of the model (a vector of unique_ptr), shared
-// by the plans and the project.
+// Operations on the lists of the model, shared by the plans, the cycles and the
+// project: owning lists (a vector of unique_ptr) and arrays of entries.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,33 +10,32 @@
 template <class T>
 using TOwnedList = std::vector<std::unique_ptr<T>>;
 
-// Starts fetching the list's array of pointers.
-template <class T>
-void PrefetchList(const TOwnedList<T> &List)
+// Starts fetching the list's array.
+template <class E>
+void PrefetchList(const std::vector<E> &List)
 {
     const char *Data = reinterpret_cast<const char *>(List.data());
-    for (size_t Offset = 0; Offset < List.size() * sizeof(List[0]); Offset += 64)
+    for (size_t Offset = 0; Offset < List.size() * sizeof(E); Offset += 64)
         __builtin_prefetch(Data + Offset);
 }
 
-// Starts fetching the objects of the list (its array should be in cache by then).
-template <class T>
-void PrefetchObjects(const TOwnedList<T> &List)
-{
-    for (const auto &Object : List)
-        __builtin_prefetch(Object.get());
-}
-
-// Position of Object, or -1 (also for nullptr).
-template <class T>
-int IndexIn(const TOwnedList<T> &List, const T *Object)
+// Position of the element whose Object(element) is Object, or -1 (also for
+// nullptr). Addresses are compared, never followed.
+template <class E, class T, class TObjectOf>
+int IndexIn(const std::vector<E> &List, const T *Object, TObjectOf ObjectOf)
 {
     if (!Object)
         return -1;
     for (size_t I = 0; I < List.size(); ++I)
-        if (List[I].get() == Object)
+        if (ObjectOf(List[I]) == Object)
             return static_cast<int>(I);
     return -1;
+}
+
+template <class T>
+int IndexIn(const TOwnedList<T> &List, const T *Object)
+{
+    return IndexIn(List, Object, [](const std::unique_ptr<T> &Owned) { return Owned.get(); });
 }
 
 // Puts Item behind every entry that is not greater, keeping the list sorted.
@@ -60,18 +59,18 @@ void Reposition(TOwnedList<T> &List, int Index, TLess Less)
     InsertInOrder(List, std::move(Item), Less);
 }
 
-// Keeps the first entry of every run of neighbours with the same Key; Drop is
-// called for each other entry before it is freed. Returns how many were dropped.
-template <class T, class TKey, class TDrop>
-int KeepRunHeads(TOwnedList<T> &List, TKey Key, TDrop Drop)
+// Keeps the first element of every run of neighbours with the same Key; Drop is
+// called for each other element before it is destroyed. Returns how many were dropped.
+template <class E, class TKey, class TDrop>
+int KeepRunHeads(std::vector<E> &List, TKey Key, TDrop Drop)
 {
     // In place: packing runs over every plan of a project, and a fresh list per
     // plan would cost more than the pass itself.
     size_t Kept = 0;
     for (size_t I = 0; I < List.size(); ++I) {
-        if (Kept > 0 && Key(*List[Kept - 1]) == Key(*List[I])) {
-            Drop(*List[I]);
-            List[I].reset();
+        if (Kept > 0 && Key(List[Kept - 1]) == Key(List[I])) {
+            Drop(List[I]);
+            E Gone = std::move(List[I]); // destroyed here, not when overwritten
             continue;
         }
         if (Kept != I)

@@ -96,8 +96,7 @@ std::vector<size_t> HashesOf(const std::vector<std::unique_ptr<T>> &List)
     std::vector<size_t> Result;
     Result.reserve(List.size());
     for (size_t I = 0; I < List.size(); ++I) {
-        if constexpr (requires { List[I]->PrefetchContent(); })
-            PrefetchAhead(List, I);
+        PrefetchAhead(List, I);
         Result.push_back(ContentHash(*List[I]));
     }
     return Result;

@@ -145,8 +145,8 @@ void TYearPlan::Pack()
     // One pass keeps the earliest entry of every run of one week plan; dropped
     // entries release their week plan in their destructor.
     int Dropped = KeepRunHeads(
-        FItems, [](const TYearPlanItem &Item) { return Item.WeekPlan(); },
-        [](TYearPlanItem &) {});
+        FItems, [](const std::unique_ptr<TYearPlanItem> &Item) { return Item->WeekPlan(); },
+        [](std::unique_ptr<TYearPlanItem> &) {});
     for (int I = 0; I < Dropped; ++I)
         Changed();
 }
