@@ -50,7 +50,7 @@ TPhase *TCycle::InsertPhase(int Index, uint8_t PhaseNo)
 {
     if (Index < 0 || Index > GetPhaseCount())
         throw EListError(Index);
-    FPhases.insert(FPhases.begin() + Index, {PhaseNo, 1, false, nullptr});
+    FPhases.insert(FPhases.begin() + Index, {PhaseNo, 1, false});
     Renumber(static_cast<size_t>(Index) + 1, FPhases.size());
     TPhase *Result = GetPhase(Index);
     Changed();
@@ -60,7 +60,7 @@ TPhase *TCycle::InsertPhase(int Index, uint8_t PhaseNo)
 void TCycle::AddPhaseEntry(uint8_t PhaseNo, uint8_t Duration)
 {
     // What AddPhase and SetDuration report, without the handle.
-    FPhases.push_back({PhaseNo, Duration, false, nullptr});
+    FPhases.push_back({PhaseNo, Duration, false});
     Changed();
     if (Duration != 1)
         Changed();
@@ -70,6 +70,7 @@ int TCycle::RemovePhase(TPhase *Phase)
 {
     int Index = IndexOfPhase(Phase);
     if (Index >= 0) {
+        FHandles.Release(FPhases[Index].Handle);
         FPhases.erase(FPhases.begin() + Index);
         Renumber(static_cast<size_t>(Index), FPhases.size());
     }
@@ -80,6 +81,7 @@ int TCycle::RemovePhase(TPhase *Phase)
 void TCycle::DeletePhase(int Index)
 {
     CheckListIndex(Index, GetPhaseCount());
+    FHandles.Release(FPhases[Index].Handle);
     FPhases.erase(FPhases.begin() + Index);
     Renumber(static_cast<size_t>(Index), FPhases.size());
     Changed();
@@ -102,28 +104,21 @@ void TCycle::MovePhase(int CurIndex, int NewIndex)
 TPhase *TCycle::GetPhase(int Index) const
 {
     CheckListIndex(Index, GetPhaseCount());
-    auto &Phase = FPhases[Index].Phase;
-    if (!Phase)
-        Phase.reset(new TPhase(const_cast<TCycle *>(this), Index));
-    return Phase.get();
+    int32_t &Handle = FPhases[Index].Handle;
+    if (Handle == THandleTable<TPhase>::None)
+        Handle = FHandles.Add(std::unique_ptr<TPhase>(new TPhase(const_cast<TCycle *>(this), Index)));
+    return FHandles.Get(Handle);
 }
 
 int TCycle::IndexOfPhase(const TPhase *Phase) const
 {
     // A phase of another cycle is simply not found.
-    return IndexIn(FPhases, Phase, [](const TPhaseEntry &Entry) { return Entry.Phase.get(); });
+    return FHandles.IndexOf(Phase);
 }
 
 void TCycle::PrefetchContentList() const
 {
     PrefetchList(FPhases);
-}
-
-void TCycle::Renumber(size_t From, size_t To)
-{
-    for (size_t I = From; I < To; ++I)
-        if (FPhases[I].Phase)
-            FPhases[I].Phase->FIndex = static_cast<int>(I);
 }
 
 int TCycle::GetLength() const
@@ -193,7 +188,7 @@ void TCycle::Pack()
             FPhases[I + 1].Duration =
                 static_cast<uint8_t>(FPhases[I + 1].Duration + FPhases[I].Duration);
             Changes += FPhases[I].Duration != 0 ? 2 : 1;
-            FPhases[I].Phase.reset();
+            FHandles.Release(FPhases[I].Handle);
             continue;
         }
         if (Kept != I)
@@ -215,7 +210,7 @@ void TCycle::SetPhaseValue(int Index, uint8_t TPhaseEntry::*Field, uint8_t Value
         return;
     Entry.*Field = Value;
     if (!Entry.Silent)
-        PhaseChanged(Entry.Phase.get());
+        PhaseChanged(HandleOf(Entry));
 }
 
 void TCycle::PhaseChanged(TObject *)
@@ -226,7 +221,7 @@ void TCycle::PhaseChanged(TObject *)
 void TCycle::InitBuiltIn(const char *Name, std::unique_ptr<TPhase> Phase, uint8_t PhaseNo)
 {
     FName = Name;
-    FPhases.push_back({PhaseNo, 1, true, std::move(Phase)});
+    FPhases.push_back({PhaseNo, 1, true, FHandles.Add(std::move(Phase))});
 }
 
 TLocalCycle::TLocalCycle() { InitBuiltIn("ЛУ", std::unique_ptr<TPhase>(new TLocalPhase(this)), 0); }

@@ -3,6 +3,7 @@
 
 #include "model/Errors.h"
 #include "model/FixedPool.h"
+#include "model/HandleTable.h"
 #include "model/Notify.h"
 
 #include <array>
@@ -42,6 +43,7 @@ public:
 
 protected:
     friend class TCycle;
+    friend class THandleTable<TPhase>;
     TPhase(TCycle *Owner, int Index) : FOwner(Owner), FIndex(Index) {}
 
 private:
@@ -158,14 +160,19 @@ private:
         uint8_t Duration;
         // The built-in phase of a built-in cycle: changes go unreported.
         bool Silent;
-        // Made by GetPhase on first request (at once for a built-in phase).
-        mutable std::unique_ptr<TPhase> Phase;
+        // Slot of the handle in FHandles, made by GetPhase on first request (at
+        // once for a built-in phase).
+        mutable int32_t Handle = THandleTable<TPhase>::None;
     };
 
     // Sets the number or the duration of the phase at Index; reports a real change.
     void SetPhaseValue(int Index, uint8_t TPhaseEntry::*Field, uint8_t Value);
     // Tells the handles of phases From .. To-1 where their phases now are.
-    void Renumber(size_t From, size_t To);
+    void Renumber(size_t From, size_t To) { FHandles.Renumber(FPhases, From, To); }
+    TPhase *HandleOf(const TPhaseEntry &Entry) const
+    {
+        return Entry.Handle == THandleTable<TPhase>::None ? nullptr : FHandles.Get(Entry.Handle);
+    }
 
     // What walks over whole projects read comes first, in the object's first cache line.
     int FUsageCount = 0;
@@ -173,6 +180,7 @@ private:
     std::vector<TPhaseEntry> FPhases;
     std::string FName;
     TNotifyEvent FOnChange;
+    mutable THandleTable<TPhase> FHandles;
 };
 
 inline uint8_t TCycle::PhaseNoAt(int Index) const

@@ -42,13 +42,13 @@ size_t TDayPlan::InsertEntry(TCycle *ACycle, TTimeOfDay ATime)
     // Entries mostly arrive in order (file, copy): appending is then what the
     // binary search would choose.
     if (FEntries.empty() || !(ATime < FEntries.back().Time)) {
-        FEntries.push_back({ACycle, ATime, nullptr});
+        FEntries.push_back({ACycle, ATime});
         return FEntries.size() - 1;
     }
     auto Place = std::upper_bound(FEntries.begin(), FEntries.end(), ATime,
                                   [](TTimeOfDay Time, const TEntry &E) { return Time < E.Time; });
     const size_t Index = static_cast<size_t>(Place - FEntries.begin());
-    FEntries.insert(Place, {ACycle, ATime, nullptr});
+    FEntries.insert(Place, {ACycle, ATime});
     Renumber(Index + 1, FEntries.size());
     return Index;
 }
@@ -101,6 +101,7 @@ void TDayPlan::DeleteItem(int Index)
     CheckListIndex(Index, GetCount());
     if (TCycle *Cycle = FEntries[Index].Cycle)
         Cycle->DecUsage();
+    FHandles.Release(FEntries[Index].Handle);
     FEntries.erase(FEntries.begin() + Index);
     Renumber(static_cast<size_t>(Index), FEntries.size());
     Changed();
@@ -109,16 +110,17 @@ void TDayPlan::DeleteItem(int Index)
 TDayPlanItem *TDayPlan::GetItem(int Index) const
 {
     CheckListIndex(Index, GetCount());
-    auto &Item = FEntries[Index].Item;
-    if (!Item)
-        Item.reset(new TDayPlanItem(const_cast<TDayPlan *>(this), Index));
-    return Item.get();
+    int32_t &Handle = FEntries[Index].Handle;
+    if (Handle == THandleTable<TDayPlanItem>::None)
+        Handle = FHandles.Add(
+            std::unique_ptr<TDayPlanItem>(new TDayPlanItem(const_cast<TDayPlan *>(this), Index)));
+    return FHandles.Get(Handle);
 }
 
 int TDayPlan::IndexOf(const TDayPlanItem *AItem) const
 {
     // A handle of another plan, or one already gone, is simply not found.
-    return IndexIn(FEntries, AItem, [](const TEntry &Entry) { return Entry.Item.get(); });
+    return FHandles.IndexOf(AItem);
 }
 
 void TDayPlan::PrefetchContentList() const
@@ -131,13 +133,6 @@ void TDayPlan::PrefetchContent() const
     for (const TEntry &Entry : FEntries)
         if (Entry.Cycle)
             Entry.Cycle->PrefetchUsage();
-}
-
-void TDayPlan::Renumber(size_t From, size_t To)
-{
-    for (size_t I = From; I < To; ++I)
-        if (FEntries[I].Item)
-            FEntries[I].Item->FIndex = static_cast<int>(I);
 }
 
 void TDayPlan::Sort()
@@ -174,8 +169,9 @@ bool TDayPlan::CanInsertAfter(const TDayPlanItem *AItem) const
 
 bool TDayPlan::IsTimeFree(const TDayPlanItem *AItem, TTimeOfDay ATime) const
 {
-    for (const TEntry &Entry : FEntries)
-        if (Entry.Time == ATime && (!AItem || Entry.Item.get() != AItem))
+    const int Own = IndexOf(AItem);
+    for (size_t I = 0; I < FEntries.size(); ++I)
+        if (FEntries[I].Time == ATime && (!AItem || static_cast<int>(I) != Own))
             return false;
     return true;
 }
@@ -193,9 +189,10 @@ void TDayPlan::Pack()
     // dropped entry releases its cycle and reports a change, as DeleteItem does.
     const int Dropped = KeepRunHeads(
         FEntries, [](const TEntry &Entry) { return Entry.Cycle; },
-        [](TEntry &Entry) {
+        [this](TEntry &Entry) {
             if (Entry.Cycle)
                 Entry.Cycle->DecUsage();
+            FHandles.Release(Entry.Handle);
         });
     if (Dropped == 0)
         return;

@@ -3,6 +3,7 @@
 
 #include "model/Cycles.h"
 #include "model/FixedPool.h"
+#include "model/HandleTable.h"
 #include "model/PlanTime.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ public:
 
 private:
     friend class TDayPlan;
+    friend class THandleTable<TDayPlanItem>;
     TDayPlanItem(TDayPlan *Owner, int Index) : FOwner(Owner), FIndex(Index) {}
 
     TDayPlan *FOwner;
@@ -110,8 +112,8 @@ private:
     struct TEntry {
         TCycle *Cycle;
         TTimeOfDay Time;
-        // Made by GetItem on first request.
-        mutable std::unique_ptr<TDayPlanItem> Item;
+        // Slot of the handle in FHandles, made by GetItem on first request.
+        mutable int32_t Handle = THandleTable<TDayPlanItem>::None;
     };
 
     // Puts the entry in time order, behind entries of equal time; its position.
@@ -119,7 +121,7 @@ private:
     void SetEntryCycle(int Index, TCycle *Value);
     void SetEntryTime(int Index, TTimeOfDay Value);
     // Tells the handles of entries From .. To-1 where their entries now are.
-    void Renumber(size_t From, size_t To);
+    void Renumber(size_t From, size_t To) { FHandles.Renumber(FEntries, From, To); }
     void Changed() { Fire(FOnChange, this); }
 
     // What walks over whole projects read comes first, in the object's first cache line.
@@ -127,6 +129,7 @@ private:
     std::vector<TEntry> FEntries;
     std::string FName;
     TNotifyEvent FOnChange;
+    mutable THandleTable<TDayPlanItem> FHandles;
 };
 
 inline TCycle *TDayPlan::CycleAt(int Index) const

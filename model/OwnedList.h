@@ -70,7 +70,7 @@ int KeepRunHeads(std::vector<E> &List, TKey Key, TDrop Drop)
     for (size_t I = 0; I < List.size(); ++I) {
         if (Kept > 0 && Key(List[Kept - 1]) == Key(List[I])) {
             Drop(List[I]);
-            E Gone = std::move(List[I]); // destroyed here, not when overwritten
+            [[maybe_unused]] E Gone = std::move(List[I]); // destroyed here, not when overwritten
             continue;
         }
         if (Kept != I)

@@ -353,6 +353,16 @@ TEST(Cycle, PhasesFollowTheirEntriesThroughEveryReshaping)
     Cycle.Pack(); // one run of 1: the last phase keeps it
     EXPECT_EQ(PhasesOf(Cycle), (PhaseList{{1, 31}}));
     Check(Two, 0, 1, 31);
+    // New handles take the room the packed ones left, the kept one undisturbed.
+    TPhase *Five = Cycle.InsertPhase(0, 5);
+    Cycle.AddPhaseEntry(6, 7);
+    TPhase *Six = Cycle.GetPhase(2);
+    Check(Five, 0, 5, 1);
+    Check(Two, 1, 1, 31);
+    Check(Six, 2, 6, 7);
+    EXPECT_EQ(Cycle.RemovePhase(Five), 0);
+    Check(Two, 0, 1, 31);
+    Check(Six, 1, 6, 7);
 }
 
 // A built-in cycle's own phase stays what it is: Pack merges nothing into it

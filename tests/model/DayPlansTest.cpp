@@ -251,6 +251,14 @@ TEST_F(DayPlanFixture, SwitchPointsFollowTheirEntriesThroughEveryReshaping)
     EXPECT_EQ(Plan.Count(), 1);
     EXPECT_EQ(B.UsageCount(), 1);
     EXPECT_EQ(A.UsageCount(), 0);
+    // The handles of dropped entries leave room that new ones take without
+    // disturbing the handles that stay.
+    TDayPlanItem *Late = Plan.AddItem(&A, At(20, 0));
+    Plan.AddEntry(&A, At(5, 0));
+    TDayPlanItem *Early = Plan.GetItem(0);
+    Check({{Early, 0, "05:00", &A}, {Evening, 1, "07:00", &B}, {Late, 2, "20:00", &A}});
+    EXPECT_TRUE(Plan.IsTimeFree(Late, At(20, 0)));
+    EXPECT_FALSE(Plan.IsTimeFree(Early, At(20, 0)));
     // A handle of another plan, or of the same plan's deleted entry, is not found.
     TDayPlan Other("Другой");
     EXPECT_EQ(Plan.IndexOf(Other.AddItem(&A, At(7, 0))), -1);

@@ -1,0 +1,70 @@
+#pragma once
+// The handles of a plan's or cycle's entries (switch points, phases), made when
+// the editor first asks for one and kept apart from the entries: an entry holds
+// only the slot of its handle, so arrays of entries without handles (every
+// entry of a loaded or copied project) stay small and walks over them read less.
+// T names THandleTable<T> a friend and keeps its position in FIndex.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+template <class T>
+class THandleTable {
+public:
+    // The slot of an entry without a handle.
+    static constexpr int32_t None = -1;
+
+    bool Empty() const { return FSlots.size() == FFree.size(); }
+    T *Get(int32_t Slot) const { return FSlots[static_cast<size_t>(Slot)].get(); }
+
+    // Keeps Handle; its slot, for the entry to hold.
+    int32_t Add(std::unique_ptr<T> Handle)
+    {
+        if (FFree.empty()) {
+            FSlots.push_back(std::move(Handle));
+            return static_cast<int32_t>(FSlots.size() - 1);
+        }
+        const int32_t Slot = FFree.back();
+        FFree.pop_back();
+        FSlots[static_cast<size_t>(Slot)] = std::move(Handle);
+        return Slot;
+    }
+
+    // Frees the handle in Slot, if any, as its entry goes.
+    void Release(int32_t &Slot)
+    {
+        if (Slot == None)
+            return;
+        FSlots[static_cast<size_t>(Slot)].reset();
+        FFree.push_back(Slot);
+        Slot = None;
+    }
+
+    // Position of Handle's entry, or -1 for a handle not (or no longer) in this
+    // table. Addresses are compared, never followed, before one is found.
+    int IndexOf(const T *Handle) const
+    {
+        if (!Handle)
+            return -1;
+        for (const std::unique_ptr<T> &Kept : FSlots)
+            if (Kept.get() == Handle)
+                return Handle->FIndex;
+        return -1;
+    }
+
+    // Tells the handles of Entries[From .. To-1] where their entries now are.
+    template <class E>
+    void Renumber(const std::vector<E> &Entries, size_t From, size_t To) const
+    {
+        if (Empty())
+            return;
+        for (size_t I = From; I < To; ++I)
+            if (Entries[I].Handle != None)
+                FSlots[static_cast<size_t>(Entries[I].Handle)]->FIndex = static_cast<int>(I);
+    }
+
+private:
+    std::vector<std::unique_ptr<T>> FSlots;
+    std::vector<int32_t> FFree;
+};
