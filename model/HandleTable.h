@@ -15,19 +15,23 @@ public:
     // The slot of an entry without a handle.
     static constexpr int32_t None = -1;
 
-    bool Empty() const { return FSlots.size() == FFree.size(); }
-    T *Get(int32_t Slot) const { return FSlots[static_cast<size_t>(Slot)].get(); }
+    bool Empty() const { return !FStore || FStore->Slots.size() == FStore->Free.size(); }
+    T *Get(int32_t Slot) const { return FStore->Slots[static_cast<size_t>(Slot)].get(); }
 
     // Keeps Handle; its slot, for the entry to hold.
     int32_t Add(std::unique_ptr<T> Handle)
     {
-        if (FFree.empty()) {
-            FSlots.push_back(std::move(Handle));
-            return static_cast<int32_t>(FSlots.size() - 1);
+        if (!FStore)
+            FStore = std::make_unique<TStore>();
+        auto &Slots = FStore->Slots;
+        auto &Free = FStore->Free;
+        if (Free.empty()) {
+            Slots.push_back(std::move(Handle));
+            return static_cast<int32_t>(Slots.size() - 1);
         }
-        const int32_t Slot = FFree.back();
-        FFree.pop_back();
-        FSlots[static_cast<size_t>(Slot)] = std::move(Handle);
+        const int32_t Slot = Free.back();
+        Free.pop_back();
+        Slots[static_cast<size_t>(Slot)] = std::move(Handle);
         return Slot;
     }
 
@@ -36,8 +40,8 @@ public:
     {
         if (Slot == None)
             return;
-        FSlots[static_cast<size_t>(Slot)].reset();
-        FFree.push_back(Slot);
+        FStore->Slots[static_cast<size_t>(Slot)].reset();
+        FStore->Free.push_back(Slot);
         Slot = None;
     }
 
@@ -45,9 +49,9 @@ public:
     // table. Addresses are compared, never followed, before one is found.
     int IndexOf(const T *Handle) const
     {
-        if (!Handle)
+        if (!Handle || !FStore)
             return -1;
-        for (const std::unique_ptr<T> &Kept : FSlots)
+        for (const std::unique_ptr<T> &Kept : FStore->Slots)
             if (Kept.get() == Handle)
                 return Handle->FIndex;
         return -1;
@@ -61,10 +65,15 @@ public:
             return;
         for (size_t I = From; I < To; ++I)
             if (Entries[I].Handle != None)
-                FSlots[static_cast<size_t>(Entries[I].Handle)]->FIndex = static_cast<int>(I);
+                Get(Entries[I].Handle)->FIndex = static_cast<int>(I);
     }
 
 private:
-    std::vector<std::unique_ptr<T>> FSlots;
-    std::vector<int32_t> FFree;
+    struct TStore {
+        std::vector<std::unique_ptr<T>> Slots;
+        std::vector<int32_t> Free;
+    };
+    // Made with the first handle: most plans and cycles never have one, and the
+    // smaller their objects, the more of a large project stays in cache.
+    std::unique_ptr<TStore> FStore;
 };
