@@ -54,9 +54,12 @@ public:
                     xmlNewDocComment(Doc, BAD_CAST "\r\n* banner *\r\n"));
         xmlNode *Root = xmlNewDocNode(Doc, nullptr, BAD_CAST "Project", nullptr);
         xmlAddChild(reinterpret_cast<xmlNode *>(Doc), Root);
-        auto Cycles = Positions(FProject.CycleCount(), &TSemaphoreObject::GetCycle);
-        auto DayPlans = Positions(FProject.DayPlanCount(), &TSemaphoreObject::GetDayPlan);
-        auto WeekPlans = Positions(FProject.WeekPlanCount(), &TSemaphoreObject::GetWeekPlan);
+        auto Cycles = TPointerMap<TCycle>::Positions(
+            FProject.CycleCount(), [&](int I) { return FProject.GetCycle(I); });
+        auto DayPlans = TPointerMap<TDayPlan>::Positions(
+            FProject.DayPlanCount(), [&](int I) { return FProject.GetDayPlan(I); });
+        auto WeekPlans = TPointerMap<TWeekPlan>::Positions(
+            FProject.WeekPlanCount(), [&](int I) { return FProject.GetWeekPlan(I); });
 
         xmlNode *List = xmlNewChild(Root, nullptr, BAD_CAST "CycleList", nullptr);
         for (int I = 0; I < FProject.CycleCount(); ++I) {
@@ -118,15 +121,6 @@ public:
     }
 
 private:
-    template <class T>
-    TPointerMap<T> Positions(int Count, T *(TSemaphoreObject::*Get)(int) const) const
-    {
-        TPointerMap<T> Result(static_cast<size_t>(Count));
-        for (int I = 0; I < Count; ++I)
-            Result.Set((FProject.*Get)(I), I);
-        return Result;
-    }
-
     static void Number(xmlNode *Node, const char *Name, int Value)
     {
         char Text[16];

@@ -1,14 +1,17 @@
 #pragma once
-// A flat hash map from object addresses to ints, for the position and merge
-// look-ups that run once per reference over a whole project. One probe usually
+// A flat hash map from object addresses to ints (positions) or to other objects,
+// for the position and merge look-ups that run once per reference over a whole
+// project. One probe usually
 // touches one cache line, where a node-based map chases two or three pointers.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
-template <class T>
+template <class T, class V = int>
 class TPointerMap {
 public:
     explicit TPointerMap(size_t Expected = 0)
@@ -20,17 +23,17 @@ public:
         FMask = Capacity - 1;
     }
 
-    // Every object of List mapped to its position.
-    template <class Owner>
-    static TPointerMap Positions(const std::vector<std::unique_ptr<Owner>> &List)
+    // Every object ObjectAt(I), 0 <= I < Count, mapped to its position I.
+    template <class TObjectAt>
+    static TPointerMap Positions(int Count, TObjectAt ObjectAt)
     {
-        TPointerMap Result(List.size());
-        for (size_t I = 0; I < List.size(); ++I)
-            Result.Set(List[I].get(), static_cast<int>(I));
+        TPointerMap Result(static_cast<size_t>(std::max(Count, 0)));
+        for (int I = 0; I < Count; ++I)
+            Result.Set(ObjectAt(I), I);
         return Result;
     }
 
-    void Set(const T *Key, int Value)
+    void Set(const T *Key, V Value)
     {
         if ((FCount + 1) * 2 > FSlots.size())
             Grow();
@@ -43,7 +46,7 @@ public:
     }
 
     // The value of Key, or Missing when Key was never set (null is never a key).
-    int Get(const T *Key, int Missing = -1) const
+    V Get(const T *Key, V Missing = NoValue()) const
     {
         if (!Key)
             return Missing;
@@ -59,8 +62,17 @@ public:
 private:
     struct TSlot {
         const T *Key = nullptr;
-        int Value = 0;
+        V Value{};
     };
+
+    // What Get gives for a key never set, unless told otherwise.
+    static constexpr V NoValue()
+    {
+        if constexpr (std::is_pointer_v<V>)
+            return nullptr;
+        else
+            return V(-1);
+    }
 
     static size_t Hash(const T *Key)
     {

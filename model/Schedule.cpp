@@ -1,34 +1,24 @@
 #include "model/Schedule.h"
 
+#include "model/PointerMap.h"
 #include "model/SemObjs.h"
-
-#include <unordered_map>
 
 namespace {
 template <class T>
-std::unordered_map<const T *, int> Positions(int Count, T *(TSemaphoreObject::*Get)(int) const,
-                                             const TSemaphoreObject &Project)
+int PositionOf(const TPointerMap<T> &Map, const T *Object)
 {
-    std::unordered_map<const T *, int> Result;
-    for (int I = 0; I < Count; ++I)
-        Result.emplace((Project.*Get)(I), I);
-    return Result;
-}
-
-template <class T>
-int PositionOf(const std::unordered_map<const T *, int> &Map, const T *Object)
-{
-    auto Found = Map.find(Object);
-    return Found == Map.end() ? ForeignReference : Found->second;
+    return Map.Get(Object, ForeignReference);
 }
 } // namespace
 
 TSchedule ScheduleOf(const TSemaphoreObject &Project)
 {
-    const auto CyclePos = Positions(Project.CycleCount(), &TSemaphoreObject::GetCycle, Project);
-    const auto DayPos = Positions(Project.DayPlanCount(), &TSemaphoreObject::GetDayPlan, Project);
-    const auto WeekPos =
-        Positions(Project.WeekPlanCount(), &TSemaphoreObject::GetWeekPlan, Project);
+    const auto CyclePos = TPointerMap<TCycle>::Positions(
+        Project.CycleCount(), [&](int I) { return Project.GetCycle(I); });
+    const auto DayPos = TPointerMap<TDayPlan>::Positions(
+        Project.DayPlanCount(), [&](int I) { return Project.GetDayPlan(I); });
+    const auto WeekPos = TPointerMap<TWeekPlan>::Positions(
+        Project.WeekPlanCount(), [&](int I) { return Project.GetWeekPlan(I); });
 
     TSchedule Result;
     for (int I = 0; I < Project.CycleCount(); ++I) {

@@ -17,12 +17,29 @@ int RemoveFrom(std::vector<std::unique_ptr<T>> &List, const T *Object)
     return Index;
 }
 
-// Get gives -1 for an object not in the list, so that a reference the position
-// mapping cannot follow ends in the list-index error.
 template <class T>
-TPointerMap<T> PositionsOf(const std::vector<std::unique_ptr<T>> &List)
+using TCopyMap = TPointerMap<T, T *>;
+
+// Each object of From mapped to the object at its position in To: what a copy
+// by list positions makes of every reference.
+template <class T>
+TCopyMap<T> CounterpartsOf(const TOwnedList<T> &From, const TOwnedList<T> &To)
 {
-    return TPointerMap<T>::Positions(List);
+    TCopyMap<T> Result(From.size());
+    for (size_t I = 0; I < From.size() && I < To.size(); ++I)
+        Result.Set(From[I].get(), To[I].get());
+    return Result;
+}
+
+// The copy of Object; a reference the copy cannot follow (none, or an object of
+// no list) ends in the list-index error.
+template <class T>
+T *CopyOf(const TCopyMap<T> &Copy, const T *Object)
+{
+    T *Result = Copy.Get(Object);
+    if (!Result) [[unlikely]]
+        ThrowListIndex(-1);
+    return Result;
 }
 
 // Before the contents of List[I] are walked: starts fetching, a few objects
@@ -154,15 +171,15 @@ std::vector<int> Survivors(const std::vector<std::unique_ptr<T>> &List,
     return Result;
 }
 
-// Each merged object mapped to the position of its survivor; empty when none merges.
+// Each merged object mapped to its survivor; empty when none merges.
 template <class T>
-TPointerMap<T> MergeTargets(const std::vector<std::unique_ptr<T>> &List,
-                            const std::vector<int> &Survivor)
+TCopyMap<T> MergeTargets(const std::vector<std::unique_ptr<T>> &List,
+                         const std::vector<int> &Survivor)
 {
-    TPointerMap<T> Into;
+    TCopyMap<T> Into;
     for (size_t I = 0; I < List.size(); ++I)
         if (Survivor[I] != static_cast<int>(I))
-            Into.Set(List[I].get(), Survivor[I]);
+            Into.Set(List[I].get(), List[static_cast<size_t>(Survivor[I])].get());
     return Into;
 }
 
@@ -340,9 +357,6 @@ bool TSemaphoreObject::Validate() const
 
 void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
 {
-    auto CyclePos = PositionsOf(Source.FCycles);
-    auto DayPlanPos = PositionsOf(Source.FDayPlans);
-    auto WeekPlanPos = PositionsOf(Source.FWeekPlans);
     FCycles.reserve(FCycles.size() + Source.FCycles.size());
     FDayPlans.reserve(FDayPlans.size() + Source.FDayPlans.size());
     FWeekPlans.reserve(FWeekPlans.size() + Source.FWeekPlans.size());
@@ -363,36 +377,37 @@ void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
         if (Cycles[C])
             Cycles[C]->Assign(*Source.FCycles[C]);
     }
-    std::vector<TDayPlan *> DayPlans;
     for (size_t P = 0; P < Source.FDayPlans.size(); ++P) {
         PrefetchNameAhead(Source.FDayPlans, P);
-        DayPlans.push_back(AddDayPlan(Source.FDayPlans[P]->Name()));
+        AddDayPlan(Source.FDayPlans[P]->Name());
     }
-    CopyDayPlanEntries(Source, CyclePos, DayPlans);
-    CopyWeekPlans(Source, DayPlanPos);
+    CopyDayPlanEntries(Source, CounterpartsOf(Source.FCycles, FCycles));
+    CopyWeekPlans(Source, CounterpartsOf(Source.FDayPlans, FDayPlans));
+    const auto WeekPlanCopy = CounterpartsOf(Source.FWeekPlans, FWeekPlans);
     const TYearPlan &Year = *Source.FYearPlan;
     for (int I = 0; I < Year.GetCount(); ++I) {
         const TYearPlanItem *Item = Year.GetItem(I);
-        FYearPlan->AddItem(GetWeekPlan(WeekPlanPos.Get(Item->WeekPlan())), Item->Date());
+        FYearPlan->AddItem(CopyOf(WeekPlanCopy, Item->WeekPlan()), Item->Date());
     }
 }
 
 void TSemaphoreObject::CopyDayPlanEntries(const TSemaphoreObject &Source,
-                                          const TPointerMap<TCycle> &CyclePos,
-                                          const std::vector<TDayPlan *> &DayPlans)
+                                          const TPointerMap<TCycle, TCycle *> &CycleCopy)
 {
     // Each plan goes through the stages below on successive steps, so that every
     // fetch has arrived when the step that needs it comes: the plan, its entries,
-    // the position of each entry's cycle, the usage count of the copied cycle,
-    // and last the copy of the entries.
+    // the copy of each entry's cycle, its usage count, and last the copy of the
+    // entries.
     const auto &From = Source.FDayPlans;
-    const size_t Plans = DayPlans.size();
+    const size_t Plans = From.size();
+    // The copies are the last Plans plans, made empty by Assign.
+    const size_t First = FDayPlans.size() - Plans;
     std::vector<TCycle *> Targets[2];
     auto LookUp = [&](size_t P) {
         std::vector<TCycle *> &Out = Targets[P % 2];
         Out.clear();
         for (int I = 0; I < From[P]->GetCount(); ++I) {
-            Out.push_back(GetCycle(CyclePos.Get(From[P]->CycleAt(I))));
+            Out.push_back(CopyOf(CycleCopy, From[P]->CycleAt(I)));
             Out.back()->PrefetchUsage();
         }
     };
@@ -403,20 +418,21 @@ void TSemaphoreObject::CopyDayPlanEntries(const TSemaphoreObject &Source,
             From[P + 3]->PrefetchContentList();
         for (size_t Ahead = P == 0 ? 0 : 2; Ahead <= 2 && P + Ahead < Plans; ++Ahead)
             for (int I = 0; I < From[P + Ahead]->GetCount(); ++I)
-                CyclePos.Prefetch(From[P + Ahead]->CycleAt(I));
+                CycleCopy.Prefetch(From[P + Ahead]->CycleAt(I));
         if (P == 0)
             LookUp(0);
         if (P + 1 < Plans)
             LookUp(P + 1);
         const std::vector<TCycle *> &Cycles = Targets[P % 2];
-        DayPlans[P]->Reserve(static_cast<int>(Cycles.size()));
+        TDayPlan *Plan = FDayPlans[First + P].get();
+        Plan->Reserve(static_cast<int>(Cycles.size()));
         for (size_t I = 0; I < Cycles.size(); ++I)
-            DayPlans[P]->AddEntry(Cycles[I], From[P]->TimeAt(static_cast<int>(I)));
+            Plan->AddEntry(Cycles[I], From[P]->TimeAt(static_cast<int>(I)));
     }
 }
 
 void TSemaphoreObject::CopyWeekPlans(const TSemaphoreObject &Source,
-                                     const TPointerMap<TDayPlan> &DayPlanPos)
+                                     const TPointerMap<TDayPlan, TDayPlan *> &DayPlanCopy)
 {
     const auto &From = Source.FWeekPlans;
     WalkWeekPlans(
@@ -424,11 +440,11 @@ void TSemaphoreObject::CopyWeekPlans(const TSemaphoreObject &Source,
         [&](size_t W) {
             __builtin_prefetch(From[W]->Name().data());
             for (int Day = 0; Day < DaysInWeek; ++Day)
-                DayPlanPos.Prefetch(From[W]->GetDay(Day));
+                DayPlanCopy.Prefetch(From[W]->GetDay(Day));
         },
         [&](size_t W, int Day) {
             TDayPlan *Plan = From[W]->GetDay(Day);
-            return Plan ? GetDayPlan(DayPlanPos.Get(Plan)) : nullptr;
+            return Plan ? CopyOf(DayPlanCopy, Plan) : nullptr;
         },
         [&](size_t W, const std::array<TDayPlan *, DaysInWeek> &Days) {
             TWeekPlan *Plan = AddWeekPlan(From[W]->Name());
@@ -510,10 +526,7 @@ std::vector<size_t> TSemaphoreObject::MergeEqualCyclesPackingDayPlans()
             for (int I = 0; I < Plan->GetCount(); ++I)
                 Into.Prefetch(Plan->CycleAt(I));
             // The same as ReplaceCycle for each merged cycle, in one walk.
-            Plan->ReplaceCycles([&](const TCycle *Cycle) {
-                int Target = Into.Get(Cycle);
-                return Target >= 0 ? FCycles[Target].get() : nullptr;
-            });
+            Plan->ReplaceCycles([&](const TCycle *Cycle) { return Into.Get(Cycle); });
         }
         Plan->Pack();
         Hashes.push_back(ContentHash(*Plan));
@@ -537,10 +550,7 @@ void TSemaphoreObject::MergeEqualDayPlans(const std::vector<size_t> &Hashes)
                     Plan->PrefetchUsage();
                 }
         },
-        [&](size_t W, int Day) {
-            int Target = Into.Get(FWeekPlans[W]->GetDay(Day));
-            return Target >= 0 ? FDayPlans[Target].get() : nullptr;
-        },
+        [&](size_t W, int Day) { return Into.Get(FWeekPlans[W]->GetDay(Day)); },
         [&](size_t W, const std::array<TDayPlan *, DaysInWeek> &Days) {
             for (int Day = 0; Day < DaysInWeek; ++Day)
                 if (Days[Day])
@@ -557,9 +567,8 @@ void TSemaphoreObject::MergeEqualWeekPlans()
         return;
     for (int I = 0; I < FYearPlan->GetCount(); ++I) {
         TYearPlanItem *Item = FYearPlan->GetItem(I);
-        int Target = Into.Get(Item->WeekPlan());
-        if (Target >= 0)
-            Item->SetWeekPlan(FWeekPlans[Target].get());
+        if (TWeekPlan *Target = Into.Get(Item->WeekPlan()))
+            Item->SetWeekPlan(Target);
     }
     DropMerged(FWeekPlans, Survivor, FModified);
 }

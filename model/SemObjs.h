@@ -53,9 +53,10 @@ private:
     TWeekPlan *AddWeekPlan(const std::string &Name);
     // Parts of Assign: the entries of every day plan (copied already, empty, in
     // DayPlans), then the week plans.
-    void CopyDayPlanEntries(const TSemaphoreObject &Source, const TPointerMap<TCycle> &CyclePos,
-                            const std::vector<TDayPlan *> &DayPlans);
-    void CopyWeekPlans(const TSemaphoreObject &Source, const TPointerMap<TDayPlan> &DayPlanPos);
+    void CopyDayPlanEntries(const TSemaphoreObject &Source,
+                            const TPointerMap<TCycle, TCycle *> &CycleCopy);
+    void CopyWeekPlans(const TSemaphoreObject &Source,
+                       const TPointerMap<TDayPlan, TDayPlan *> &DayPlanCopy);
     // Merges equal cycles and packs every day plan; returns the plans' content hashes.
     std::vector<size_t> MergeEqualCyclesPackingDayPlans();
     void MergeEqualDayPlans(const std::vector<size_t> &Hashes);
