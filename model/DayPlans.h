@@ -108,6 +108,11 @@ public:
 
 private:
     friend class TDayPlanItem;
+    friend class TSemaphoreObject;
+
+    // Drops the entries without releasing their cycles' usage: for the
+    // project's teardown, where the cycles go too.
+    void Abandon() { FEntries.clear(); }
 
     struct TEntry {
         TCycle *Cycle;

@@ -227,17 +227,28 @@ TSemaphoreObject::TSemaphoreObject(const std::string &AFileName) : FFileName(AFi
 
 TSemaphoreObject::~TSemaphoreObject()
 {
-    // Each layer goes while the layer it references still exists, so the usage
-    // counts released on the way always point at live objects.
+    // Each layer goes before the layer it references. The week and day plans let
+    // go of their references without releasing usage counts, which die with
+    // their objects: on large projects that release is a walk over every
+    // reference to objects all over memory.
     FYearPlan.reset();
+    for (size_t W = 0; W < FWeekPlans.size(); ++W) {
+        if (W + 4 < FWeekPlans.size())
+            __builtin_prefetch(FWeekPlans[W + 4].get());
+        FWeekPlans[W]->Abandon();
+        FWeekPlans[W].reset();
+    }
     FWeekPlans.clear();
     for (size_t P = 0; P < FDayPlans.size(); ++P) {
-        PrefetchAhead(FDayPlans, P);
+        if (P + 4 < FDayPlans.size())
+            __builtin_prefetch(FDayPlans[P + 4].get());
+        FDayPlans[P]->Abandon();
         FDayPlans[P].reset();
     }
     FDayPlans.clear();
     for (size_t C = 0; C < FCycles.size(); ++C) {
-        PrefetchAhead(FCycles, C);
+        if (C + 4 < FCycles.size())
+            __builtin_prefetch(FCycles[C + 4].get());
         FCycles[C].reset();
     }
     FCycles.clear();

@@ -46,7 +46,12 @@ public:
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
 
 private:
+    friend class TSemaphoreObject;
+
     void Changed() { Fire(FOnChange, this); }
+    // Drops the references to day plans without releasing their usage: for the
+    // project's teardown, where the day plans go too.
+    void Abandon() { FDays.fill(nullptr); }
 
     // What walks over whole projects read comes first, in the object's first cache line.
     int FUsageCount = 0;
