@@ -230,25 +230,27 @@ TSemaphoreObject::~TSemaphoreObject()
     // Each layer goes before the layer it references. The week and day plans let
     // go of their references without releasing usage counts, which die with
     // their objects: on large projects that release is a walk over every
-    // reference to objects all over memory.
+    // reference to objects all over memory. Each list goes from its end: the
+    // heap hands freed blocks back newest first, so the next project made (the
+    // copy of every export) gets its objects in ascending order, side by side.
     FYearPlan.reset();
-    for (size_t W = 0; W < FWeekPlans.size(); ++W) {
-        if (W + 4 < FWeekPlans.size())
-            __builtin_prefetch(FWeekPlans[W + 4].get());
+    for (size_t W = FWeekPlans.size(); W-- > 0;) {
+        if (W >= 4)
+            __builtin_prefetch(FWeekPlans[W - 4].get());
         FWeekPlans[W]->Abandon();
         FWeekPlans[W].reset();
     }
     FWeekPlans.clear();
-    for (size_t P = 0; P < FDayPlans.size(); ++P) {
-        if (P + 4 < FDayPlans.size())
-            __builtin_prefetch(FDayPlans[P + 4].get());
+    for (size_t P = FDayPlans.size(); P-- > 0;) {
+        if (P >= 4)
+            __builtin_prefetch(FDayPlans[P - 4].get());
         FDayPlans[P]->Abandon();
         FDayPlans[P].reset();
     }
     FDayPlans.clear();
-    for (size_t C = 0; C < FCycles.size(); ++C) {
-        if (C + 4 < FCycles.size())
-            __builtin_prefetch(FCycles[C + 4].get());
+    for (size_t C = FCycles.size(); C-- > 0;) {
+        if (C >= 4)
+            __builtin_prefetch(FCycles[C - 4].get());
         FCycles[C].reset();
     }
     FCycles.clear();
