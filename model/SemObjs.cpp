@@ -529,15 +529,21 @@ std::vector<size_t> TSemaphoreObject::MergeEqualCyclesPackingDayPlans()
     // Re-pointing a plan's entries, packing it and hashing it for the next merge
     // touch the same entries: one walk per plan instead of three over the whole
     // project. Each step sees what it would after the whole previous step, since
-    // a plan's own entries are all that it depends on.
+    // a plan's own entries are all that it depends on. Fetched ahead: the plan,
+    // its entries, the map slots of their cycles; not the cycles' usage counts,
+    // which only the few entries that move or are packed away need.
     std::vector<size_t> Hashes;
     Hashes.reserve(FDayPlans.size());
     for (size_t P = 0; P < FDayPlans.size(); ++P) {
         TDayPlan *Plan = FDayPlans[P].get();
-        PrefetchAhead(FDayPlans, P);
+        if (P + 3 < FDayPlans.size())
+            __builtin_prefetch(FDayPlans[P + 3].get());
+        if (P + 2 < FDayPlans.size())
+            FDayPlans[P + 2]->PrefetchContentList();
         if (!Into.Empty()) {
-            for (int I = 0; I < Plan->GetCount(); ++I)
-                Into.Prefetch(Plan->CycleAt(I));
+            if (P + 1 < FDayPlans.size())
+                for (int I = 0; I < FDayPlans[P + 1]->GetCount(); ++I)
+                    Into.Prefetch(FDayPlans[P + 1]->CycleAt(I));
             // The same as ReplaceCycle for each merged cycle, in one walk.
             Plan->ReplaceCycles([&](const TCycle *Cycle) { return Into.Get(Cycle); });
         }
