@@ -21,6 +21,7 @@ public:
             Capacity *= 2;
         FSlots.assign(Capacity, TSlot{});
         FMask = Capacity - 1;
+        FShift = 64 - __builtin_ctzll(Capacity);
     }
 
     // Every object ObjectAt(I), 0 <= I < Count, mapped to its position I.
@@ -55,7 +56,7 @@ public:
     }
 
     // Starts fetching the slot of Key, for a Get soon after.
-    void Prefetch(const T *Key) const { __builtin_prefetch(&FSlots[Hash(Key) & FMask]); }
+    void Prefetch(const T *Key) const { __builtin_prefetch(&FSlots[Hash(Key)]); }
 
     bool Empty() const { return FCount == 0; }
 
@@ -74,16 +75,17 @@ private:
             return V(-1);
     }
 
-    static size_t Hash(const T *Key)
+    // Fibonacci hashing: the top bits of the product depend on every bit of the
+    // address, so the aligned, evenly spaced addresses of heap objects spread.
+    size_t Hash(const T *Key) const
     {
-        // Fibonacci hashing spreads the aligned low bits of heap addresses.
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(Key) >> 4) *
-                                   0x9e3779b97f4a7c15ULL >> 20);
+        return static_cast<size_t>(reinterpret_cast<uintptr_t>(Key) * 0x9e3779b97f4a7c15ULL >>
+                                   FShift);
     }
 
     TSlot &Probe(const T *Key)
     {
-        size_t I = Hash(Key) & FMask;
+        size_t I = Hash(Key);
         while (FSlots[I].Key && FSlots[I].Key != Key)
             I = (I + 1) & FMask;
         return FSlots[I];
@@ -95,6 +97,7 @@ private:
         Old.swap(FSlots);
         FSlots.assign(Old.size() * 2, TSlot{});
         FMask = FSlots.size() - 1;
+        FShift = 64 - __builtin_ctzll(FSlots.size());
         for (const TSlot &Slot : Old)
             if (Slot.Key)
                 Probe(Slot.Key) = Slot;
@@ -102,5 +105,7 @@ private:
 
     std::vector<TSlot> FSlots;
     size_t FMask = 0;
+    // 64 - log2 of the capacity: the bits of the product that pick the slot.
+    int FShift = 60;
     size_t FCount = 0;
 };
