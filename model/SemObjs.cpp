@@ -378,7 +378,9 @@ void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
     // at a time, but the new objects lie side by side in memory, so the usage
     // counts that every copied reference updates stay in cache on large projects.
     // Every walk over the source fetches a few objects ahead, as on projects
-    // larger than the cache each would otherwise wait for memory.
+    // larger than the cache each would otherwise wait for memory. A day plan's
+    // entry array is made with the plan: the walks of Optimize read a plan and
+    // then its entries, and find both in one stretch of memory.
     std::vector<TCycle *> Cycles;
     for (size_t C = 0; C < Source.FCycles.size(); ++C) {
         PrefetchNameAhead(Source.FCycles, C);
@@ -392,7 +394,7 @@ void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
     }
     for (size_t P = 0; P < Source.FDayPlans.size(); ++P) {
         PrefetchNameAhead(Source.FDayPlans, P);
-        AddDayPlan(Source.FDayPlans[P]->Name());
+        AddDayPlan(Source.FDayPlans[P]->Name())->Reserve(Source.FDayPlans[P]->GetCount());
     }
     CopyDayPlanEntries(Source, CounterpartsOf(Source.FCycles, FCycles));
     CopyWeekPlans(Source, CounterpartsOf(Source.FDayPlans, FDayPlans));
@@ -413,7 +415,8 @@ void TSemaphoreObject::CopyDayPlanEntries(const TSemaphoreObject &Source,
     // entries.
     const auto &From = Source.FDayPlans;
     const size_t Plans = From.size();
-    // The copies are the last Plans plans, made empty by Assign.
+    // The copies are the last Plans plans, made empty (with room for their
+    // entries) by Assign.
     const size_t First = FDayPlans.size() - Plans;
     std::vector<TCycle *> Targets[2];
     auto LookUp = [&](size_t P) {
@@ -438,7 +441,6 @@ void TSemaphoreObject::CopyDayPlanEntries(const TSemaphoreObject &Source,
             LookUp(P + 1);
         const std::vector<TCycle *> &Cycles = Targets[P % 2];
         TDayPlan *Plan = FDayPlans[First + P].get();
-        Plan->Reserve(static_cast<int>(Cycles.size()));
         for (size_t I = 0; I < Cycles.size(); ++I)
             Plan->AddEntry(Cycles[I], From[P]->TimeAt(static_cast<int>(I)));
     }
