@@ -104,10 +104,7 @@ void TCycle::MovePhase(int CurIndex, int NewIndex)
 TPhase *TCycle::GetPhase(int Index) const
 {
     CheckListIndex(Index, GetPhaseCount());
-    int32_t &Handle = FPhases[Index].Handle;
-    if (Handle == THandleTable<TPhase>::None)
-        Handle = FHandles.Add(std::unique_ptr<TPhase>(new TPhase(const_cast<TCycle *>(this), Index)));
-    return FHandles.Get(Handle);
+    return FHandles.Of(FPhases[Index].Handle, const_cast<TCycle *>(this), Index);
 }
 
 int TCycle::IndexOfPhase(const TPhase *Phase) const
@@ -210,7 +207,7 @@ void TCycle::SetPhaseValue(int Index, uint8_t TPhaseEntry::*Field, uint8_t Value
         return;
     Entry.*Field = Value;
     if (!Entry.Silent)
-        PhaseChanged(HandleOf(Entry));
+        PhaseChanged(FHandles.Find(Entry.Handle));
 }
 
 void TCycle::PhaseChanged(TObject *)

@@ -169,11 +169,6 @@ private:
     void SetPhaseValue(int Index, uint8_t TPhaseEntry::*Field, uint8_t Value);
     // Tells the handles of phases From .. To-1 where their phases now are.
     void Renumber(size_t From, size_t To) { FHandles.Renumber(FPhases, From, To); }
-    // The phase's handle if one was made, else nullptr.
-    TPhase *HandleOf(const TPhaseEntry &Entry) const
-    {
-        return Entry.Handle == THandleTable<TPhase>::None ? nullptr : FHandles.Get(Entry.Handle);
-    }
 
     // What walks over whole projects read comes first, in the object's first cache line.
     int FUsageCount = 0;

@@ -110,11 +110,7 @@ void TDayPlan::DeleteItem(int Index)
 TDayPlanItem *TDayPlan::GetItem(int Index) const
 {
     CheckListIndex(Index, GetCount());
-    int32_t &Handle = FEntries[Index].Handle;
-    if (Handle == THandleTable<TDayPlanItem>::None)
-        Handle = FHandles.Add(
-            std::unique_ptr<TDayPlanItem>(new TDayPlanItem(const_cast<TDayPlan *>(this), Index)));
-    return FHandles.Get(Handle);
+    return FHandles.Of(FEntries[Index].Handle, const_cast<TDayPlan *>(this), Index);
 }
 
 int TDayPlan::IndexOf(const TDayPlanItem *AItem) const

@@ -17,6 +17,17 @@ public:
 
     bool Empty() const { return !FStore || FStore->Slots.size() == FStore->Free.size(); }
     T *Get(int32_t Slot) const { return FStore->Slots[static_cast<size_t>(Slot)].get(); }
+    // The handle in Slot, or nullptr while its entry has none.
+    T *Find(int32_t Slot) const { return Slot == None ? nullptr : Get(Slot); }
+
+    // The handle of the entry at Index of Owner, made (and its slot set) on first request.
+    template <class TOwner>
+    T *Of(int32_t &Slot, TOwner *Owner, int Index)
+    {
+        if (Slot == None)
+            Slot = Add(std::unique_ptr<T>(new T(Owner, Index)));
+        return Get(Slot);
+    }
 
     // Keeps Handle; its slot, for the entry to hold.
     int32_t Add(std::unique_ptr<T> Handle)
