@@ -35,20 +35,23 @@ void TDayPlan::SetName(const std::string &Value)
     Changed();
 }
 
+size_t TDayPlan::PlaceFor(TTimeOfDay ATime) const
+{
+    // Entries mostly arrive in order (file, copy): appending is then what the
+    // binary search would choose.
+    if (FEntries.empty() || !(ATime < FEntries.back().Time))
+        return FEntries.size();
+    auto Place = std::upper_bound(FEntries.begin(), FEntries.end(), ATime,
+                                  [](TTimeOfDay Time, const TEntry &E) { return Time < E.Time; });
+    return static_cast<size_t>(Place - FEntries.begin());
+}
+
 size_t TDayPlan::InsertEntry(TCycle *ACycle, TTimeOfDay ATime)
 {
     if (ACycle)
         ACycle->IncUsage();
-    // Entries mostly arrive in order (file, copy): appending is then what the
-    // binary search would choose.
-    if (FEntries.empty() || !(ATime < FEntries.back().Time)) {
-        FEntries.push_back({ACycle, ATime});
-        return FEntries.size() - 1;
-    }
-    auto Place = std::upper_bound(FEntries.begin(), FEntries.end(), ATime,
-                                  [](TTimeOfDay Time, const TEntry &E) { return Time < E.Time; });
-    const size_t Index = static_cast<size_t>(Place - FEntries.begin());
-    FEntries.insert(Place, {ACycle, ATime});
+    const size_t Index = PlaceFor(ATime);
+    FEntries.insert(FEntries.begin() + static_cast<std::ptrdiff_t>(Index), {ACycle, ATime});
     Renumber(Index + 1, FEntries.size());
     return Index;
 }
@@ -254,10 +257,8 @@ void TDayPlan::SetEntryTime(int Index, TTimeOfDay Value)
     TEntry Entry = std::move(FEntries[Index]);
     Entry.Time = Value;
     FEntries.erase(FEntries.begin() + Index);
-    auto Place = std::upper_bound(FEntries.begin(), FEntries.end(), Value,
-                                  [](TTimeOfDay Time, const TEntry &E) { return Time < E.Time; });
-    const size_t NewIndex = static_cast<size_t>(Place - FEntries.begin());
-    FEntries.insert(Place, std::move(Entry));
+    const size_t NewIndex = PlaceFor(Value);
+    FEntries.insert(FEntries.begin() + static_cast<std::ptrdiff_t>(NewIndex), std::move(Entry));
     Renumber(std::min(NewIndex, static_cast<size_t>(Index)),
              std::max(NewIndex, static_cast<size_t>(Index)) + 1);
     Changed();

@@ -121,6 +121,8 @@ private:
         mutable int32_t Handle = THandleTable<TDayPlanItem>::None;
     };
 
+    // Where an entry of time ATime goes: behind every entry that is not later.
+    size_t PlaceFor(TTimeOfDay ATime) const;
     // Puts the entry in time order, behind entries of equal time; its position.
     size_t InsertEntry(TCycle *ACycle, TTimeOfDay ATime);
     void SetEntryCycle(int Index, TCycle *Value);

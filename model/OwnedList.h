@@ -19,23 +19,16 @@ void PrefetchList(const std::vector<E> &List)
         __builtin_prefetch(Data + Offset);
 }
 
-// Position of the element whose Object(element) is Object, or -1 (also for
-// nullptr). Addresses are compared, never followed.
-template <class E, class T, class TObjectOf>
-int IndexIn(const std::vector<E> &List, const T *Object, TObjectOf ObjectOf)
+// Position of Object, or -1 (also for nullptr). Addresses are compared, never followed.
+template <class T>
+int IndexIn(const TOwnedList<T> &List, const T *Object)
 {
     if (!Object)
         return -1;
     for (size_t I = 0; I < List.size(); ++I)
-        if (ObjectOf(List[I]) == Object)
+        if (List[I].get() == Object)
             return static_cast<int>(I);
     return -1;
-}
-
-template <class T>
-int IndexIn(const TOwnedList<T> &List, const T *Object)
-{
-    return IndexIn(List, Object, [](const std::unique_ptr<T> &Owned) { return Owned.get(); });
 }
 
 // Puts Item behind every entry that is not greater, keeping the list sorted.
