@@ -1,13 +1,12 @@
 #pragma once
 // A flat hash map from object addresses to ints (positions) or to other objects,
 // for the position and merge look-ups that run once per reference over a whole
-// project. One probe usually
-// touches one cache line, where a node-based map chases two or three pointers.
+// project. One probe usually touches one cache line, where a node-based map
+// chases two or three pointers.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <type_traits>
 #include <vector>
 
