@@ -170,7 +170,7 @@ bool TDayPlan::IsTimeFree(const TDayPlanItem *AItem, TTimeOfDay ATime) const
 {
     const int Own = IndexOf(AItem);
     for (size_t I = 0; I < FEntries.size(); ++I)
-        if (FEntries[I].Time == ATime && (!AItem || static_cast<int>(I) != Own))
+        if (FEntries[I].Time == ATime && static_cast<int>(I) != Own)
             return false;
     return true;
 }

@@ -18,9 +18,7 @@ public:
         size_t Capacity = 16;
         while (Capacity < Expected * 2)
             Capacity *= 2;
-        FSlots.assign(Capacity, TSlot{});
-        FMask = Capacity - 1;
-        FShift = 64 - __builtin_ctzll(Capacity);
+        Allocate(Capacity);
     }
 
     // Every object ObjectAt(I), 0 <= I < Count, mapped to its position I.
@@ -90,13 +88,19 @@ private:
         return FSlots[I];
     }
 
+    // Capacity empty slots (a power of two), with the mask and shift that go with it.
+    void Allocate(size_t Capacity)
+    {
+        FSlots.assign(Capacity, TSlot{});
+        FMask = Capacity - 1;
+        FShift = 64 - __builtin_ctzll(Capacity);
+    }
+
     void Grow()
     {
         std::vector<TSlot> Old;
         Old.swap(FSlots);
-        FSlots.assign(Old.size() * 2, TSlot{});
-        FMask = FSlots.size() - 1;
-        FShift = 64 - __builtin_ctzll(FSlots.size());
+        Allocate(Old.size() * 2);
         for (const TSlot &Slot : Old)
             if (Slot.Key)
                 Probe(Slot.Key) = Slot;

@@ -214,6 +214,20 @@ void WalkWeekPlans(size_t Count, TWeek Week, TPrefetch Prefetch, TLookUp LookUp,
     }
 }
 
+// Frees List's objects from its end, fetching each a few steps ahead; Before(Object)
+// runs on each just before it goes.
+template <class T, class TBefore>
+void FreeFromEnd(TOwnedList<T> &List, TBefore Before)
+{
+    for (size_t I = List.size(); I-- > 0;) {
+        if (I >= 4)
+            __builtin_prefetch(List[I - 4].get());
+        Before(*List[I]);
+        List[I].reset();
+    }
+    List.clear();
+}
+
 } // namespace
 
 TSemaphoreObject::TSemaphoreObject(const std::string &AFileName) : FFileName(AFileName)
@@ -234,26 +248,9 @@ TSemaphoreObject::~TSemaphoreObject()
     // heap hands freed blocks back newest first, so the next project made (the
     // copy of every export) gets its objects in ascending order, side by side.
     FYearPlan.reset();
-    for (size_t W = FWeekPlans.size(); W-- > 0;) {
-        if (W >= 4)
-            __builtin_prefetch(FWeekPlans[W - 4].get());
-        FWeekPlans[W]->Abandon();
-        FWeekPlans[W].reset();
-    }
-    FWeekPlans.clear();
-    for (size_t P = FDayPlans.size(); P-- > 0;) {
-        if (P >= 4)
-            __builtin_prefetch(FDayPlans[P - 4].get());
-        FDayPlans[P]->Abandon();
-        FDayPlans[P].reset();
-    }
-    FDayPlans.clear();
-    for (size_t C = FCycles.size(); C-- > 0;) {
-        if (C >= 4)
-            __builtin_prefetch(FCycles[C - 4].get());
-        FCycles[C].reset();
-    }
-    FCycles.clear();
+    FreeFromEnd(FWeekPlans, [](TWeekPlan &Plan) { Plan.Abandon(); });
+    FreeFromEnd(FDayPlans, [](TDayPlan &Plan) { Plan.Abandon(); });
+    FreeFromEnd(FCycles, [](TCycle &) {});
 }
 
 TNotifyEvent TSemaphoreObject::Handler()

@@ -51,8 +51,8 @@ private:
     TCycle *AddCycle(const std::string &Name);
     TDayPlan *AddDayPlan(const std::string &Name);
     TWeekPlan *AddWeekPlan(const std::string &Name);
-    // Parts of Assign: the entries of every day plan (copied already, empty, in
-    // DayPlans), then the week plans.
+    // Parts of Assign: the entries of every day plan (made already, empty, as the
+    // last plans of the list), then the week plans.
     void CopyDayPlanEntries(const TSemaphoreObject &Source,
                             const TPointerMap<TCycle, TCycle *> &CycleCopy);
     void CopyWeekPlans(const TSemaphoreObject &Source,
