@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int MinutesPerDay = 24 * 60;
 // Every pair of day of the year and weekday repeats within this many days, so
 // a walk back that finds no switch point by then never will.
 constexpr int LongestWalkBack = DaysInPlanYear * DaysInWeek + 1;
@@ -244,7 +243,6 @@ void ForEachCalendarDay(const std::function<void(const TCalendarDay &)> &Visit)
         Visit({3, 1, WeekDay, false});
 }
 
-namespace {
 bool SameOutcome(const TResolver &A, const TResolution &RA, const TResolver &B,
                  const TResolution &RB)
 {
@@ -252,7 +250,30 @@ bool SameOutcome(const TResolver &A, const TResolution &RA, const TResolver &B,
         return false;
     return !RA.Defined() || A.RunAt(RA) == B.RunAt(RB);
 }
-} // namespace
+
+void CompareDay(const TResolver &A, const TResolver &B, const TCalendarDay &Date,
+                std::vector<TDayPiece> &PA, std::vector<TDayPiece> &PB,
+                const std::function<bool(int, int, const TResolution &, const TResolution &)> &Visit)
+{
+    // Outcomes change only where a piece of either side begins, so the spans
+    // between those minutes cover every minute of the day.
+    A.ResolveWholeDay(Date, PA);
+    B.ResolveWholeDay(Date, PB);
+    size_t IA = 0, IB = 0;
+    while (IA < PA.size() || IB < PB.size()) {
+        const int MA = IA < PA.size() ? PA[IA].Minute : MinutesPerDay;
+        const int MB = IB < PB.size() ? PB[IB].Minute : MinutesPerDay;
+        const int Minute = std::min(MA, MB);
+        if (MA == Minute)
+            ++IA;
+        if (MB == Minute)
+            ++IB;
+        const int NA = IA < PA.size() ? PA[IA].Minute : MinutesPerDay;
+        const int NB = IB < PB.size() ? PB[IB].Minute : MinutesPerDay;
+        if (!Visit(Minute, std::min(NA, NB), PA[IA - 1].Resolution, PB[IB - 1].Resolution))
+            return;
+    }
+}
 
 TComparison CompareSchedules(const TResolver &A, const TResolver &B)
 {
@@ -263,30 +284,17 @@ TComparison CompareSchedules(const TResolver &A, const TResolver &B)
             return;
         ++Result.Days;
         Result.Minutes += MinutesPerDay;
-        // Outcomes change only where a piece of either side begins, so comparing
-        // at those minutes compares every minute of the day.
-        A.ResolveWholeDay(Date, PA);
-        B.ResolveWholeDay(Date, PB);
-        size_t IA = 0, IB = 0;
-        while (IA < PA.size() || IB < PB.size()) {
-            const int MA = IA < PA.size() ? PA[IA].Minute : MinutesPerDay;
-            const int MB = IB < PB.size() ? PB[IB].Minute : MinutesPerDay;
-            const int Minute = std::min(MA, MB);
-            if (MA == Minute)
-                ++IA;
-            if (MB == Minute)
-                ++IB;
-            const TResolution &RA = PA[IA - 1].Resolution;
-            const TResolution &RB = PB[IB - 1].Resolution;
-            if (!SameOutcome(A, RA, B, RB)) {
-                Result.Identical = false;
-                Result.Date = Date;
-                Result.Time = TTimeOfDay::FromMinutes(Minute);
-                Result.A = RA;
-                Result.B = RB;
-                return;
-            }
-        }
+        CompareDay(A, B, Date, PA, PB,
+                   [&](int Start, int, const TResolution &RA, const TResolution &RB) {
+                       if (SameOutcome(A, RA, B, RB))
+                           return true;
+                       Result.Identical = false;
+                       Result.Date = Date;
+                       Result.Time = TTimeOfDay::FromMinutes(Start);
+                       Result.A = RA;
+                       Result.B = RB;
+                       return false;
+                   });
     });
     return Result;
 }

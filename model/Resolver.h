@@ -58,6 +58,8 @@ struct TResolution {
     bool Defined() const { return Undefined == TUndefined::None; }
 };
 
+constexpr int MinutesPerDay = 24 * 60;
+
 // One piece of a day: the resolution holds from Minute until the next piece.
 struct TDayPiece {
     int Minute = 0;
@@ -95,6 +97,19 @@ private:
 // The days over which two schedules are compared: every day of a leap year with
 // every weekday, and 1 March of a common year (which follows 28 February).
 void ForEachCalendarDay(const std::function<void(const TCalendarDay &)> &Visit);
+
+// Whether two resolutions run the same: both undefined, or both defined with
+// cycles of equal phases, durations and offset, whatever their names or positions.
+bool SameOutcome(const TResolver &A, const TResolution &RA, const TResolver &B,
+                 const TResolution &RB);
+
+// One day of both sides as spans in which neither side's resolution changes:
+// Visit(Start, End, RA, RB) for minutes Start to End (exclusive, up to 1440), in
+// order, until it returns false. PA and PB are storage reused across days.
+void CompareDay(const TResolver &A, const TResolver &B, const TCalendarDay &Date,
+                std::vector<TDayPiece> &PA, std::vector<TDayPiece> &PB,
+                const std::function<bool(int Start, int End, const TResolution &RA,
+                                         const TResolution &RB)> &Visit);
 
 // The first moment at which two schedules run different cycles, or where one is
 // defined and the other not.
