@@ -1,60 +1,23 @@
 #include "ChainText.h"
 
-#include "model/Cycles.h"
-
-#include <cstdio>
-
 namespace {
 
-const char *const MonthsGenitive[12] = {"января", "февраля", "марта", "апреля",
-                                        "мая", "июня", "июля", "августа",
-                                        "сентября", "октября", "ноября", "декабря"};
-const char *const WeekDays[7] = {"понедельник", "вторник", "среда", "четверг",
-                                 "пятница", "суббота", "воскресенье"};
 const char *const Carried = " (перенесено)";
-
-std::string DateText(int Day, int Month)
-{
-    char Buffer[8];
-    std::snprintf(Buffer, sizeof Buffer, "%02d ", Day);
-    return Buffer + std::string(MonthsGenitive[Month - 1]);
-}
-
-std::string Named(const std::string &Name, int Position)
-{
-    if (!Name.empty())
-        return "«" + Name + "»";
-    // Appended rather than "#" + ..., which GCC 12 -O3 misreads as an overlapping copy.
-    std::string Result = "#";
-    Result += std::to_string(Position);
-    return Result;
-}
 
 std::string WeekPlanText(const TSchedule &S, int Position)
 {
-    return "недельный план " + Named(S.WeekPlans[Position].Name, Position);
+    return "недельный план " + NamedText(S.WeekPlans[Position].Name, Position);
 }
 
 std::string DayPlanText(const TSchedule &S, int Position)
 {
-    return "суточный план " + Named(S.DayPlans[Position].Name, Position);
+    return "суточный план " + NamedText(S.DayPlans[Position].Name, Position);
 }
 
 std::string CycleText(const TSchedule &S, int Position)
 {
     const TScheduleCycle &Cycle = S.Cycles[Position];
-    std::string Text = "цикл " + Named(Cycle.Name, Position) + ": смещение " +
-                       std::to_string(Cycle.Offset) + " с;";
-    int Length = 0;
-    for (size_t K = 0; K < Cycle.Phases.size(); ++K) {
-        const TSchedulePhase &Phase = Cycle.Phases[K];
-        Text += (K ? ", " : " ") + PhaseName(Phase.PhaseNo) + " " +
-                std::to_string(Phase.Duration) + " с";
-        Length += Phase.Duration;
-    }
-    if (Cycle.Phases.empty())
-        Text += " фаз нет";
-    return Text + " (длина " + std::to_string(Length) + " с)";
+    return "цикл " + NamedText(Cycle.Name, Position) + ": " + CycleContentText(Cycle);
 }
 
 std::string YearLine(const TSchedule &S, const TDayLinks &L)
@@ -71,11 +34,11 @@ std::string YearLine(const TSchedule &S, const TDayLinks &L)
 
 std::string SlotLine(const TSchedule &S, const TDayLinks &L)
 {
-    std::string Text = WeekPlanText(S, L.WeekPlan) + ", " + WeekDays[L.Date.WeekDay];
+    std::string Text = WeekPlanText(S, L.WeekPlan) + ", " + WeekDayName(L.Date.WeekDay);
     if (L.Undefined == TUndefined::NoEarlierDay)
         return Text + ": день не назначен, и раньше на этой неделе нет назначенного дня";
     if (L.SlotCarried)
-        Text += ": день не назначен, действует " + std::string(WeekDays[L.SlotDay]) + Carried;
+        Text += ": день не назначен, действует " + std::string(WeekDayName(L.SlotDay)) + Carried;
     if (L.DayPlan >= 0 && L.DayPlan < static_cast<int>(S.DayPlans.size()))
         Text += " → " + DayPlanText(S, L.DayPlan);
     return Text;
@@ -94,16 +57,6 @@ std::string DayLine(const TSchedule &S, const TDayLinks &L)
 }
 
 } // namespace
-
-const char *WeekDayName(TWeekDay Day)
-{
-    return WeekDays[Day];
-}
-
-std::string DayText(const TCalendarDay &Date)
-{
-    return DateText(Date.Day, Date.Month) + ", " + WeekDays[Date.WeekDay];
-}
 
 std::vector<std::string> ChainLines(const TResolver &Resolver, const TResolution &R)
 {
@@ -151,9 +104,9 @@ std::string UndefinedText(const TResolver &Resolver, const TResolution &R)
     case TUndefined::NoYearEntries:
         return "в годовом плане нет ни одной записи";
     case TUndefined::NoEarlierDay: {
-        std::string Text = "в недельном плане " + Named(S.WeekPlans[Where.WeekPlan].Name,
+        std::string Text = "в недельном плане " + NamedText(S.WeekPlans[Where.WeekPlan].Name,
                                                          Where.WeekPlan) +
-                           " не назначен ни этот день (" + WeekDays[Where.Date.WeekDay] +
+                           " не назначен ни этот день (" + WeekDayName(Where.Date.WeekDay) +
                            "), ни более ранние дни недели";
         if (R.SwitchCarried)
             Text = std::string("до первого переключения действует переключение ") +

@@ -2,15 +2,10 @@
 // Russian text of a resolution chain (year entry, week day, switch point, cycle),
 // shared by the companion's `at` and `verify`.
 
-#include "model/Resolver.h"
+#include "model/PlanText.h"
 
 #include <string>
 #include <vector>
-
-// "16 декабря, среда"
-std::string DayText(const TCalendarDay &Date);
-// "понедельник" .. "воскресенье" for 0 .. 6
-const char *WeekDayName(TWeekDay Day);
 
 // The chain as lines, each link marked where it was carried over. Objects
 // without a name (an image's) are shown by their position, "#3".

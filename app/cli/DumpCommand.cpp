@@ -3,13 +3,12 @@
 
 #include "files/ImageDecoder.h"
 #include "model/Cycles.h"
+#include "model/PlanText.h"
 
 #include <cstdio>
 #include <iostream>
 
 namespace {
-
-const char *const DayNames[7] = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
 
 std::string Format(const char *Pattern, int A, int B)
 {
@@ -42,7 +41,7 @@ void Print(const TDecodedImage &Image, std::ostream &Out)
         Out << Ref("Недельный план", static_cast<int>(I), Plan.Offset)
             << ", дней: " << Plan.Days.size() << "\n";
         for (const auto &Day : Plan.Days)
-            Out << "  " << DayNames[Day.Day] << "  "
+            Out << "  " << WeekDayShortName(Day.Day) << "  "
                 << Ref("суточный план", Day.DayPlan, Day.DayPlanOffset) << "\n";
     }
     for (size_t I = 0; I < Image.DayPlans.size(); ++I) {
@@ -62,7 +61,7 @@ void Print(const TDecodedImage &Image, std::ostream &Out)
     }
 }
 
-int Dump(const std::vector<std::string> &Args)
+int Dump(const TCliCall &Args)
 {
     TDecodedImage Image;
     try {
