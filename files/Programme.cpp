@@ -1,0 +1,48 @@
+#include "files/Programme.h"
+
+#include "files/AtomicFile.h"
+#include "files/FileErrors.h"
+#include "files/ImageSchedule.h"
+#include "files/ProjectFile.h"
+
+namespace {
+
+// An image's header holds the constants 1 and 0 in its third and fourth bytes,
+// where a project file has XML text.
+bool LooksLikeImage(const std::string &Bytes)
+{
+    return Bytes.size() >= 4 && Bytes[2] == 1 && Bytes[3] == 0;
+}
+
+bool LooksLikeXml(const std::string &Bytes)
+{
+    size_t At = Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (At < Bytes.size() && (Bytes[At] == ' ' || Bytes[At] == '\t' || Bytes[At] == '\r' ||
+                                 Bytes[At] == '\n'))
+        ++At;
+    return At < Bytes.size() && Bytes[At] == '<';
+}
+
+} // namespace
+
+TProgramme ReadProgramme(const std::string &FileName)
+{
+    TProgramme Result;
+    Result.FileName = FileName;
+    const std::string Bytes = ReadWholeFile(FileName, MaxProjectFileSize);
+    if (LooksLikeImage(Bytes)) {
+        Result.Image = true;
+        try {
+            const auto *Data = reinterpret_cast<const uint8_t *>(Bytes.data());
+            Result.Schedule = ScheduleOf(DecodeFlashImage({Data, Bytes.size()}));
+        } catch (const EImageError &E) {
+            throw EImageError("Файл " + Quoted(FileName) + ": " + E.what());
+        }
+    } else if (LooksLikeXml(Bytes)) {
+        Result.Schedule = ScheduleOf(*ReadProjectFromMemory(Bytes, FileName));
+    } else {
+        throw EFileError("Файл " + Quoted(FileName) +
+                         " не является ни проектом (.ypp), ни прошивкой (.yp1)");
+    }
+    return Result;
+}
