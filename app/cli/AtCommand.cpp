@@ -35,7 +35,7 @@ bool Parse(const std::string &Text, const char *Pattern, int &A, int &B, int &C)
     return true;
 }
 
-int At(const std::vector<std::string> &Args)
+int At(const TCliCall &Args)
 {
     int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Unused = 0;
     TCalendarDay Date;

@@ -3,12 +3,23 @@
 // a static TRegisterCommand, so a new command touches nothing else.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum TExitCode : int {
     ExitOk = 0,
     ExitRefused = 1, // the project or image is not accepted, or a file failed
+    ExitDiffers = 1, // diff: the two programmes run differently
     ExitUsage = 2,   // a wrong call
+};
+
+// One call of a command: its arguments in order and the options given with them.
+struct TCliCall {
+    std::vector<std::string> Arguments;
+    std::vector<std::string> Options;
+
+    const std::string &operator[](size_t Index) const { return Arguments[Index]; }
+    bool Has(std::string_view Option) const;
 };
 
 struct TCliCommand {
@@ -19,7 +30,10 @@ struct TCliCommand {
     size_t ArgumentCount;
     // Runs with exactly ArgumentCount arguments. Model and file errors may
     // propagate: the dispatcher reports them on stderr and exits with ExitRefused.
-    int (*Run)(const std::vector<std::string> &Arguments);
+    int (*Run)(const TCliCall &Call);
+    // Options the command takes besides its arguments ("--json"), given anywhere
+    // after its name; any other word starting with "--" is a wrong call.
+    std::vector<const char *> Options = {};
 };
 
 class TRegisterCommand {

@@ -8,7 +8,7 @@
 
 namespace {
 
-int Export(const std::vector<std::string> &Args)
+int Export(const TCliCall &Args)
 {
     auto Project = ReadProject(Args[0]);
     ExportFlashImage(*Project, Args[1]);

@@ -7,7 +7,7 @@
 
 namespace {
 
-int Validate(const std::vector<std::string> &Args)
+int Validate(const TCliCall &Args)
 {
     auto Project = ReadProject(Args[0]);
     try {

@@ -19,7 +19,7 @@ void PrintChain(const char *Title, const TResolver &Resolver, const TResolution 
         std::cout << "  не определено программой: " << UndefinedText(Resolver, R) << "\n";
 }
 
-int Verify(const std::vector<std::string> &Args)
+int Verify(const TCliCall &Args)
 {
     auto Project = ReadProject(Args[0]);
     TDecodedImage Image;

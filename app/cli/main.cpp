@@ -25,6 +25,8 @@ void PrintUsage(std::ostream &Out)
            "\nКоманды:\n";
     for (const TCliCommand &C : Commands()) {
         std::string Call = std::string(C.Name) + " " + C.Arguments;
+        for (const char *Option : C.Options)
+            Call += std::string(" [") + Option + "]";
         Out << "  " << Call;
         // Columns count characters, not bytes: the arguments are Cyrillic.
         size_t Width = 0;
@@ -33,7 +35,29 @@ void PrintUsage(std::ostream &Out)
         Out << std::string(Width < 36 ? 36 - Width : 1, ' ') << C.Summary << "\n";
     }
     Out << "\nКоды выхода: 0 - успех, 1 - проект или прошивка не приняты либо ошибка файла,\n"
-           "2 - неверный вызов.\n";
+           "2 - неверный вызов.\n"
+           "У diff: 0 - работа не меняется, 1 - меняется, 2 - неверный вызов или файл не прочитан.\n";
+}
+
+// Sorts the words after the command's name into its arguments and options; the
+// reason when the call is wrong, otherwise empty.
+std::string SplitCall(const TCliCommand &Command, const std::vector<std::string> &Args,
+                      TCliCall &Call)
+{
+    for (size_t I = 1; I < Args.size(); ++I) {
+        const std::string &Word = Args[I];
+        if (Word.rfind("--", 0) != 0) {
+            Call.Arguments.push_back(Word);
+            continue;
+        }
+        if (std::find(Command.Options.begin(), Command.Options.end(), Word) ==
+            Command.Options.end())
+            return "неизвестный параметр «" + Word + "» команды " + Command.Name;
+        Call.Options.push_back(Word);
+    }
+    if (Call.Arguments.size() != Command.ArgumentCount)
+        return std::string("неверное число аргументов команды ") + Command.Name;
+    return "";
 }
 
 int Dispatch(const std::vector<std::string> &Args)
@@ -54,18 +78,21 @@ int Dispatch(const std::vector<std::string> &Args)
                               : std::find_if(List.begin(), List.end(), [&](const TCliCommand &C) {
                                     return Args[0] == C.Name;
                                 });
-    if (Found == List.end() || Args.size() - 1 != Found->ArgumentCount) {
-        if (Args.empty())
-            ReportError("не указана команда");
-        else if (Found == List.end())
-            ReportError("неизвестная команда «" + Args[0] + "»");
-        else
-            ReportError("неверное число аргументов команды " + Args[0]);
+    std::string Wrong;
+    TCliCall Call;
+    if (Args.empty())
+        Wrong = "не указана команда";
+    else if (Found == List.end())
+        Wrong = "неизвестная команда «" + Args[0] + "»";
+    else
+        Wrong = SplitCall(*Found, Args, Call);
+    if (!Wrong.empty()) {
+        ReportError(Wrong);
         PrintUsage(std::cerr);
         return ExitUsage;
     }
     try {
-        return Found->Run(std::vector<std::string>(Args.begin() + 1, Args.end()));
+        return Found->Run(Call);
     } catch (const Exception &E) {
         ReportError(E.what());
     } catch (const std::bad_alloc &) {
@@ -81,6 +108,11 @@ int Dispatch(const std::vector<std::string> &Args)
 TRegisterCommand::TRegisterCommand(const TCliCommand &Command)
 {
     Registry().push_back(Command);
+}
+
+bool TCliCall::Has(std::string_view Option) const
+{
+    return std::find(Options.begin(), Options.end(), Option) != Options.end();
 }
 
 std::vector<TCliCommand> Commands()
