@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
-    libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
     libchm-dev fp-utils
     shared-mime-info desktop-file-utils

@@ -36,7 +36,8 @@ TEST_F(Cli, HelpAndVersionGoToStdout)
     EXPECT_EQ(Help.Code, 0);
     EXPECT_EQ(Help.Err, "");
     for (const char *Command : {"validate ПРОЕКТ.ypp", "export ПРОЕКТ.ypp ПРОШИВКА.yp1",
-                                "dump ПРОШИВКА.yp1", "--version"})
+                                "dump ПРОШИВКА.yp1", "diff А.ypp|yp1 Б.ypp|yp1 [--json]",
+                                "--version"})
         EXPECT_TRUE(Contains(Help.Out, Command)) << Command;
 
     TCliResult Version = RunCli(Dir, {"--version"});

@@ -1,0 +1,35 @@
+#pragma once
+// JSON for the companion's --json: written to a stream as it is built, with the
+// commas, the indentation and the escapes in place. Texts are UTF-8 already.
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+class TJsonWriter {
+public:
+    explicit TJsonWriter(std::ostream &Out) : FOut(Out) {}
+
+    TJsonWriter &BeginObject() { return Open('{'); }
+    TJsonWriter &EndObject() { return Close('}'); }
+    TJsonWriter &BeginArray() { return Open('['); }
+    TJsonWriter &EndArray() { return Close(']'); }
+    // The name of the next member of the object being written.
+    TJsonWriter &Key(std::string_view Name);
+    TJsonWriter &String(std::string_view Text);
+    TJsonWriter &Number(long long Value);
+    TJsonWriter &Bool(bool Value);
+    TJsonWriter &Null();
+
+private:
+    TJsonWriter &Open(char Bracket);
+    TJsonWriter &Close(char Bracket);
+    // Before a value: the comma and new line it needs, unless a key stands before it.
+    void Next();
+    void Indent();
+    void Quote(std::string_view Text);
+
+    std::ostream &FOut;
+    std::vector<bool> FEmpty; // per open bracket: nothing written in it yet
+    bool FAfterKey = false;
+};
