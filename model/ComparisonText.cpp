@@ -147,7 +147,7 @@ std::string RunDaysText(const TEffectRun &Run)
     else if (Run.First == Run.Last)
         Days = DateText(Run.First.Day(), Run.First.Month());
     else if (Run.First.Month() == Run.Last.Month())
-        Days = DateText(Run.First.Day(), Run.First.Month()).substr(0, 2) + "–" +
+        Days = (Run.First.Day() < 10 ? "0" : "") + std::to_string(Run.First.Day()) + "–" +
                DateText(Run.Last.Day(), Run.Last.Month());
     else
         Days = DateText(Run.First.Day(), Run.First.Month()) + " – " +

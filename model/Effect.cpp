@@ -35,7 +35,7 @@ public:
     TSweep(const TResolver &A, const TResolver &B) : FA(A), FB(B) {}
 
     // The index of Date's window list among Sets, adding it when new.
-    uint32_t Day(const TCalendarDay &Date, std::vector<std::vector<TWindowKey>> &Sets)
+    uint32_t WindowsOf(const TCalendarDay &Date, std::vector<std::vector<TWindowKey>> &Sets)
     {
         FWindows.clear();
         CompareDay(FA, FB, Date, FPA, FPB,
@@ -156,7 +156,7 @@ TEffect CompareEffect(const TResolver &A, const TResolver &B)
             const TPlanDate Date = TPlanDate::FromDayOfYear(Day);
             for (int WeekDay = 0; WeekDay < DaysInWeek; ++WeekDay)
                 Days[static_cast<size_t>(Day) * DaysInWeek + WeekDay] =
-                    Sweep.Day({Date.Month(), Date.Day(), WeekDay, Leap}, Keys);
+                    Sweep.WindowsOf({Date.Month(), Date.Day(), WeekDay, Leap}, Keys);
         }
     }
     for (const std::vector<TWindowKey> &Set : Keys) {
