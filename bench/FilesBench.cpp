@@ -2,8 +2,11 @@
 #include "bench/BenchProjects.h"
 #include "bench/BenchFiles.h"
 #include "files/Flash.h"
+#include "files/Programme.h"
 #include "files/ProjectFile.h"
+#include "model/Effect.h"
 #include "model/PointerMap.h"
+#include "model/Structure.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -183,6 +186,32 @@ void BM_ExportFlashImage(benchmark::State &State)
         ExportFlashImage(Project, Path);
 }
 
+// lumivar-cli diff of the limit project against itself with one switch point
+// moved: both files read, the effect over both kinds of year, the structure.
+void BM_Diff(benchmark::State &State)
+{
+    static const std::string Edited = [] {
+        auto Project = ReadProject(BenchFile(1));
+        TDayPlan *Plan = Project->GetDayPlan(0);
+        TDayPlanItem *Item = Plan->GetItem(0);
+        for (int Minute = Item->Time().Minutes() + 1; Minute < 24 * 60; ++Minute) {
+            if (Plan->IsTimeFree(Item, TTimeOfDay::FromMinutes(Minute))) {
+                Item->SetTime(TTimeOfDay::FromMinutes(Minute));
+                break;
+            }
+        }
+        const std::string Path = BenchOutput("edited.ypp");
+        SaveProject(*Project, Path);
+        return Path;
+    }();
+    for (auto _ : State) {
+        const TProgramme A = ReadProgramme(BenchFile(1)), B = ReadProgramme(Edited);
+        const TResolver RA(A.Schedule), RB(B.Schedule);
+        benchmark::DoNotOptimize(CompareEffect(RA, RB));
+        benchmark::DoNotOptimize(CompareStructure(A.Schedule, B.Schedule));
+    }
+}
+
 } // namespace
 
 LUMIVAR_ALL_SIZES(BM_ParseBare);
@@ -192,3 +221,4 @@ LUMIVAR_ALL_SIZES(BM_SaveProject);
 BENCHMARK(BM_BuildFlashImage)->Name("BM_BuildFlashImage/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFlashImage)->Name("BM_WriteFlashImage/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportFlashImage)->Name("BM_ExportFlashImage/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Diff)->Name("BM_Diff/limit")->Unit(benchmark::kMillisecond);

@@ -60,6 +60,13 @@ function timerow(label, op,   l, t, h, g) {
         (h == "" ? "-" : "<= 130x"), verdict(g, 130)
     if (g != "" && g > 130) missed++
 }
+function limitrow(label, op, most,   l) {
+    l = num(op, "limit")
+    if (l == "") return
+    printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n", label " (ms)", cell(l, "%.3f"),
+        "-", "-", "", "< " most, verdict(l, most)
+    if (l > most) missed++
+}
 function ratiorow(label, a, b, limit, sizes,   n, s, v, out, worst, k) {
     n = split(sizes, s, " "); worst = ""
     for (k = 1; k <= 3; k++) out[k] = "-"
@@ -95,6 +102,7 @@ END {
     timerow("WriteFlashImage", "WriteFlashImage")
     timerow("whole export", "ExportFlashImage")
     timerow("open into window (offscreen)", "OpenWindow")
+    limitrow("diff: read both, effect, structure", "Diff", 1000)
     ratiorow("ReadProject / libxml2 parse", "ReadProject", "ParseBare", 1.5, "limit x10 x100")
     ratiorow("SaveProject / libxml2 build+write", "SaveProject", "BuildWriteBare", 1.5,
              "limit x10 x100")
