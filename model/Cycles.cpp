@@ -48,11 +48,26 @@ TPhase *TCycle::AddPhase(uint8_t PhaseNo)
 
 TPhase *TCycle::InsertPhase(int Index, uint8_t PhaseNo)
 {
+    PutPhase(Index, {PhaseNo, 1});
+    return GetPhase(Index);
+}
+
+void TCycle::PutPhase(int Index, TPhaseValue Phase)
+{
     if (Index < 0 || Index > GetPhaseCount())
         throw EListError(Index);
-    FPhases.insert(FPhases.begin() + Index, {PhaseNo, 1, false});
+    FPhases.insert(FPhases.begin() + Index, {Phase.PhaseNo, Phase.Duration, false});
     Renumber(static_cast<size_t>(Index) + 1, FPhases.size());
-    TPhase *Result = GetPhase(Index);
+    Changed();
+}
+
+TPhaseValue TCycle::TakePhase(int Index)
+{
+    CheckListIndex(Index, GetPhaseCount());
+    const TPhaseValue Result{FPhases[Index].PhaseNo, FPhases[Index].Duration};
+    FHandles.Release(FPhases[Index].Handle);
+    FPhases.erase(FPhases.begin() + Index);
+    Renumber(static_cast<size_t>(Index), FPhases.size());
     Changed();
     return Result;
 }
@@ -68,23 +83,18 @@ void TCycle::AddPhaseEntry(uint8_t PhaseNo, uint8_t Duration)
 
 int TCycle::RemovePhase(TPhase *Phase)
 {
-    int Index = IndexOfPhase(Phase);
-    if (Index >= 0) {
-        FHandles.Release(FPhases[Index].Handle);
-        FPhases.erase(FPhases.begin() + Index);
-        Renumber(static_cast<size_t>(Index), FPhases.size());
-    }
-    Changed();
+    // A phase not in the list is reported as a change all the same.
+    const int Index = IndexOfPhase(Phase);
+    if (Index >= 0)
+        TakePhase(Index);
+    else
+        Changed();
     return Index;
 }
 
 void TCycle::DeletePhase(int Index)
 {
-    CheckListIndex(Index, GetPhaseCount());
-    FHandles.Release(FPhases[Index].Handle);
-    FPhases.erase(FPhases.begin() + Index);
-    Renumber(static_cast<size_t>(Index), FPhases.size());
-    Changed();
+    TakePhase(Index);
 }
 
 void TCycle::MovePhase(int CurIndex, int NewIndex)

@@ -27,6 +27,12 @@ public:
 
 class TCycle;
 
+// The number and duration of a phase taken out of its cycle, to be put back.
+struct TPhaseValue {
+    uint8_t PhaseNo = 0;
+    uint8_t Duration = 1;
+};
+
 // The handle of one phase, for the editor's rows and commands: made when first
 // asked for and kept, at the same address, as long as its phase lives. The phase
 // itself (number and duration) stays in the cycle's own array, so walks over
@@ -108,6 +114,11 @@ public:
     virtual int RemovePhase(TPhase *Phase);
     virtual void DeletePhase(int Index);
     void MovePhase(int CurIndex, int NewIndex);
+    // The phase at Index taken out (its handle goes), and a phase put in at
+    // Index (later phases move up): the editor's undo moves phases with these.
+    // Both report a change; neither is refused by a built-in cycle.
+    TPhaseValue TakePhase(int Index);
+    void PutPhase(int Index, TPhaseValue Phase);
 
     TPhase *GetPhase(int Index) const;
     // The phase at Index read without its handle.

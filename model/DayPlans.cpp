@@ -22,9 +22,27 @@ TDayPlan::TDayPlan(const std::string &AName) : FName(AName) {}
 
 TDayPlan::~TDayPlan()
 {
+    ReleaseReferences();
+}
+
+void TDayPlan::ReleaseReferences()
+{
+    if (!FCounted)
+        return;
     for (const TEntry &Entry : FEntries)
         if (Entry.Cycle)
             Entry.Cycle->DecUsage();
+    FCounted = false;
+}
+
+void TDayPlan::CountReferences()
+{
+    if (FCounted)
+        return;
+    for (const TEntry &Entry : FEntries)
+        if (Entry.Cycle)
+            Entry.Cycle->IncUsage();
+    FCounted = true;
 }
 
 void TDayPlan::SetName(const std::string &Value)
@@ -48,12 +66,17 @@ size_t TDayPlan::PlaceFor(TTimeOfDay ATime) const
 
 size_t TDayPlan::InsertEntry(TCycle *ACycle, TTimeOfDay ATime)
 {
-    if (ACycle)
-        ACycle->IncUsage();
     const size_t Index = PlaceFor(ATime);
-    FEntries.insert(FEntries.begin() + static_cast<std::ptrdiff_t>(Index), {ACycle, ATime});
-    Renumber(Index + 1, FEntries.size());
+    InsertAt(Index, {ACycle, ATime});
     return Index;
+}
+
+void TDayPlan::InsertAt(size_t Index, TSwitchPointValue Item)
+{
+    if (Item.Cycle)
+        Item.Cycle->IncUsage();
+    FEntries.insert(FEntries.begin() + static_cast<std::ptrdiff_t>(Index), {Item.Cycle, Item.Time});
+    Renumber(Index + 1, FEntries.size());
 }
 
 void TDayPlan::AddEntry(TCycle *ACycle, TTimeOfDay ATime)
@@ -101,12 +124,27 @@ TDayPlanItem *TDayPlan::InsertItemAfter(TCycle *ACycle, const TDayPlanItem *AIte
 
 void TDayPlan::DeleteItem(int Index)
 {
+    TakeItem(Index);
+}
+
+TSwitchPointValue TDayPlan::TakeItem(int Index)
+{
     CheckListIndex(Index, GetCount());
-    if (TCycle *Cycle = FEntries[Index].Cycle)
-        Cycle->DecUsage();
+    const TSwitchPointValue Result{FEntries[Index].Cycle, FEntries[Index].Time};
+    if (Result.Cycle)
+        Result.Cycle->DecUsage();
     FHandles.Release(FEntries[Index].Handle);
     FEntries.erase(FEntries.begin() + Index);
     Renumber(static_cast<size_t>(Index), FEntries.size());
+    Changed();
+    return Result;
+}
+
+void TDayPlan::PutItem(int Index, TSwitchPointValue Item)
+{
+    if (Index < 0 || Index > GetCount())
+        throw EListError(Index);
+    InsertAt(static_cast<size_t>(Index), Item);
     Changed();
 }
 

@@ -15,6 +15,13 @@ public:
 
 class TDayPlan;
 
+// A switch point taken out of its plan, to be put back. Its cycle does not
+// count it while it is out.
+struct TSwitchPointValue {
+    TCycle *Cycle = nullptr;
+    TTimeOfDay Time;
+};
+
 // The handle of one switch point, for the editor's rows and commands: made when
 // first asked for and kept, at the same address, as long as its entry lives.
 // The entry itself (time and cycle) stays in the plan's own array, so walks over
@@ -54,6 +61,11 @@ public:
     void AddEntry(TCycle *ACycle, TTimeOfDay ATime);
     TDayPlanItem *InsertItemAfter(TCycle *ACycle, const TDayPlanItem *AItem);
     void DeleteItem(int Index);
+    // The entry at Index taken out (its handle goes, its cycle's usage drops),
+    // and an entry put in at exactly Index (its cycle counts it again): the
+    // editor's undo moves entries with these. The caller keeps the time order.
+    TSwitchPointValue TakeItem(int Index);
+    void PutItem(int Index, TSwitchPointValue Item);
     TDayPlanItem *GetItem(int Index) const;
     // The entry at Index read without its handle.
     TCycle *CycleAt(int Index) const;
@@ -110,9 +122,12 @@ private:
     friend class TDayPlanItem;
     friend class TSemaphoreObject;
 
-    // Drops the entries without releasing their cycles' usage: for the
-    // project's teardown, where the cycles go too.
-    void Abandon() { FEntries.clear(); }
+    // The entries stop counting in their cycles, for a plan taken out of its
+    // project (Release lowers every count now) or torn down with it (Abandon
+    // leaves the counts, which die with the cycles); Count counts them again.
+    void ReleaseReferences();
+    void CountReferences();
+    void Abandon() { FCounted = false; }
 
     struct TEntry {
         TCycle *Cycle;
@@ -125,6 +140,8 @@ private:
     size_t PlaceFor(TTimeOfDay ATime) const;
     // Puts the entry in time order, behind entries of equal time; its position.
     size_t InsertEntry(TCycle *ACycle, TTimeOfDay ATime);
+    // Puts the entry at Index, counting its cycle.
+    void InsertAt(size_t Index, TSwitchPointValue Item);
     void SetEntryCycle(int Index, TCycle *Value);
     void SetEntryTime(int Index, TTimeOfDay Value);
     // Tells the handles of entries From .. To-1 where their entries now are.
@@ -133,6 +150,8 @@ private:
 
     // What walks over whole projects read comes first, in the object's first cache line.
     int FUsageCount = 0;
+    // Whether the cycles count the entries (false once the plan is out of its project).
+    bool FCounted = true;
     std::vector<TEntry> FEntries;
     std::string FName;
     TNotifyEvent FOnChange;

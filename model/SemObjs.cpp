@@ -9,12 +9,22 @@
 namespace {
 
 template <class T>
-int RemoveFrom(std::vector<std::unique_ptr<T>> &List, const T *Object)
+std::unique_ptr<T> TakeFrom(TOwnedList<T> &List, int Index)
 {
-    int Index = IndexIn(List, Object);
-    if (Index >= 0)
-        List.erase(List.begin() + Index);
-    return Index;
+    CheckListIndex(Index, static_cast<long long>(List.size()));
+    std::unique_ptr<T> Object = std::move(List[static_cast<size_t>(Index)]);
+    List.erase(List.begin() + Index);
+    return Object;
+}
+
+template <class T>
+void PutInto(TOwnedList<T> &List, int Index, std::unique_ptr<T> Object)
+{
+    if (Index < 0 || Index > static_cast<int>(List.size()))
+        throw EListError(Index);
+    if (!Object)
+        throw EListError(-1);
+    List.insert(List.begin() + Index, std::move(Object));
 }
 
 template <class T>
@@ -307,19 +317,73 @@ TWeekPlan *TSemaphoreObject::AddWeekPlan(const std::string &Name)
 int TSemaphoreObject::RemoveCycle(TCycle *ACycle)
 {
     FModified = true;
-    return RemoveFrom(FCycles, ACycle);
+    const int Index = IndexOfCycle(ACycle);
+    if (Index >= 0)
+        TakeCycle(Index);
+    return Index;
 }
 
 int TSemaphoreObject::RemoveDayPlan(TDayPlan *ADayPlan)
 {
     FModified = true;
-    return RemoveFrom(FDayPlans, ADayPlan);
+    const int Index = IndexOfDayPlan(ADayPlan);
+    if (Index >= 0)
+        TakeDayPlan(Index);
+    return Index;
 }
 
 int TSemaphoreObject::RemoveWeekPlan(TWeekPlan *AWeekPlan)
 {
     FModified = true;
-    return RemoveFrom(FWeekPlans, AWeekPlan);
+    const int Index = IndexOfWeekPlan(AWeekPlan);
+    if (Index >= 0)
+        TakeWeekPlan(Index);
+    return Index;
+}
+
+std::unique_ptr<TCycle> TSemaphoreObject::TakeCycle(int Index)
+{
+    std::unique_ptr<TCycle> Cycle = TakeFrom(FCycles, Index);
+    FModified = true;
+    return Cycle;
+}
+
+void TSemaphoreObject::PutCycle(int Index, std::unique_ptr<TCycle> Cycle)
+{
+    PutInto(FCycles, Index, std::move(Cycle));
+    FModified = true;
+}
+
+std::unique_ptr<TDayPlan> TSemaphoreObject::TakeDayPlan(int Index)
+{
+    std::unique_ptr<TDayPlan> Plan = TakeFrom(FDayPlans, Index);
+    Plan->ReleaseReferences();
+    FModified = true;
+    return Plan;
+}
+
+void TSemaphoreObject::PutDayPlan(int Index, std::unique_ptr<TDayPlan> Plan)
+{
+    TDayPlan *Put = Plan.get();
+    PutInto(FDayPlans, Index, std::move(Plan));
+    Put->CountReferences();
+    FModified = true;
+}
+
+std::unique_ptr<TWeekPlan> TSemaphoreObject::TakeWeekPlan(int Index)
+{
+    std::unique_ptr<TWeekPlan> Plan = TakeFrom(FWeekPlans, Index);
+    Plan->ReleaseReferences();
+    FModified = true;
+    return Plan;
+}
+
+void TSemaphoreObject::PutWeekPlan(int Index, std::unique_ptr<TWeekPlan> Plan)
+{
+    TWeekPlan *Put = Plan.get();
+    PutInto(FWeekPlans, Index, std::move(Plan));
+    Put->CountReferences();
+    FModified = true;
 }
 
 TCycle *TSemaphoreObject::GetCycle(int Index) const

@@ -19,6 +19,18 @@ public:
     int RemoveDayPlan(TDayPlan *ADayPlan);
     int RemoveWeekPlan(TWeekPlan *AWeekPlan);
 
+    // The object at Index taken out of its list, and an object put in at
+    // Index: the editor's undo moves whole objects with these. What a taken
+    // object refers to no longer counts it, and counts it again once it is
+    // back; the caller owns it meanwhile. Nothing checks that no one uses it,
+    // nor spares the built-in cycles: the editor takes out only unused objects.
+    std::unique_ptr<TCycle> TakeCycle(int Index);
+    void PutCycle(int Index, std::unique_ptr<TCycle> Cycle);
+    std::unique_ptr<TDayPlan> TakeDayPlan(int Index);
+    void PutDayPlan(int Index, std::unique_ptr<TDayPlan> Plan);
+    std::unique_ptr<TWeekPlan> TakeWeekPlan(int Index);
+    void PutWeekPlan(int Index, std::unique_ptr<TWeekPlan> Plan);
+
     TCycle *GetCycle(int Index) const;
     TDayPlan *GetDayPlan(int Index) const;
     TWeekPlan *GetWeekPlan(int Index) const;

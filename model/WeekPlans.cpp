@@ -4,9 +4,27 @@ TWeekPlan::TWeekPlan(const std::string &AName) : FName(AName) {}
 
 TWeekPlan::~TWeekPlan()
 {
+    ReleaseReferences();
+}
+
+void TWeekPlan::ReleaseReferences()
+{
+    if (!FCounted)
+        return;
     for (TDayPlan *Plan : FDays)
         if (Plan)
             Plan->DecUsage();
+    FCounted = false;
+}
+
+void TWeekPlan::CountReferences()
+{
+    if (FCounted)
+        return;
+    for (TDayPlan *Plan : FDays)
+        if (Plan)
+            Plan->IncUsage();
+    FCounted = true;
 }
 
 void TWeekPlan::SetName(const std::string &Value)

@@ -49,12 +49,16 @@ private:
     friend class TSemaphoreObject;
 
     void Changed() { Fire(FOnChange, this); }
-    // Drops the references to day plans without releasing their usage: for the
-    // project's teardown, where the day plans go too.
-    void Abandon() { FDays.fill(nullptr); }
+    // The days stop counting in their day plans, as a day plan's entries do in
+    // their cycles (see TDayPlan).
+    void ReleaseReferences();
+    void CountReferences();
+    void Abandon() { FCounted = false; }
 
     // What walks over whole projects read comes first, in the object's first cache line.
     int FUsageCount = 0;
+    // Whether the day plans count the days (false once the plan is out of its project).
+    bool FCounted = true;
     std::array<TDayPlan *, DaysInWeek> FDays{};
     std::string FName;
     TNotifyEvent FOnChange;

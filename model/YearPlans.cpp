@@ -8,8 +8,21 @@
 
 TYearPlanItem::~TYearPlanItem()
 {
-    if (FWeekPlan)
+    ReleaseReference();
+}
+
+void TYearPlanItem::ReleaseReference()
+{
+    if (FWeekPlan && FCounted)
         FWeekPlan->DecUsage();
+    FCounted = false;
+}
+
+void TYearPlanItem::CountReference()
+{
+    if (FWeekPlan && !FCounted)
+        FWeekPlan->IncUsage();
+    FCounted = true;
 }
 
 void TYearPlanItem::SetDate(TPlanDate Value)
@@ -25,10 +38,10 @@ void TYearPlanItem::SetWeekPlan(TWeekPlan *Value)
 {
     if (Value == FWeekPlan)
         return;
-    if (FWeekPlan)
+    if (FWeekPlan && FCounted)
         FWeekPlan->DecUsage();
     FWeekPlan = Value;
-    if (FWeekPlan)
+    if (FWeekPlan && FCounted)
         FWeekPlan->IncUsage();
     Fire(FOnChange, this);
 }
@@ -47,8 +60,7 @@ TYearPlanItem *TYearPlan::AddItem(TWeekPlan *AWeekPlan, TPlanDate ADate)
     auto Item = std::make_unique<TYearPlanItem>();
     Item->SetDate(ADate);
     Item->SetWeekPlan(AWeekPlan);
-    Item->SetOnDateChange([this](TObject *Sender) { ItemDateChanged(Sender); });
-    Item->SetOnChange([this](TObject *Sender) { ItemChanged(Sender); });
+    Watch(*Item);
     TYearPlanItem *Result = Item.get();
     // Entries mostly arrive in order (file, copy): appending is then what the
     // binary search would choose.
@@ -111,18 +123,48 @@ int TYearPlan::IndexOf(const TYearPlanItem *AItem) const
 
 void TYearPlan::DeleteItem(int Index)
 {
-    CheckListIndex(Index, GetCount());
-    FItems.erase(FItems.begin() + Index);
-    Changed();
+    TakeItem(Index);
 }
 
 int TYearPlan::RemoveItem(TYearPlanItem *AItem)
 {
-    int Index = IndexOf(AItem);
+    // An entry not in the list is reported as a change all the same.
+    const int Index = IndexOf(AItem);
     if (Index >= 0)
-        FItems.erase(FItems.begin() + Index);
-    Changed();
+        TakeItem(Index);
+    else
+        Changed();
     return Index;
+}
+
+std::unique_ptr<TYearPlanItem> TYearPlan::TakeItem(int Index)
+{
+    CheckListIndex(Index, GetCount());
+    std::unique_ptr<TYearPlanItem> Item = std::move(FItems[Index]);
+    FItems.erase(FItems.begin() + Index);
+    Item->SetOnDateChange(nullptr);
+    Item->SetOnChange(nullptr);
+    Item->ReleaseReference();
+    Changed();
+    return Item;
+}
+
+void TYearPlan::PutItem(int Index, std::unique_ptr<TYearPlanItem> AItem)
+{
+    if (Index < 0 || Index > GetCount())
+        throw EListError(Index);
+    if (!AItem)
+        throw EListError(-1);
+    AItem->CountReference();
+    Watch(*AItem);
+    FItems.insert(FItems.begin() + Index, std::move(AItem));
+    Changed();
+}
+
+void TYearPlan::Watch(TYearPlanItem &Item)
+{
+    Item.SetOnDateChange([this](TObject *Sender) { ItemDateChanged(Sender); });
+    Item.SetOnChange([this](TObject *Sender) { ItemChanged(Sender); });
 }
 
 void TYearPlan::Sort()

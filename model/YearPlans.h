@@ -22,9 +22,15 @@ public:
 
 private:
     friend class TYearPlan;
+    // The week plan stops counting the entry, or counts it again.
+    void ReleaseReference();
+    void CountReference();
+
     TPlanDate FDate;
     TNotifyEvent FOnDateChange;
     TWeekPlan *FWeekPlan = nullptr;
+    // Whether the week plan counts the entry (false while it is out of its plan).
+    bool FCounted = true;
     TNotifyEvent FOnChange;
 };
 
@@ -47,6 +53,12 @@ public:
     int IndexOf(const TYearPlanItem *AItem) const;
     void DeleteItem(int Index);
     int RemoveItem(TYearPlanItem *AItem);
+    // The entry at Index taken out (its week plan's usage drops; the entry
+    // reports nothing while out), and an entry put in at exactly Index (its
+    // week plan counts it again): the editor's undo moves entries with these.
+    // The caller keeps the date order.
+    std::unique_ptr<TYearPlanItem> TakeItem(int Index);
+    void PutItem(int Index, std::unique_ptr<TYearPlanItem> AItem);
 
     // Stable: entries with equal dates keep their order.
     void Sort();
@@ -58,6 +70,8 @@ public:
     void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
 
 private:
+    // Makes the entry report its changes to this plan.
+    void Watch(TYearPlanItem &Item);
     void ItemChanged(TObject *Sender);
     void ItemDateChanged(TObject *Sender);
     void Changed() { Fire(FOnChange, this); }
