@@ -13,6 +13,8 @@
 // name and clears Modified. On failure throws EFileError and changes nothing: the
 // old file stays byte for byte, the project keeps its file name and Modified.
 void SaveProject(TSemaphoreObject &Project, const std::string &FileName);
+// As above, with the banner dated Now instead of the time of saving.
+void SaveProject(TSemaphoreObject &Project, const std::string &FileName, std::time_t Now);
 
 // Reads a file into a new project whose file name is FileName and Modified clear.
 // Throws EFileError for an unreadable or malformed file, EConvertError/EListError

@@ -319,10 +319,15 @@ std::string ProjectToXml(const TSemaphoreObject &Project, std::time_t Now)
 
 void SaveProject(TSemaphoreObject &Project, const std::string &FileName)
 {
+    SaveProject(Project, FileName, std::time(nullptr));
+}
+
+void SaveProject(TSemaphoreObject &Project, const std::string &FileName, std::time_t Now)
+{
     // Streamed to the file as libxml2 encodes it: a large project's text is never
     // held in memory beside its document.
     TWriter Writer(Project);
-    Writer.BuildTree(std::time(nullptr));
+    Writer.BuildTree(Now);
     TAtomicFile File(FileName);
     Writer.SaveTo(File);
     File.Commit();
