@@ -36,6 +36,17 @@ const std::string &BenchFile(int Factor)
     return Path;
 }
 
+const std::string &OrderedFile(bool Descending)
+{
+    static std::string Paths[2];
+    std::string &Path = Paths[Descending];
+    if (Path.empty()) {
+        Path = BenchOutput(Descending ? "descending.ypp" : "ascending.ypp");
+        std::ofstream(Path, std::ios::binary) << OrderedProjectXml(OrderedEntries, Descending);
+    }
+    return Path;
+}
+
 size_t BenchFileSize(int Factor)
 {
     return static_cast<size_t>(std::filesystem::file_size(BenchFile(Factor)));

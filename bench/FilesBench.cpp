@@ -42,6 +42,15 @@ void BM_ReadProject(benchmark::State &State, int Factor)
                             static_cast<int64_t>(BenchFileSize(Factor)));
 }
 
+// Long lists in either order: the reader places entries in one pass, so the order
+// of the file costs nothing.
+void BM_ReadOrdered(benchmark::State &State, bool Descending)
+{
+    const std::string &Path = OrderedFile(Descending);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ReadProject(Path));
+}
+
 // The same document built with libxml2's tree API alone and saved in windows-1251:
 // what any writer of this format has to pay.
 class TBareWriter {
@@ -216,6 +225,8 @@ void BM_Diff(benchmark::State &State)
 
 LUMIVAR_ALL_SIZES(BM_ParseBare);
 LUMIVAR_ALL_SIZES(BM_ReadProject);
+BENCHMARK_CAPTURE(BM_ReadOrdered, ascending, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadOrdered, descending, true)->Unit(benchmark::kMillisecond);
 LUMIVAR_ALL_SIZES(BM_BuildWriteBare);
 LUMIVAR_ALL_SIZES(BM_SaveProject);
 BENCHMARK(BM_BuildFlashImage)->Name("BM_BuildFlashImage/limit")->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "bench/ProjectGenerator.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 #include <unordered_map>
 #include <vector>
@@ -280,6 +281,37 @@ TProjectShape ScaledShape(int Factor)
 std::unique_ptr<TSemaphoreObject> GenerateProject(const TProjectShape &Shape, uint64_t Seed)
 {
     return TGenerator(Shape, Seed).Run();
+}
+
+std::string OrderedProjectXml(int Entries, bool Descending)
+{
+    std::string Xml = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<Project>"
+                      "<CycleList><Cycle ID=\"3\" Description=\"c\" Offset=\"0\"><PhaseList>"
+                      "<Phase ID=\"0\" PhaseNo=\"1\" Duration=\"30\"/></PhaseList></Cycle>"
+                      "</CycleList><DayPlanList><DayPlan ID=\"0\" Description=\"d\"><ItemList>";
+    auto Key = [&](int K, int Range) {
+        int I = Descending ? Entries - 1 - K : K;
+        return static_cast<int>(static_cast<long long>(I) * Range / Entries);
+    };
+    char Item[80];
+    for (int K = 0; K < Entries; ++K) {
+        int Minutes = Key(K, 24 * 60);
+        // The built-in yellow blinking cycle and the user cycle take turns, so that
+        // entries of equal time differ.
+        std::snprintf(Item, sizeof Item, "<Item Hour=\"%d\" Minute=\"%d\" Cycle=\"%d\"/>",
+                      Minutes / 60, Minutes % 60, K % 2 ? 1 : 3);
+        Xml += Item;
+    }
+    Xml += "</ItemList></DayPlan></DayPlanList><WeekPlanList><WeekPlan ID=\"0\" "
+           "Description=\"w\"><ItemList><Item DW=\"0\" DayPlan=\"0\"/></ItemList>"
+           "</WeekPlan></WeekPlanList><YearPlan>";
+    for (int K = 0; K < Entries; ++K) {
+        TPlanDate Date = TPlanDate::FromDayOfYear(Key(K, DaysInPlanYear));
+        std::snprintf(Item, sizeof Item, "<Item Month=\"%d\" Day=\"%d\" WeekPlan=\"0\"/>",
+                      Date.Month(), Date.Day());
+        Xml += Item;
+    }
+    return Xml + "</YearPlan></Project>\n";
 }
 
 int ScaleFactor(const std::string &SizeName)

@@ -31,5 +31,14 @@ TProjectShape ScaledShape(int Factor);
 // plans, unused objects, neighbouring equal phases and entries).
 std::unique_ptr<TSemaphoreObject> GenerateProject(const TProjectShape &Shape, uint64_t Seed);
 
+// Entries in each of the two long lists of the ordered project files.
+constexpr int OrderedEntries = 100000;
+
+// The text of a project file whose year plan and one day plan hold Entries entries
+// each, written in ascending or descending order of date and time, with long runs of
+// equal keys (more entries than days in a year or minutes in a day). Written as text:
+// a project keeps its entries sorted and would save them ascending.
+std::string OrderedProjectXml(int Entries, bool Descending);
+
 // "limit", "x10", "x100" with their factor 1, 10, 100; 0 for anything else.
 int ScaleFactor(const std::string &SizeName);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build-bench), runs them and prints one table:
 # times per size, the ratios the targets are stated in, and the peak memory of
-# `lumivar-cli export` on the x100 project.
+# `lumivar-cli export` and of saving on the x100 project.
 # Usage: scripts/bench.sh [repetitions]   (default 5; each time is the minimum CPU time)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +10,7 @@ scripts/setup.sh
 dir=build-bench
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVAR_BENCH=ON -DLUMIVAR_GUI=ON \
       -DLUMIVAR_TESTS=OFF >/dev/null
-targets=(lumivar_bench lumivar-bench-gen lumivar-cli)
+targets=(lumivar_bench lumivar-bench-gen lumivar-bench-save lumivar-cli)
 # The window's benchmark exists once the editor's pages do.
 grep -q 'lumivar_bench_window' "$dir/build.ninja" && targets+=(lumivar_bench_window)
 if ! cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}" >"$dir/bench-build.log" 2>&1; then
@@ -45,8 +45,13 @@ x100="$work/projects/x100.ypp"
     >/dev/null 2>"$work/time.txt" || true
 rss_kb="$(awk -F': *' '/Maximum resident set size/ {print $2}' "$work/time.txt")"
 file_bytes="$(stat -c %s "$x100")"
+# Peak memory while saving the x100 project (the loaded project included), as the
+# window's save does.
+read -r save_before_kb save_peak_kb < <("$dir/bench/lumivar-bench-save" "$x100" \
+    "$work/x100-saved.ypp")
 
-awk -F, -v rss_kb="$rss_kb" -v file_bytes="$file_bytes" -v when="$(date '+%Y-%m-%d %H:%M')" '
+awk -F, -v rss_kb="$rss_kb" -v file_bytes="$file_bytes" -v save_before_kb="$save_before_kb" \
+    -v save_peak_kb="$save_peak_kb" -v when="$(date '+%Y-%m-%d %H:%M')" '
 function num(op, size) { return (op "/" size) in best ? best[op "/" size] : "" }
 function cell(v, fmt) { return v == "" ? "-" : sprintf(fmt, v) }
 function ratio(a, b) { return (a == "" || b == "" || b == 0) ? "" : a / b }
@@ -108,14 +113,34 @@ END {
              "limit x10 x100")
     ratiorow("whole export / ReadProject", "ExportFlashImage", "ReadProject", 1, "limit")
     ratiorow("window open / ReadProject", "OpenWindow", "ReadProjectAlone", 3, "limit")
+    asc = num("ReadOrdered", "ascending"); desc = num("ReadOrdered", "descending")
+    order = ratio(desc, asc)
+    if (order != "") {
+        printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n",
+            "ReadProject descending / ascending", "-", "-", sprintf("%.2f", order), "",
+            "<= 1.5", verdict(order, 1.5)
+        if (order > 1.5) missed++
+    }
     if (rss_kb != "" && file_bytes > 0) {
         mem = rss_kb * 1024 / file_bytes
         printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n",
             "cli export peak RSS / file size", "-", "-",
             sprintf("%.2f", mem), "", "<= 10", verdict(mem, 10)
         if (mem > 10) missed++
-        printf "\nx100 project file %.1f MB; lumivar-cli export peak RSS %.1f MB.\n",
-            file_bytes / 1048576, rss_kb / 1024
     }
+    if (save_peak_kb != "" && file_bytes > 0) {
+        save = save_peak_kb * 1024 / file_bytes
+        printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n",
+            "save peak RSS / file size", "-", "-", sprintf("%.2f", save), "", "<= 3",
+            verdict(save, 3)
+        if (save > 3) missed++
+    }
+    if (file_bytes > 0)
+        printf "\nx100 project file %.1f MB; lumivar-cli export peak RSS %.1f MB; saving it: " \
+            "%.1f MB resident before, %.1f MB at the peak.\n", file_bytes / 1048576,
+            rss_kb / 1024, save_before_kb / 1024, save_peak_kb / 1024
+    if (asc != "")
+        printf "ReadProject of the long lists: ascending %.1f ms, descending %.1f ms.\n",
+            asc, desc
     if (missed) printf "\n%d target(s) missed.\n", missed
 }' "$work/bench.csv"
