@@ -10,6 +10,7 @@
 #include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <exception>
@@ -479,6 +480,25 @@ size_t EndOf(const std::vector<Parent> &List, size_t I, size_t Parent::*First, s
     return I + 1 < List.size() ? List[I + 1].*First : Total;
 }
 
+// An entry of a sorted list as the file gives it: its key and what it refers to.
+template <class Key, class Object>
+struct TKeyed {
+    Key At;
+    Object *Ref;
+};
+
+// Adds the entries of one list in key order. Inserting each where it belongs would
+// cost a move of all later ones, quadratic for a list in descending order; one stable
+// sort keeps equal keys in file order, as adding them one by one does.
+template <class Key, class Object, class Add>
+void PlaceInOrder(std::vector<TKeyed<Key, Object>> &Entries, Add AddEntry)
+{
+    std::stable_sort(Entries.begin(), Entries.end(),
+                     [](const auto &A, const auto &B) { return A.At < B.At; });
+    for (const auto &Entry : Entries)
+        AddEntry(Entry.At, Entry.Ref);
+}
+
 void TReader::ReadCycles(TSemaphoreObject &Project)
 {
     // Creating every cycle before any phase changes no result (creation cannot fail)
@@ -508,6 +528,7 @@ void TReader::ReadCycles(TSemaphoreObject &Project)
 void TReader::ReadDayPlans(TSemaphoreObject &Project)
 {
     // Likewise for the day plans, whose usage every week-plan day updates.
+    std::vector<TKeyed<TTimeOfDay, TCycle>> Entries;
     std::vector<TDayPlan *> Plans;
     Plans.reserve(FRaw.DayPlans.size());
     for (size_t I = 0; I < FRaw.DayPlans.size(); ++I)
@@ -518,15 +539,18 @@ void TReader::ReadDayPlans(TSemaphoreObject &Project)
         TDayPlan *Plan = Plans[I];
         Plan->SetName(Text(Raw.Description, "Description"));
         size_t End = EndOf(FRaw.DayPlans, I, &TRawDayPlan::FirstItem, FRaw.DayItems.size());
+        Entries.clear();
         for (size_t K = Raw.FirstItem; K < End; ++K) {
             const TRawDayItem &Item = FRaw.DayItems[K];
             Enter(Item.Line, "Item");
             int Minute = Integer(Item.Minute, "Minute");
             int Hour = Integer(Item.Hour, "Hour");
             TTimeOfDay Time = TTimeOfDay::Encode(Hour, Minute);
-            TCycle *Cycle = Project.GetCycle(Integer(Item.Cycle, "Cycle"));
-            Plan->AddEntry(Cycle, Time);
+            Entries.push_back({Time, Project.GetCycle(Integer(Item.Cycle, "Cycle"))});
         }
+        Plan->Reserve(static_cast<int>(Entries.size()));
+        PlaceInOrder(Entries,
+                     [Plan](TTimeOfDay Time, TCycle *Cycle) { Plan->AddEntry(Cycle, Time); });
     }
 }
 
@@ -554,15 +578,17 @@ void TReader::ReadWeekPlans(TSemaphoreObject &Project)
 
 void TReader::ReadYearPlan(TSemaphoreObject &Project)
 {
-    TYearPlan &Year = *Project.YearPlan();
+    std::vector<TKeyed<TPlanDate, TWeekPlan>> Entries;
+    Entries.reserve(FRaw.YearItems.size());
     for (const TRawYearItem &Item : FRaw.YearItems) {
         Enter(Item.Line, "Item");
         int Day = Integer(Item.Day, "Day");
         int Month = Integer(Item.Month, "Month");
         TPlanDate Date = TPlanDate::Encode(Month, Day);
-        TWeekPlan *Plan = Project.GetWeekPlan(Integer(Item.WeekPlan, "WeekPlan"));
-        Year.AddItem(Plan, Date);
+        Entries.push_back({Date, Project.GetWeekPlan(Integer(Item.WeekPlan, "WeekPlan"))});
     }
+    TYearPlan &Year = *Project.YearPlan();
+    PlaceInOrder(Entries, [&Year](TPlanDate Date, TWeekPlan *Plan) { Year.AddItem(Plan, Date); });
 }
 
 std::unique_ptr<TSemaphoreObject> TReader::Read()

@@ -39,6 +39,40 @@ TEST(ProjectReaderOrder, ListsInAnyDocumentOrderReadAsInTheDocumentedOrder)
     EXPECT_EQ(Outcome(DayPlans + "\n" + Year + "\n" + Cycles + "\n" + WeekPlans), Expected);
 }
 
+// Entries are placed in one pass, whatever their order in the file; entries with the
+// same key keep the file's order, as adding them one at a time keeps it.
+TEST(ProjectReaderOrder, EntriesAreSortedAndEqualKeysKeepTheFileOrder)
+{
+    auto Read = [](const std::string &DayItems, const std::string &YearItems) {
+        return Outcome(Cycles + "<CycleList><Cycle Description='e' Offset='0'/></CycleList>" +
+                       "<DayPlanList><DayPlan Description='d'><ItemList>" + DayItems +
+                       "</ItemList></DayPlan></DayPlanList>" + WeekPlans + WeekPlans +
+                       "<YearPlan>" + YearItems + "</YearPlan>");
+    };
+    const std::string Descending = Read("<Item Hour='10' Minute='0' Cycle='1'/>"
+                                        "<Item Hour='9' Minute='0' Cycle='3'/>"
+                                        "<Item Hour='9' Minute='0' Cycle='4'/>"
+                                        "<Item Hour='8' Minute='0' Cycle='2'/>",
+                                        "<Item Month='5' Day='1' WeekPlan='0'/>"
+                                        "<Item Month='2' Day='29' WeekPlan='1'/>"
+                                        "<Item Month='2' Day='29' WeekPlan='0'/>"
+                                        "<Item Month='1' Day='1' WeekPlan='1'/>");
+    EXPECT_NE(Descending.find("D0 'd': 08:00->C2 09:00->C3 09:00->C4 10:00->C1\n"),
+              std::string::npos)
+        << Descending;
+    EXPECT_NE(Descending.find("Y: 1.1->W1 29.2->W1 29.2->W0 1.5->W0\n"), std::string::npos)
+        << Descending;
+    const std::string Mixed = Read("<Item Hour='9' Minute='0' Cycle='3'/>"
+                                   "<Item Hour='10' Minute='0' Cycle='1'/>"
+                                   "<Item Hour='8' Minute='0' Cycle='2'/>"
+                                   "<Item Hour='9' Minute='0' Cycle='4'/>",
+                                   "<Item Month='2' Day='29' WeekPlan='1'/>"
+                                   "<Item Month='1' Day='1' WeekPlan='1'/>"
+                                   "<Item Month='5' Day='1' WeekPlan='0'/>"
+                                   "<Item Month='2' Day='29' WeekPlan='0'/>");
+    EXPECT_EQ(Mixed, Descending);
+}
+
 TEST(ProjectReaderOrder, TheFirstErrorInReadingOrderIsReported)
 {
     struct Case {
