@@ -1,15 +1,14 @@
-// SaveProject: builds the document with libxml2's tree API and writes it in one go.
+// SaveProject: streams the document with libxml2's text writer into the file.
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
 #include "files/ProgramInfo.h"
 #include "files/ProjectFile.h"
 #include "model/PointerMap.h"
 
-#include <libxml/tree.h>
-#include <libxml/dict.h>
-#include <libxml/xmlsave.h>
+#include <libxml/xmlwriter.h>
 
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -76,75 +75,78 @@ long BadCharacter(const std::string &Text)
     return 0;
 }
 
-struct TXmlFree {
-    void operator()(xmlChar *Memory) const { xmlFree(Memory); }
-};
-struct TXmlBytes {
-    std::unique_ptr<xmlChar, TXmlFree> Memory;
-    size_t Size = 0;
-    std::string_view View() const
-    {
-        return std::string_view(reinterpret_cast<const char *>(Memory.get()), Size);
-    }
+// Where the document's bytes go, as libxml2 encodes them: a file or memory. False
+// once a write has failed.
+using TSink = std::function<bool(std::string_view)>;
+
+struct TTextWriterFree {
+    void operator()(xmlTextWriter *Writer) const { xmlFreeTextWriter(Writer); }
 };
 
+// Thrown by a writing step that libxml2 refused; TWriter::Write turns it into the
+// sink's own failure or an encoding error.
+struct TStopped {};
+
+// Streams the document to a sink while walking the project: no tree, and no text
+// of the whole file, is ever held in memory.
 class TWriter {
 public:
-    explicit TWriter(const TSemaphoreObject &Project) : FProject(Project)
-    {
-        FDoc = xmlNewDoc(BAD_CAST "1.0");
-        if (!FDoc)
-            throw std::bad_alloc();
-        // Element and attribute names are few; interning them saves two
-        // allocations per node, as a parsed document does.
-        FDoc->dict = xmlDictCreate();
-    }
-    ~TWriter() { xmlFreeDoc(FDoc); }
-    TWriter(const TWriter &) = delete;
-    TWriter &operator=(const TWriter &) = delete;
+    // Refuses at once (EFileError) a name the file cannot carry, so that nothing
+    // is opened for a project that cannot be written.
+    explicit TWriter(const TSemaphoreObject &Project) : FProject(Project) { CheckNames(); }
 
-    // Builds the document; throws EFileError for what the file cannot carry.
-    void BuildTree(std::time_t Now);
-    // The document's bytes, as libxml2 serialises them.
-    TXmlBytes Bytes();
-    // The same bytes, streamed into File as libxml2 serialises them.
-    void SaveTo(TAtomicFile &File);
+    // Writes the whole document into Sink. Throws EFileError for a reference the
+    // file cannot carry or what the library cannot encode; returns false when the
+    // sink failed, which its owner reports with the system's reason.
+    bool Write(std::time_t Now, TSink Sink);
 
 private:
-    xmlNode *Child(xmlNode *Parent, const char *Name)
+    static int WriteChunk(void *Context, const char *Data, int Size)
     {
-        xmlNode *Node = xmlNewChild(Parent, nullptr, BAD_CAST Name, nullptr);
-        if (!Node)
-            throw std::bad_alloc();
-        return Node;
+        auto *Self = static_cast<TWriter *>(Context);
+        if (!Self->FSink(std::string_view(Data, static_cast<size_t>(Size)))) {
+            Self->FSinkFailed = true;
+            return -1;
+        }
+        return Size;
     }
-    void Attr(xmlNode *Node, const char *Name, long Value)
+    void Check(int Result)
+    {
+        if (Result < 0)
+            throw TStopped();
+    }
+    void Start(const char *Name) { Check(xmlTextWriterStartElement(FOut, BAD_CAST Name)); }
+    void End() { Check(xmlTextWriterEndElement(FOut)); }
+    void Attr(const char *Name, long Value)
     {
         char Text[24];
         *std::to_chars(Text, Text + sizeof Text - 1, Value).ptr = '\0';
-        xmlNewProp(Node, BAD_CAST Name, BAD_CAST Text);
+        Check(xmlTextWriterWriteAttribute(FOut, BAD_CAST Name, BAD_CAST Text));
     }
-    void Attr(xmlNode *Node, const char *Name, const std::string &Value)
+    void Attr(const char *Name, const std::string &Value)
     {
-        xmlNewProp(Node, BAD_CAST Name, BAD_CAST Value.c_str());
+        Check(xmlTextWriterWriteAttribute(FOut, BAD_CAST Name, BAD_CAST Value.c_str()));
     }
-    void CheckName(const char *Kind, const std::string &Name);
+    void CheckNames() const;
     template <class T, class F>
     static int PositionIn(const TPointerMap<T> &Map, const T *Object, F &&Owner);
 
-    void WriteCycles(xmlNode *Root);
-    void WriteDayPlans(xmlNode *Root);
-    void WriteWeekPlans(xmlNode *Root);
-    void WriteYearPlan(xmlNode *Root);
+    void WriteDocument(std::time_t Now);
+    void WriteCycles();
+    void WriteDayPlans();
+    void WriteWeekPlans();
+    void WriteYearPlan();
 
     const TSemaphoreObject &FProject;
-    xmlDoc *FDoc;
+    TSink FSink;
+    bool FSinkFailed = false;
+    xmlTextWriter *FOut = nullptr;
     TPointerMap<TCycle> FCyclePos;
     TPointerMap<TDayPlan> FDayPlanPos;
     TPointerMap<TWeekPlan> FWeekPlanPos;
 };
 
-void TWriter::CheckName(const char *Kind, const std::string &Name)
+void CheckName(const char *Kind, const std::string &Name)
 {
     long Code = BadCharacter(Name);
     if (Code == 0)
@@ -155,6 +157,17 @@ void TWriter::CheckName(const char *Kind, const std::string &Name)
                      (Code < 0 ? std::string("неверную последовательность UTF-8")
                                : std::string("недопустимый в XML символ ") + Hex) +
                      ", проект не сохранён");
+}
+
+void TWriter::CheckNames() const
+{
+    for (int I = 0; I < FProject.CycleCount(); ++I)
+        if (!IsEmbeddedCycle(FProject.GetCycle(I)))
+            CheckName("Раб. цикл", FProject.GetCycle(I)->Name());
+    for (int I = 0; I < FProject.DayPlanCount(); ++I)
+        CheckName("Суточный план", FProject.GetDayPlan(I)->Name());
+    for (int I = 0; I < FProject.WeekPlanCount(); ++I)
+        CheckName("Недельный план", FProject.GetWeekPlan(I)->Name());
 }
 
 // A reference to an object outside the project would be written as a position no
@@ -169,152 +182,155 @@ int TWriter::PositionIn(const TPointerMap<T> &Map, const T *Object, F &&Owner)
     return Position;
 }
 
-void TWriter::WriteCycles(xmlNode *Root)
+void TWriter::WriteCycles()
 {
-    xmlNode *List = Child(Root, "CycleList");
+    Start("CycleList");
     for (int I = 0; I < FProject.CycleCount(); ++I) {
         const TCycle *Cycle = FProject.GetCycle(I);
         FCyclePos.Set(Cycle, I);
         if (IsEmbeddedCycle(Cycle))
             continue;
-        CheckName("Раб. цикл", Cycle->Name());
-        xmlNode *Node = Child(List, "Cycle");
-        Attr(Node, "ID", I);
-        Attr(Node, "Description", Cycle->Name());
-        Attr(Node, "Offset", Cycle->Offset());
-        xmlNode *Phases = Child(Node, "PhaseList");
+        Start("Cycle");
+        Attr("ID", I);
+        Attr("Description", Cycle->Name());
+        Attr("Offset", Cycle->Offset());
+        Start("PhaseList");
         for (int J = 0; J < Cycle->PhaseCount(); ++J) {
-            xmlNode *PhaseNode = Child(Phases, "Phase");
-            Attr(PhaseNode, "ID", J);
-            Attr(PhaseNode, "PhaseNo", Cycle->PhaseNoAt(J));
-            Attr(PhaseNode, "Duration", Cycle->DurationAt(J));
+            Start("Phase");
+            Attr("ID", J);
+            Attr("PhaseNo", Cycle->PhaseNoAt(J));
+            Attr("Duration", Cycle->DurationAt(J));
+            End();
         }
+        End();
+        End();
     }
+    End();
 }
 
-void TWriter::WriteDayPlans(xmlNode *Root)
+void TWriter::WriteDayPlans()
 {
-    xmlNode *List = Child(Root, "DayPlanList");
+    Start("DayPlanList");
     for (int I = 0; I < FProject.DayPlanCount(); ++I) {
         const TDayPlan *Plan = FProject.GetDayPlan(I);
         FDayPlanPos.Set(Plan, I);
-        CheckName("Суточный план", Plan->Name());
-        xmlNode *Node = Child(List, "DayPlan");
-        Attr(Node, "ID", I);
-        Attr(Node, "Description", Plan->Name());
-        xmlNode *Items = Child(Node, "ItemList");
+        Start("DayPlan");
+        Attr("ID", I);
+        Attr("Description", Plan->Name());
+        Start("ItemList");
         for (int J = 0; J < Plan->Count(); ++J) {
             const TTimeOfDay Time = Plan->TimeAt(J);
-            xmlNode *ItemNode = Child(Items, "Item");
-            Attr(ItemNode, "Hour", Time.Hour());
-            Attr(ItemNode, "Minute", Time.Minute());
-            Attr(ItemNode, "Cycle",
-                 PositionIn(FCyclePos, Plan->CycleAt(J), [&] {
+            Start("Item");
+            Attr("Hour", Time.Hour());
+            Attr("Minute", Time.Minute());
+            Attr("Cycle", PositionIn(FCyclePos, Plan->CycleAt(J), [&] {
                      return "Суточный план " + Plan->Name() + ", " + Time.ToString();
                  }));
+            End();
         }
+        End();
+        End();
     }
+    End();
 }
 
-void TWriter::WriteWeekPlans(xmlNode *Root)
+void TWriter::WriteWeekPlans()
 {
-    xmlNode *List = Child(Root, "WeekPlanList");
+    Start("WeekPlanList");
     for (int I = 0; I < FProject.WeekPlanCount(); ++I) {
         const TWeekPlan *Plan = FProject.GetWeekPlan(I);
         FWeekPlanPos.Set(Plan, I);
-        CheckName("Недельный план", Plan->Name());
-        xmlNode *Node = Child(List, "WeekPlan");
-        Attr(Node, "ID", I);
-        Attr(Node, "Description", Plan->Name());
-        xmlNode *Items = Child(Node, "ItemList");
+        Start("WeekPlan");
+        Attr("ID", I);
+        Attr("Description", Plan->Name());
+        Start("ItemList");
         for (int Day = 0; Day < DaysInWeek; ++Day) {
             const TDayPlan *DayPlan = Plan->GetDay(Day);
             if (!DayPlan)
                 continue;
-            xmlNode *ItemNode = Child(Items, "Item");
-            Attr(ItemNode, "DW", Day);
-            Attr(ItemNode, "DayPlan",
-                 PositionIn(FDayPlanPos, DayPlan,
-                            [&] { return "Недельный план " + Plan->Name(); }));
+            Start("Item");
+            Attr("DW", Day);
+            Attr("DayPlan", PositionIn(FDayPlanPos, DayPlan,
+                                       [&] { return "Недельный план " + Plan->Name(); }));
+            End();
         }
+        End();
+        End();
     }
+    End();
 }
 
-void TWriter::WriteYearPlan(xmlNode *Root)
+void TWriter::WriteYearPlan()
 {
-    xmlNode *List = Child(Root, "YearPlan");
+    Start("YearPlan");
     const TYearPlan &Year = *FProject.YearPlan();
     for (int I = 0; I < Year.Count(); ++I) {
         const TYearPlanItem *Item = Year.GetItem(I);
-        xmlNode *ItemNode = Child(List, "Item");
-        Attr(ItemNode, "Month", Item->Date().Month());
-        Attr(ItemNode, "Day", Item->Date().Day());
-        Attr(ItemNode, "WeekPlan", PositionIn(FWeekPlanPos, Item->WeekPlan(),
-                                              [] { return std::string("Годовой план"); }));
+        Start("Item");
+        Attr("Month", Item->Date().Month());
+        Attr("Day", Item->Date().Day());
+        Attr("WeekPlan", PositionIn(FWeekPlanPos, Item->WeekPlan(),
+                                    [] { return std::string("Годовой план"); }));
+        End();
     }
+    End();
 }
 
-void TWriter::BuildTree(std::time_t Now)
-{
-    xmlNode *Comment = xmlNewDocComment(FDoc, BAD_CAST Banner(Now).c_str());
-    xmlNode *Root = xmlNewDocNode(FDoc, nullptr, BAD_CAST "Project", nullptr);
-    if (!Comment || !Root)
-        throw std::bad_alloc();
-    xmlAddChild(reinterpret_cast<xmlNode *>(FDoc), Comment);
-    xmlAddChild(reinterpret_cast<xmlNode *>(FDoc), Root);
+const char *const EncodeError =
+    "Библиотека XML не смогла записать документ в кодировке windows-1251";
 
+void TWriter::WriteDocument(std::time_t Now)
+{
+    // The declaration names the encoding, and the writer encodes all that follows.
+    Check(xmlTextWriterStartDocument(FOut, "1.0", FileEncoding, nullptr));
+    Check(xmlTextWriterWriteComment(FOut, BAD_CAST Banner(Now).c_str()));
+    Check(xmlTextWriterWriteRaw(FOut, BAD_CAST "\n"));
+    Start("Project");
     FCyclePos = TPointerMap<TCycle>(static_cast<size_t>(FProject.CycleCount()));
     FDayPlanPos = TPointerMap<TDayPlan>(static_cast<size_t>(FProject.DayPlanCount()));
     FWeekPlanPos = TPointerMap<TWeekPlan>(static_cast<size_t>(FProject.WeekPlanCount()));
-    WriteCycles(Root);
-    WriteDayPlans(Root);
-    WriteWeekPlans(Root);
-    WriteYearPlan(Root);
+    WriteCycles();
+    WriteDayPlans();
+    WriteWeekPlans();
+    WriteYearPlan();
+    End();
+    Check(xmlTextWriterEndDocument(FOut));
+    Check(xmlTextWriterFlush(FOut));
 }
 
-const char *const EncodeError = "Библиотека XML не смогла построить документ в кодировке windows-1251";
-
-TXmlBytes TWriter::Bytes()
+bool TWriter::Write(std::time_t Now, TSink Sink)
 {
-    xmlChar *Memory = nullptr;
-    int Size = 0;
-    xmlDocDumpMemoryEnc(FDoc, &Memory, &Size, FileEncoding);
-    TXmlBytes Result;
-    Result.Memory.reset(Memory);
-    if (!Memory || Size <= 0)
-        throw EFileError(EncodeError);
-    Result.Size = static_cast<size_t>(Size);
-    return Result;
-}
-
-void TWriter::SaveTo(TAtomicFile &File)
-{
-    xmlCharEncodingHandler *Encoder = xmlFindCharEncodingHandler(FileEncoding);
-    if (!Encoder)
-        throw EFileError(EncodeError);
-    auto WriteChunk = [](void *Context, const char *Data, int Size) {
-        return static_cast<TAtomicFile *>(Context)->Write(std::string_view(Data, size_t(Size)))
-                   ? Size
-                   : -1;
-    };
-    // The buffer owns the encoder from here on, and xmlSaveFileTo closes the buffer.
-    xmlOutputBuffer *Out = xmlOutputBufferCreateIO(WriteChunk, nullptr, &File, Encoder);
+    FSink = std::move(Sink);
+    FSinkFailed = false;
+    xmlOutputBuffer *Buffer = xmlOutputBufferCreateIO(WriteChunk, nullptr, this, nullptr);
+    if (!Buffer)
+        throw std::bad_alloc();
+    // The writer owns the buffer from here on and flushes it when freed.
+    std::unique_ptr<xmlTextWriter, TTextWriterFree> Out(xmlNewTextWriter(Buffer));
     if (!Out) {
-        xmlCharEncCloseFunc(Encoder);
+        xmlOutputBufferClose(Buffer);
         throw std::bad_alloc();
     }
-    // A failed write is reported by Commit with the system's reason.
-    if (xmlSaveFileTo(Out, FDoc, FileEncoding) < 0 && !File.Failed())
-        throw EFileError(EncodeError);
+    FOut = Out.get();
+    try {
+        WriteDocument(Now);
+    } catch (const TStopped &) {
+        if (!FSinkFailed)
+            throw EFileError(EncodeError);
+    }
+    return !FSinkFailed;
 }
 
 } // namespace
 
 std::string ProjectToXml(const TSemaphoreObject &Project, std::time_t Now)
 {
-    TWriter Writer(Project);
-    Writer.BuildTree(Now);
-    return std::string(Writer.Bytes().View());
+    std::string Xml;
+    TWriter(Project).Write(Now, [&Xml](std::string_view Data) {
+        Xml.append(Data);
+        return true;
+    });
+    return Xml;
 }
 
 void SaveProject(TSemaphoreObject &Project, const std::string &FileName)
@@ -324,12 +340,10 @@ void SaveProject(TSemaphoreObject &Project, const std::string &FileName)
 
 void SaveProject(TSemaphoreObject &Project, const std::string &FileName, std::time_t Now)
 {
-    // Streamed to the file as libxml2 encodes it: a large project's text is never
-    // held in memory beside its document.
     TWriter Writer(Project);
-    Writer.BuildTree(Now);
     TAtomicFile File(FileName);
-    Writer.SaveTo(File);
+    // A failed write is reported by Commit with the system's reason.
+    Writer.Write(Now, [&File](std::string_view Data) { return File.Write(Data); });
     File.Commit();
     Project.SetFileName(FileName);
     Project.SetModified(false);
