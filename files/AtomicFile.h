@@ -7,10 +7,13 @@
 
 // A file being replaced, written piece by piece: the bytes go to a temporary file
 // beside it until Commit renames that over the target. Errors throw EFileError
-// naming the file and the system's reason; destroyed without a successful
-// Commit, the temporary file is removed and an existing target left as it was.
-// A symbolic link is followed, so the file it points at is replaced, not the
-// link; an existing file keeps its permissions.
+// naming the file and the reason; destroyed without a successful Commit, the
+// temporary file is removed and an existing target left as it was.
+// A symbolic link is followed, so the file it points at is replaced, not the link.
+// Only a regular file is replaced, and it keeps its permissions, owner and group;
+// where the writer may not give it its owner and group, it is refused instead.
+// Temporary files left by a write that was killed are removed by the next write to
+// the same target.
 class TAtomicFile {
 public:
     explicit TAtomicFile(const std::string &FileName);
@@ -24,6 +27,9 @@ public:
     void Commit();
 
 private:
+    // Closes and removes the temporary file unless committed.
+    void Forget();
+
     std::string FFileName;
     std::string FTarget;
     std::string FTempName;
@@ -35,6 +41,17 @@ private:
 // The whole of Data through a TAtomicFile.
 void WriteFileAtomically(const std::string &FileName, std::string_view Data);
 
+// Removes the temporary file of the write in progress, if any. Safe in a signal
+// handler.
+void RemovePendingTemporaryFile() noexcept;
+
+// Makes SIGINT, SIGTERM and SIGHUP remove the temporary file of a write in progress
+// before the process ends as the signal ends it, and a file size limit fail the
+// write with its reason rather than kill the process. For programs that own their
+// signals (the companion).
+void RemoveTemporaryFileOnSignals();
+
 // The whole content of a file; throws EFileError naming the file and the reason.
-// Files larger than MaxSize bytes are refused rather than read.
+// Files larger than MaxSize bytes are refused rather than read: a regular file by
+// its size, before reading anything.
 std::string ReadWholeFile(const std::string &FileName, size_t MaxSize);

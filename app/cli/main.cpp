@@ -2,6 +2,7 @@
 // the window. Messages go to stderr, results to stdout.
 #include "Command.h"
 
+#include "files/AtomicFile.h"
 #include "files/ProgramInfo.h"
 #include "model/Errors.h"
 
@@ -130,6 +131,7 @@ void ReportError(const std::string &Message)
 
 int main(int argc, char **argv)
 {
+    RemoveTemporaryFileOnSignals();
     std::vector<std::string> Args(argv + 1, argv + argc);
     int Code = Dispatch(Args);
     std::cout.flush();

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/resource.h>
+
 namespace {
 
 const char ExampleImage[] = "\x1E\x00\x01\x00\x08\x00\x16\x00\x01\x00\x00\x0D\x00\x01\x00\x11"
@@ -110,6 +114,7 @@ TEST_F(Cli, ExportWritesTheImageOrNothing)
         {"missing.ypp", "x.yp1", "No such file or directory"},
         {"good.ypp", "good.ypp/x.yp1", "Не удалось записать файл"},
     };
+    const std::string Project = ReadBytes(Dir.Path("good.ypp"));
     for (const Case &C : Cases) {
         TCliResult Refused = RunCli(Dir, {"export", Dir.Path(C.Project), Dir.Path(C.Image)});
         EXPECT_EQ(Refused.Code, 1) << C.Project;
@@ -118,6 +123,31 @@ TEST_F(Cli, ExportWritesTheImageOrNothing)
     }
     EXPECT_EQ(Listing(), "bad.ypp;empty.ypp;good.ypp;new.yp1;old.yp1;");
     EXPECT_EQ(ReadBytes(Dir.Path("old.yp1")), "old image");
+    EXPECT_EQ(ReadBytes(Dir.Path("good.ypp")), Project);
+}
+
+// A file size limit stops the write: the export says why, and neither the old
+// image nor a temporary file is left changed or behind.
+TEST_F(Cli, ExportStoppedByTheFileSizeLimitLeavesNothingBehind)
+{
+    auto Large = ImageExample();
+    TCycle *C = Large->GetCycle(3);
+    for (int I = 0; I < 100; ++I)
+        C->AddPhase(1 + I % 2)->SetDuration(1);
+    SaveProject(*Large, Dir.Path("large.ypp"));
+    rlimit Old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Old), 0);
+    rlimit Small = Old;
+    Small.rlim_cur = 150;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    TCliResult R = RunCli(Dir, {"export", Dir.Path("large.ypp"), Dir.Path("old.yp1")});
+    setrlimit(RLIMIT_FSIZE, &Old);
+    EXPECT_EQ(R.Code, 1);
+    EXPECT_TRUE(Contains(R.Err, "Не удалось записать файл «" + Dir.Path("old.yp1") + "»: " +
+                                    std::strerror(EFBIG)))
+        << R.Err;
+    EXPECT_EQ(ReadBytes(Dir.Path("old.yp1")), "old image");
+    EXPECT_EQ(Listing(), "bad.ypp;empty.ypp;good.ypp;large.ypp;old.yp1;");
 }
 
 TEST_F(Cli, DumpPrintsACheckedImage)

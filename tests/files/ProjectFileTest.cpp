@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -374,31 +375,48 @@ TEST(ProjectFileReader, NamesAMissingOrUnreadableFile)
     }
 }
 
+// No descriptor left for the process while it lives: opening any file fails.
+class TNoFreeDescriptor {
+public:
+    TNoFreeDescriptor()
+    {
+        getrlimit(RLIMIT_NOFILE, &FOld);
+        const int Lowest = dup(0);
+        close(Lowest);
+        rlimit None = FOld;
+        None.rlim_cur = static_cast<rlim_t>(Lowest);
+        setrlimit(RLIMIT_NOFILE, &None);
+    }
+    ~TNoFreeDescriptor() { setrlimit(RLIMIT_NOFILE, &FOld); }
+
+private:
+    rlimit FOld{};
+};
+
 // A failed save leaves the old file byte for byte, no temporary file behind, and
 // the project's file name and modified flag as they were.
 TEST(ProjectFileWriter, FailedSaveChangesNothing)
 {
     TTempDir Dir;
     WriteBytes(Dir.Path("plain-file"), "x");
-    // The temporary name is longer than the target's: at the name length limit the
-    // temporary file cannot be created, while the target itself exists.
-    const std::string LongName = Dir.Path(std::string(250, 'p') + ".ypp");
-    WriteBytes(LongName, "old content");
-    const std::string Listing = "plain-file;" + std::string(250, 'p') + ".ypp;";
+    const std::string Existing = Dir.Path("existing.ypp");
+    WriteBytes(Existing, "old content");
+    const std::string Listing = "existing.ypp;plain-file;";
 
     struct Case {
         const char *What;
         std::string FileName;
         std::function<void(TSemaphoreObject &)> Spoil;
+        bool NoTemporaryFile = false;
     };
     const Case Cases[] = {
         {"parent is a regular file", Dir.Path("plain-file/p.ypp"), nullptr},
         {"target is a folder", Dir.Path(""), nullptr},
         {"folder missing", Dir.Path("no/such/folder.ypp"), nullptr},
-        {"no room for the temporary file", LongName, nullptr},
-        {"a name XML cannot carry", LongName,
+        {"the temporary file cannot be opened", Existing, nullptr, true},
+        {"a name XML cannot carry", Existing,
          [](TSemaphoreObject &P) { P.GetCycle(3)->SetName("bell\x07"); }},
-        {"a name that is not UTF-8", LongName,
+        {"a name that is not UTF-8", Existing,
          [](TSemaphoreObject &P) { P.GetDayPlan(0)->SetName("\xC3("); }},
     };
     for (const Case &C : Cases) {
@@ -409,11 +427,16 @@ TEST(ProjectFileWriter, FailedSaveChangesNothing)
             C.Spoil(*P);
         for (bool Modified : {true, false}) {
             P->SetModified(Modified);
-            EXPECT_THROW(SaveProject(*P, C.FileName), EFileError);
+            {
+                std::optional<TNoFreeDescriptor> Limit;
+                if (C.NoTemporaryFile)
+                    Limit.emplace();
+                EXPECT_THROW(SaveProject(*P, C.FileName), EFileError);
+            }
             EXPECT_EQ(P->FileName(), "/old/name.ypp");
             EXPECT_EQ(P->Modified(), Modified);
         }
-        EXPECT_EQ(ReadBytes(LongName), "old content");
+        EXPECT_EQ(ReadBytes(Existing), "old content");
         EXPECT_EQ(Dir.Listing(), Listing);
     }
 }
