@@ -411,6 +411,16 @@ void WriteFileAtomically(const std::string &FileName, std::string_view Data)
     File.Commit();
 }
 
+void CheckNotProjectFile(const std::string &Project, const std::string &Target)
+{
+    struct stat ProjectSt, TargetSt;
+    if (Project.empty() || stat(Project.c_str(), &ProjectSt) != 0 ||
+        stat(Target.c_str(), &TargetSt) != 0 || !SameFile(ProjectSt, TargetSt))
+        return;
+    throw EFileError("Файл " + Quoted(Target) + " - это сам файл проекта " + Quoted(Project) +
+                     ": запись заменила бы проект. Ничего не записано; выберите другое имя файла");
+}
+
 void RemovePendingTemporaryFile() noexcept
 {
     if (PendingSet)

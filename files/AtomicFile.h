@@ -41,6 +41,11 @@ private:
 // The whole of Data through a TAtomicFile.
 void WriteFileAtomically(const std::string &FileName, std::string_view Data);
 
+// Throws EFileError when Target is the project file Project itself (the same file
+// after following links, also through a hard link), which writing Target would
+// replace. A Project that does not exist, or an empty name, protects nothing.
+void CheckNotProjectFile(const std::string &Project, const std::string &Target);
+
 // Removes the temporary file of the write in progress, if any. Safe in a signal
 // handler.
 void RemovePendingTemporaryFile() noexcept;

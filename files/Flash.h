@@ -36,7 +36,7 @@ void CheckFlashLimits(const TSemaphoreObject &Project);
 // Project (and Modified) is untouched; the copy is freed on every path.
 std::vector<uint8_t> BuildExportImage(const TSemaphoreObject &Project);
 
-// The export: Validate, copy into a fresh project, refuse what the format cannot
-// hold, Optimize the copy and write its image. Project (and Modified) is untouched;
-// on any error nothing is written.
+// The export: refuse a target that is the project's own file, Validate, copy into a
+// fresh project, refuse what the format cannot hold, Optimize the copy and write its
+// image. Project (and Modified) is untouched; on any error nothing is written.
 void ExportFlashImage(const TSemaphoreObject &Project, const std::string &FileName);

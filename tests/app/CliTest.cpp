@@ -113,6 +113,9 @@ TEST_F(Cli, ExportWritesTheImageOrNothing)
         {"bad.ypp", "x.yp1", "'abc' is not a valid integer value"},
         {"missing.ypp", "x.yp1", "No such file or directory"},
         {"good.ypp", "good.ypp/x.yp1", "Не удалось записать файл"},
+        {"good.ypp", "good.ypp", "Файл «" + Dir.Path("good.ypp") + "» - это сам файл проекта «" +
+                                     Dir.Path("good.ypp") + "»"},
+        {"good.ypp", "./good.ypp", "- это сам файл проекта"},
     };
     const std::string Project = ReadBytes(Dir.Path("good.ypp"));
     for (const Case &C : Cases) {

@@ -2,10 +2,13 @@
 
 #include "files/FileErrors.h"
 #include "files/Flash.h"
+#include "files/ProjectFile.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -293,6 +296,37 @@ TEST(FlashExport, AcceptsTheLargestCountsTheFormatHolds)
     ExportFlashImage(*P, Dir.Path("max.yp1"));
     const std::string Bytes = ReadBytes(Dir.Path("max.yp1"));
     EXPECT_EQ(Bytes.size(), 8u + 5 + 4 + (1 + 4 * 255) + (3 + 2 * 255) + 5 + 1);
+}
+
+// The export never writes over the project it was made from: not by its name, and
+// not through another name for the same file (a link, a hard link).
+TEST(FlashExport, RefusesToWriteOverItsOwnProject)
+{
+    TTempDir Dir;
+    const std::string Project = Dir.Path("p.ypp");
+    auto P = ImageExample();
+    SaveProject(*P, Project);
+    const std::string Bytes = ReadBytes(Project);
+    ASSERT_EQ(symlink("p.ypp", Dir.Path("link.yp1").c_str()), 0);
+    ASSERT_EQ(link(Project.c_str(), Dir.Path("hard.yp1").c_str()), 0);
+    ASSERT_EQ(mkdir(Dir.Path("sub").c_str(), 0755), 0);
+    for (const std::string &Target : {Project, Dir.Path("link.yp1"), Dir.Path("hard.yp1"),
+                                      Dir.Path("sub/../p.ypp")}) {
+        SCOPED_TRACE(Target);
+        try {
+            ExportFlashImage(*P, Target);
+            ADD_FAILURE();
+        } catch (const EFileError &E) {
+            EXPECT_EQ(std::string(E.what()),
+                      "Файл «" + Target + "» - это сам файл проекта «" + Project +
+                          "»: запись заменила бы проект. Ничего не записано; выберите другое "
+                          "имя файла");
+        }
+        EXPECT_EQ(ReadBytes(Project), Bytes);
+    }
+    EXPECT_EQ(Dir.Listing(), "hard.yp1;link.yp1;p.ypp;sub;");
+    ExportFlashImage(*P, Dir.Path("p.yp1"));
+    EXPECT_EQ(ReadBytes(Dir.Path("p.yp1")).size(), 30u);
 }
 
 TEST(FlashExport, FileErrorsNameTheFileAndKeepTheOldImage)

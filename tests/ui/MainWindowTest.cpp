@@ -504,6 +504,47 @@ private slots:
         QCOMPARE(Form.windowTitle(), NewProjectCaption);
     }
 
+    // The export dialog pointed at the open project (or a link to it) is refused:
+    // the project file, the project and the caption stay as they were.
+    void exportRefusesTheOpenProject_data()
+    {
+        QTest::addColumn<QString>("Target");
+        QTest::newRow("the project file") << "open.ypp";
+        QTest::newRow("a link to it") << "link.yp1";
+    }
+
+    void exportRefusesTheOpenProject()
+    {
+        QFETCH(QString, Target);
+        const QString FileName = Path(QStringLiteral("open.ypp"));
+        {
+            TSemaphoreObject Example;
+            BuildExampleProject(Example);
+            SaveProject(Example, QFile::encodeName(FileName).toStdString());
+        }
+        QFile::remove(Path(QStringLiteral("link.yp1")));
+        QVERIFY(QFile::link(FileName, Path(QStringLiteral("link.yp1"))));
+        QFile Original(FileName);
+        QVERIFY(Original.open(QIODevice::ReadOnly));
+        const QByteArray Bytes = Original.readAll();
+        TForm1 Form;
+        Form.LoadProject(FileName);
+
+        FPrompts.FileNames << Path(Target);
+        Trigger(Form, "actExportFlash");
+
+        QCOMPARE(FPrompts.TakeErrors(),
+                 QStringList{QStringLiteral("Файл «%1» - это сам файл проекта «%2»: запись "
+                                            "заменила бы проект. Ничего не записано; выберите "
+                                            "другое имя файла")
+                                 .arg(Path(Target), FileName)});
+        QFile After(FileName);
+        QVERIFY(After.open(QIODevice::ReadOnly));
+        QCOMPARE(After.readAll(), Bytes);
+        QVERIFY(!Form.Project().Modified());
+        QCOMPARE(Form.windowTitle(), FileName);
+    }
+
     void helpWithoutHelpFile()
     {
         QVERIFY(!QFile::exists(QStringLiteral("Lumivar.chm")));
