@@ -1,6 +1,7 @@
 // lumivar-cli: checks projects and builds or inspects controller images without
 // the window. Messages go to stderr, results to stdout.
 #include "Command.h"
+#include "VisibleText.h"
 
 #include "files/AtomicFile.h"
 #include "files/ProgramInfo.h"
@@ -132,12 +133,19 @@ void ReportError(const std::string &Message)
 int main(int argc, char **argv)
 {
     RemoveTemporaryFileOnSignals();
+    // Names may hold characters that a terminal shows as nothing or that turn the
+    // line around; every line the companion prints shows them as escapes.
+    TVisibleText Out(std::cout.rdbuf()), Err(std::cerr.rdbuf());
+    std::streambuf *const OldOut = std::cout.rdbuf(&Out);
+    std::streambuf *const OldErr = std::cerr.rdbuf(&Err);
     std::vector<std::string> Args(argv + 1, argv + argc);
     int Code = Dispatch(Args);
     std::cout.flush();
     if (!std::cout) {
         ReportError("не удалось вывести результат");
-        return ExitRefused;
+        Code = ExitRefused;
     }
+    std::cout.rdbuf(OldOut);
+    std::cerr.rdbuf(OldErr);
     return Code;
 }

@@ -153,6 +153,29 @@ TEST_F(Cli, ExportStoppedByTheFileSizeLimitLeavesNothingBehind)
     EXPECT_EQ(Listing(), "bad.ypp;empty.ypp;good.ypp;large.ypp;old.yp1;");
 }
 
+// Names keep characters that a terminal would show as nothing or that turn the line
+// around; the companion prints them as escapes, on stdout and stderr alike.
+TEST_F(Cli, InvisibleCharactersInNamesAreShownAsEscapes)
+{
+    auto P = ImageExample();
+    P->GetCycle(3)->SetName("a\u202Eb\u200Bc");
+    SaveProject(*P, Dir.Path("names.ypp"));
+    TCliResult At = RunCli(Dir, {"at", Dir.Path("names.ypp"), "2026-01-05", "07:00"});
+    EXPECT_EQ(At.Code, 0) << At.Err;
+    EXPECT_TRUE(Contains(At.Out, "цикл «a\\u202Eb\\u200Bc»")) << At.Out;
+    EXPECT_FALSE(Contains(At.Out, "\u202E"));
+
+    P->GetDayPlan(0)->SetName("\u2066d\U0001D173");
+    P->GetDayPlan(0)->DeleteItem(0);
+    SaveProject(*P, Dir.Path("names.ypp"));
+    EXPECT_EQ(ReadProject(Dir.Path("names.ypp"))->GetDayPlan(0)->Name(), "\u2066d\U0001D173");
+    TCliResult Validate = RunCli(Dir, {"validate", Dir.Path("names.ypp")});
+    EXPECT_EQ(Validate.Code, 1);
+    EXPECT_TRUE(Contains(Validate.Err, "Суточный план \\u2066d\\U0001D173 - не определено ни "
+                                       "одной записи!"))
+        << Validate.Err;
+}
+
 TEST_F(Cli, DumpPrintsACheckedImage)
 {
     WriteBytes(Dir.Path("a.yp1"), std::string(ExampleImage, 30));
