@@ -33,6 +33,9 @@ void CollectError(void *Data, xmlErrorPtr Error)
     std::string Message = Error->message ? Error->message : "unknown XML error";
     while (!Message.empty() && (Message.back() == '\n' || Message.back() == ' '))
         Message.pop_back();
+    // libxml2's advice for this one names an option the user cannot set.
+    if (Error->code == XML_ERR_INTERNAL_ERROR && Message.rfind("Excessive depth", 0) == 0)
+        Message = "вложенность элементов глубже " + std::to_string(xmlParserMaxDepth) + " уровней";
     State->Error = Message;
     State->ErrorLine = Error->line;
 }

@@ -312,6 +312,13 @@ TEST(ProjectFileReader, RefusesFilesThatAreNotWellFormed)
                   0u)
             << Xml << " -> " << Outcome;
     }
+    // Nesting beyond the parser's limit is said in the user's terms, with the line.
+    std::string Deep = "<Project>\n";
+    for (int I = 0; I < 300; ++I)
+        Deep += "<a>";
+    EXPECT_EQ(ReadOutcome(Deep), "EFileError: Файл «bad.ypp» не является правильным "
+                                 "XML-документом (строка 2): вложенность элементов глубже 256 "
+                                 "уровней");
 }
 
 // No DOCTYPE is accepted: no external entity, no DTD from the network, no bomb.
