@@ -46,8 +46,14 @@ std::string Banner(std::time_t Now)
 }
 
 // First code point of a name that an XML 1.0 file cannot carry (C0 controls other
-// than tab, LF and CR, surrogates, U+FFFE/U+FFFF), or -1 for malformed UTF-8;
-// 0 when the whole name can be written and read back exactly.
+// than tab, LF and CR, surrogates, U+FFFE/U+FFFF) or that the conversion to
+// windows-1251 drops without a trace (the tag characters U+E0000..U+E007F), or -1
+// for malformed UTF-8; 0 when the whole name can be written and read back exactly.
+bool IsTagCharacter(long Code)
+{
+    return Code >= 0xE0000 && Code <= 0xE007F;
+}
+
 long BadCharacter(const std::string &Text)
 {
     size_t I = 0;
@@ -67,7 +73,8 @@ long BadCharacter(const std::string &Text)
         if (Code < MinCode[Length] || Code > 0x10FFFF)
             return -1;
         bool Allowed = Code == 9 || Code == 10 || Code == 13 || (Code >= 0x20 && Code < 0xD800) ||
-                       (Code >= 0xE000 && Code < 0xFFFE) || Code >= 0x10000;
+                       (Code >= 0xE000 && Code < 0xFFFE) ||
+                       (Code >= 0x10000 && !IsTagCharacter(Code));
         if (!Allowed)
             return Code;
         I += Length;
@@ -154,8 +161,11 @@ void CheckName(const char *Kind, const std::string &Name)
     char Hex[24]; // room for any long, so -Wformat-truncation has nothing to say
     std::snprintf(Hex, sizeof Hex, "U+%04lX", Code);
     throw EFileError(std::string(Kind) + " " + Name + " - имя содержит " +
-                     (Code < 0 ? std::string("неверную последовательность UTF-8")
-                               : std::string("недопустимый в XML символ ") + Hex) +
+                     (Code < 0                ? std::string("неверную последовательность UTF-8")
+                      : IsTagCharacter(Code) ? std::string("символ ") + Hex +
+                                                   ", который не сохраняется в кодировке "
+                                                   "windows-1251"
+                                             : std::string("недопустимый в XML символ ") + Hex) +
                      ", проект не сохранён");
 }
 

@@ -425,6 +425,8 @@ TEST(ProjectFileWriter, FailedSaveChangesNothing)
          [](TSemaphoreObject &P) { P.GetCycle(3)->SetName("bell\x07"); }},
         {"a name that is not UTF-8", Existing,
          [](TSemaphoreObject &P) { P.GetDayPlan(0)->SetName("\xC3("); }},
+        {"a tag character that windows-1251 would drop", Existing,
+         [](TSemaphoreObject &P) { P.GetWeekPlan(0)->SetName("w\U000E0001"); }},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.What);
@@ -482,22 +484,33 @@ TEST(ProjectFileWriter, ErrorsNameTheFileAndTheReason)
 {
     TTempDir Dir;
     WriteBytes(Dir.Path("f"), "");
-    auto P = ShortExample();
-    try {
-        SaveProject(*P, Dir.Path("f/p.ypp"));
-        FAIL();
-    } catch (const EFileError &E) {
-        EXPECT_EQ(std::string(E.what()),
-                  "Не удалось записать файл «" + Dir.Path("f/p.ypp") + "»: Not a directory");
+    struct Case {
+        std::string FileName;
+        std::function<void(TSemaphoreObject &)> Spoil;
+        std::string Expected;
+    };
+    const Case Cases[] = {
+        {Dir.Path("f/p.ypp"), nullptr,
+         "Не удалось записать файл «" + Dir.Path("f/p.ypp") + "»: Not a directory"},
+        {Dir.Path("p.ypp"), [](TSemaphoreObject &P) { P.GetCycle(3)->SetName("a\x01"); },
+         "Раб. цикл a\x01 - имя содержит недопустимый в XML символ U+0001, проект не сохранён"},
+        // Converted to windows-1251 a tag character would vanish without a trace.
+        {Dir.Path("p.ypp"), [](TSemaphoreObject &P) { P.GetWeekPlan(0)->SetName("w\U000E0001"); },
+         "Недельный план w\U000E0001 - имя содержит символ U+E0001, который не сохраняется в "
+         "кодировке windows-1251, проект не сохранён"},
+    };
+    for (const Case &C : Cases) {
+        auto P = ShortExample();
+        if (C.Spoil)
+            C.Spoil(*P);
+        try {
+            SaveProject(*P, C.FileName);
+            ADD_FAILURE() << C.Expected;
+        } catch (const EFileError &E) {
+            EXPECT_EQ(std::string(E.what()), C.Expected);
+        }
     }
-    P->GetCycle(3)->SetName("a\x01");
-    try {
-        SaveProject(*P, Dir.Path("p.ypp"));
-        FAIL();
-    } catch (const EFileError &E) {
-        EXPECT_EQ(std::string(E.what()), "Раб. цикл a\x01 - имя содержит недопустимый в XML символ "
-                                         "U+0001, проект не сохранён");
-    }
+    EXPECT_EQ(Dir.Listing(), "f;");
 }
 
 TEST(ProjectFileWriter, ReplacesAnExistingFileKeepingItsModeAndFollowingLinks)
