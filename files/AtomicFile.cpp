@@ -86,7 +86,7 @@ std::string ResolveLinks(const std::string &FileName)
         if (N < 0)
             return Path;
         Target[N] = '\0';
-        if (Target[0] == '/')
+        if (Target[0] == '/' || Path.find('/') == std::string::npos)
             Path = Target;
         else
             Path = FolderOf(Path) + "/" + Target;
