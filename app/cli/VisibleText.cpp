@@ -87,10 +87,15 @@ bool TVisibleText::Put(const char *Text, size_t Count)
         const char32_t Code = Length == 0 ? 0x110000 : Decode(FPending.data(), Length);
         bool Ok;
         if (Code <= 0x10FFFF && IsInvisible(Code)) {
+            // Beyond U+FFFF as a surrogate pair, as JSON and JavaScript write it:
+            // --json output stays valid and means the same character.
             char Escape[16];
-            const int N = std::snprintf(Escape, sizeof Escape,
-                                        Code > 0xFFFF ? "\\U%08X" : "\\u%04X",
-                                        static_cast<unsigned>(Code));
+            const unsigned Value = static_cast<unsigned>(Code);
+            const int N = Value > 0xFFFF
+                              ? std::snprintf(Escape, sizeof Escape, "\\u%04X\\u%04X",
+                                              0xD800 + ((Value - 0x10000) >> 10),
+                                              0xDC00 + ((Value - 0x10000) & 0x3FF))
+                              : std::snprintf(Escape, sizeof Escape, "\\u%04X", Value);
             Ok = Flush(Escape, static_cast<size_t>(N));
         } else {
             Ok = Flush(FPending.data(), FPending.size());

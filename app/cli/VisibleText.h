@@ -6,8 +6,8 @@
 #include <string>
 
 // Passes text on to Target, writing each invisible or control character as
-// "\u202E" ("\U000E0001" beyond U+FFFF); line breaks and tabs pass as they are,
-// and so do bytes that are not UTF-8.
+// "\u202E" ("\uD834\uDD73" for U+1D173, beyond U+FFFF); line breaks and tabs pass as
+// they are, and so do bytes that are not UTF-8.
 class TVisibleText : public std::streambuf {
 public:
     explicit TVisibleText(std::streambuf *Target) : FTarget(Target) {}

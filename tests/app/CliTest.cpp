@@ -3,6 +3,7 @@
 #include "files/ProjectFile.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstring>
@@ -171,9 +172,20 @@ TEST_F(Cli, InvisibleCharactersInNamesAreShownAsEscapes)
     EXPECT_EQ(ReadProject(Dir.Path("names.ypp"))->GetDayPlan(0)->Name(), "\u2066d\U0001D173");
     TCliResult Validate = RunCli(Dir, {"validate", Dir.Path("names.ypp")});
     EXPECT_EQ(Validate.Code, 1);
-    EXPECT_TRUE(Contains(Validate.Err, "Суточный план \\u2066d\\U0001D173 - не определено ни "
+    EXPECT_TRUE(Contains(Validate.Err, "Суточный план \\u2066d\\uD834\\uDD73 - не определено ни "
                                        "одной записи!"))
         << Validate.Err;
+
+    // In JSON the escapes are the JSON escapes of the same characters.
+    P->GetCycle(3)->SetName("c");
+    P->GetDayPlan(0)->SetName("d");
+    SaveProject(*P, Dir.Path("renamed.ypp"));
+    TCliResult Json =
+        RunCli(Dir, {"diff", "--json", Dir.Path("names.ypp"), Dir.Path("renamed.ypp")});
+    EXPECT_FALSE(Contains(Json.Out, "\u202E"));
+    const auto J = nlohmann::json::parse(Json.Out);
+    EXPECT_EQ(J["structure"][0]["name_a"], "a\u202Eb\u200Bc") << Json.Out;
+    EXPECT_EQ(J["structure"][1]["name_a"], "\u2066d\U0001D173") << Json.Out;
 }
 
 TEST_F(Cli, DumpPrintsACheckedImage)
