@@ -4,9 +4,7 @@
 #include "files/Flash.h"
 #include "files/Programme.h"
 #include "files/ProjectFile.h"
-#include "model/Effect.h"
 #include "model/PointerMap.h"
-#include "model/Structure.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -215,9 +213,7 @@ void BM_Diff(benchmark::State &State)
     }();
     for (auto _ : State) {
         const TProgramme A = ReadProgramme(BenchFile(1)), B = ReadProgramme(Edited);
-        const TResolver RA(A.Schedule), RB(B.Schedule);
-        benchmark::DoNotOptimize(CompareEffect(RA, RB));
-        benchmark::DoNotOptimize(CompareStructure(A.Schedule, B.Schedule));
+        benchmark::DoNotOptimize(CompareProgrammes(A, B));
     }
 }
 

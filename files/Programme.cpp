@@ -46,3 +46,17 @@ TProgramme ReadProgramme(const std::string &FileName)
     }
     return Result;
 }
+
+TProgramme ProgrammeOf(const TSemaphoreObject &Project)
+{
+    return {Project.FileName(), false, ScheduleOf(Project)};
+}
+
+TProgrammeDiff CompareProgrammes(const TProgramme &A, const TProgramme &B)
+{
+    TProgrammeDiff Result;
+    Result.Effect = CompareEffect(TResolver(A.Schedule), TResolver(B.Schedule));
+    if (!A.Image && !B.Image)
+        Result.Structure = CompareStructure(A.Schedule, B.Schedule);
+    return Result;
+}

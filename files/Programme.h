@@ -2,9 +2,12 @@
 // A programme to compare: a project (.ypp) or a controller image (.yp1), told
 // apart by the file's content, brought to the resolver's schedule.
 
-#include "model/Schedule.h"
+#include "model/Effect.h"
+#include "model/Structure.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 struct TProgramme {
     std::string FileName;
@@ -15,3 +18,15 @@ struct TProgramme {
 // Throws EFileError for a file that cannot be read or is neither kind, and the
 // reader's or decoder's error, naming the file, for a damaged one.
 TProgramme ReadProgramme(const std::string &FileName);
+
+// A project already in memory (the window's), as a programme to compare.
+TProgramme ProgrammeOf(const TSemaphoreObject &Project);
+
+// What changes when B replaces A: on the street, and, between two projects, as
+// written.
+struct TProgrammeDiff {
+    TEffect Effect;
+    std::optional<std::vector<TStructureChange>> Structure;
+};
+
+TProgrammeDiff CompareProgrammes(const TProgramme &A, const TProgramme &B);

@@ -8,14 +8,12 @@
 
 #include <cstdio>
 #include <iostream>
-#include <optional>
 
 namespace {
 
 struct TDiff {
     TProgramme A, B;
-    TEffect Effect;
-    std::optional<std::vector<TStructureChange>> Structure; // only between two projects
+    TProgrammeDiff Result;
 };
 
 // Each set of windows once, under the runs of days that share it.
@@ -35,18 +33,19 @@ void PrintRuns(const std::vector<TEffectRun> &Runs, std::ostream &Out)
 
 void PrintText(const TDiff &D, std::ostream &Out)
 {
+    const TEffect &Effect = D.Result.Effect;
+    const auto &Structure = D.Result.Structure;
     Out << ComparisonTitle(D.A.FileName, D.A.Image, D.B.FileName, D.B.Image) << "\n\n"
-        << EffectTitle(D.Effect) << "\n";
-    PrintRuns(D.Effect.Runs(), Out);
-    if (!D.Effect.CommonRuns().empty()) {
+        << EffectTitle(Effect) << "\n";
+    PrintRuns(Effect.Runs(), Out);
+    if (!Effect.CommonRuns().empty()) {
         Out << CommonYearTitle() << "\n";
-        PrintRuns(D.Effect.CommonRuns(), Out);
+        PrintRuns(Effect.CommonRuns(), Out);
     }
-    Out << "\n" << StructureTitle(D.Structure.has_value(), D.Structure && D.Structure->empty())
-        << "\n";
-    if (!D.Structure)
+    Out << "\n" << StructureTitle(Structure.has_value(), Structure && Structure->empty()) << "\n";
+    if (!Structure)
         return;
-    for (const TStructureChange &Change : *D.Structure) {
+    for (const TStructureChange &Change : *Structure) {
         Out << "  " << ChangeTitle(Change) << (Change.Fields.empty() ? "" : ":") << "\n";
         for (const TFieldChange &Field : Change.Fields)
             Out << "    " << FieldText(Field) << "\n";
@@ -186,14 +185,14 @@ void PrintJson(const TDiff &D, std::ostream &Out)
     WriteSide(J, D.A);
     J.Key("b");
     WriteSide(J, D.B);
-    J.Key("running_changes").Bool(!D.Effect.Empty());
+    J.Key("running_changes").Bool(!D.Result.Effect.Empty());
     J.Key("effect").BeginObject().Key("runs");
-    WriteRuns(J, D.Effect.Runs());
+    WriteRuns(J, D.Result.Effect.Runs());
     J.Key("common_year_runs");
-    WriteRuns(J, D.Effect.CommonRuns());
+    WriteRuns(J, D.Result.Effect.CommonRuns());
     J.EndObject().Key("structure");
-    if (D.Structure)
-        WriteStructure(J, *D.Structure);
+    if (D.Result.Structure)
+        WriteStructure(J, *D.Result.Structure);
     else
         J.Null();
     J.EndObject();
@@ -210,15 +209,12 @@ int Diff(const TCliCall &Args)
         ReportError(E.what());
         return ExitUsage;
     }
-    const TResolver A(D.A.Schedule), B(D.B.Schedule);
-    D.Effect = CompareEffect(A, B);
-    if (!D.A.Image && !D.B.Image)
-        D.Structure = CompareStructure(D.A.Schedule, D.B.Schedule);
+    D.Result = CompareProgrammes(D.A, D.B);
     if (Args.Has("--json"))
         PrintJson(D, std::cout);
     else
         PrintText(D, std::cout);
-    return D.Effect.Empty() ? ExitOk : ExitDiffers;
+    return D.Result.Effect.Empty() ? ExitOk : ExitDiffers;
 }
 
 const TRegisterCommand Registration({"diff", "А.ypp|yp1 Б.ypp|yp1",
