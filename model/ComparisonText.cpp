@@ -106,7 +106,7 @@ std::string EffectTitle(const TEffect &Effect)
 
 std::string CommonYearTitle()
 {
-    return "В обычном (не високосном) году иначе:";
+    return "В обычном (не високосном) году так же, кроме этих дней:";
 }
 
 std::string MinuteText(int Minute)
