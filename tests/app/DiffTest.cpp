@@ -138,9 +138,11 @@ TEST_F(CompanionDiff, ImagesCompareByWhatTheyRun)
 
 TEST_F(CompanionDiff, JsonHoldsTheSameForScripts)
 {
-    const std::string Moved = Edited("moved.ypp", [](TSemaphoreObject &P) {
+    // Whatever a name holds, the JSON stays valid and gives it back.
+    const std::string Renamed = "Пол\"день\\\t1";
+    const std::string Moved = Edited("moved.ypp", [&](TSemaphoreObject &P) {
         P.GetDayPlan(0)->GetItem(0)->SetTime(At(6, 45));
-        P.GetCycle(4)->SetName("Полдень");
+        P.GetCycle(4)->SetName(Renamed);
     });
     TCliResult R = Diff(Dir.Path("base.ypp"), Moved, true);
     EXPECT_EQ(R.Code, 1) << R.Err;
@@ -165,6 +167,7 @@ TEST_F(CompanionDiff, JsonHoldsTheSameForScripts)
     ASSERT_EQ(Structure.size(), 2u);
     EXPECT_EQ(Structure[0]["object"], "cycle");
     EXPECT_EQ(Structure[0]["fields"][0]["field"], "name");
+    EXPECT_EQ(Structure[0]["fields"][0]["ref_after"]["name"], Renamed);
     EXPECT_EQ(Structure[1]["object"], "day_plan");
     const auto &Field = Structure[1]["fields"][0];
     EXPECT_EQ(Field["field"], "switch_moved");
