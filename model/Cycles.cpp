@@ -1,6 +1,7 @@
 #include "model/Cycles.h"
 
 #include "model/OwnedList.h"
+#include "model/Validation.h"
 
 #include <algorithm>
 
@@ -159,9 +160,7 @@ void TCycle::Assign(const TCycle &Source)
 
 bool TCycle::Validate() const
 {
-    if (GetPhaseCount() > 0)
-        return true;
-    throw ECycleError("Раб. цикл " + FName + " - не определено ни одной фазы!");
+    return ValidateFrom(*this);
 }
 
 bool TCycle::IsEqual(const TCycle &Other) const

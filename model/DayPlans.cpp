@@ -1,6 +1,7 @@
 #include "model/DayPlans.h"
 
 #include "model/OwnedList.h"
+#include "model/Validation.h"
 
 #include <algorithm>
 
@@ -266,12 +267,7 @@ void TDayPlan::ReplaceCycle(TCycle *OldCycle, TCycle *NewCycle)
 
 bool TDayPlan::Validate() const
 {
-    if (FEntries.empty())
-        throw EDayPlanError("Суточный план " + FName + " - не определено ни одной записи!");
-    for (const TEntry &Entry : FEntries)
-        if (Entry.Cycle)
-            Entry.Cycle->Validate();
-    return true;
+    return ValidateFrom(*this);
 }
 
 void TDayPlan::SetEntryCycle(int Index, TCycle *Value)

@@ -1,5 +1,7 @@
 #include "model/WeekPlans.h"
 
+#include "model/Validation.h"
+
 TWeekPlan::TWeekPlan(const std::string &AName) : FName(AName) {}
 
 TWeekPlan::~TWeekPlan()
@@ -86,12 +88,7 @@ void TWeekPlan::Assign(const TWeekPlan &Source)
 
 bool TWeekPlan::Validate() const
 {
-    if (GetAssignedCount() == 0)
-        throw EWeekPlanError("Недельный план " + FName + " - не определено ни одной записи!");
-    for (TDayPlan *Plan : FDays)
-        if (Plan)
-            Plan->Validate();
-    return true;
+    return ValidateFrom(*this);
 }
 
 bool TWeekPlan::IsEqual(const TWeekPlan &Other) const

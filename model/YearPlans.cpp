@@ -1,6 +1,7 @@
 #include "model/YearPlans.h"
 
 #include "model/OwnedList.h"
+#include "model/Validation.h"
 
 #include <algorithm>
 
@@ -174,12 +175,7 @@ void TYearPlan::Sort()
 
 bool TYearPlan::Validate() const
 {
-    if (FItems.empty())
-        throw EYearPlanError("Не определено ни одной записи годового плана!");
-    for (const auto &Item : FItems)
-        if (Item->WeekPlan())
-            Item->WeekPlan()->Validate();
-    return true;
+    return ValidateFrom(*this);
 }
 
 void TYearPlan::Pack()
