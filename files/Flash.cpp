@@ -7,11 +7,6 @@
 
 namespace {
 
-int YearPlanSize(const TSemaphoreObject &P) { return 1 + 4 * P.YearPlan()->Count(); }
-int RecordSize(const TWeekPlan &Plan) { return 1 + 3 * Plan.AssignedCount(); }
-int RecordSize(const TDayPlan &Plan) { return 1 + 4 * Plan.Count(); }
-int RecordSize(const TCycle &Cycle) { return 3 + 2 * Cycle.PhaseCount(); }
-
 // Absolute record offsets of one section, keyed by object; Size is the section's size.
 template <class T>
 struct TSection {
@@ -57,14 +52,12 @@ private:
     std::vector<uint8_t> FBytes;
 };
 
-std::string Limit(int Value) { return std::to_string(Value); }
-
 } // namespace
 
 std::vector<uint8_t> BuildFlashImage(const TSemaphoreObject &Project)
 {
     const TYearPlan &Year = *Project.YearPlan();
-    const long Y = YearPlanSize(Project);
+    const long Y = YearPlanRecordSize(Year);
     auto Weeks = Layout<TWeekPlan>(Project.WeekPlanCount(),
                                    [&](int I) { return Project.GetWeekPlan(I); }, 8 + Y);
     auto Days = Layout<TDayPlan>(Project.DayPlanCount(),
@@ -138,73 +131,12 @@ void WriteFlashImage(const std::string &FileName, const TSemaphoreObject &Projec
                                                    Image.size()));
 }
 
-namespace {
-
-void CheckCycleLength(const TCycle &Cycle)
-{
-    if (Cycle.GetLength() > MaxCycleLength)
-        throw EExportLimitError("Раб. цикл " + Cycle.Name() + " - длина цикла " +
-                                std::to_string(Cycle.GetLength()) +
-                                " с больше допустимой (" + Limit(MaxCycleLength) + " с)!");
-}
-
-} // namespace
-
-void CheckFlashLimits(const TSemaphoreObject &Project)
-{
-    const TYearPlan &Year = *Project.YearPlan();
-    if (Year.Count() > MaxImageEntries)
-        throw EExportLimitError("Годовой план - число записей (" + std::to_string(Year.Count()) +
-                                ") больше допустимого для флэш-памяти (" +
-                                Limit(MaxImageEntries) + ")!");
-    for (int I = 0; I < Project.DayPlanCount(); ++I) {
-        const TDayPlan &Plan = *Project.GetDayPlan(I);
-        if (Plan.Count() > MaxImageEntries)
-            throw EExportLimitError("Суточный план " + Plan.Name() + " - число записей (" +
-                                    std::to_string(Plan.Count()) +
-                                    ") больше допустимого для флэш-памяти (" +
-                                    Limit(MaxImageEntries) + ")!");
-    }
-    if (Project.CycleCount() > MaxImageCycles)
-        throw EExportLimitError("Число рабочих циклов (" + std::to_string(Project.CycleCount()) +
-                                ") больше допустимого для флэш-памяти (" +
-                                Limit(MaxImageCycles) + ")!");
-    for (int I = 0; I < Project.CycleCount(); ++I) {
-        const TCycle &Cycle = *Project.GetCycle(I);
-        if (Cycle.PhaseCount() > MaxImageEntries)
-            throw EExportLimitError("Раб. цикл " + Cycle.Name() + " - число фаз (" +
-                                    std::to_string(Cycle.PhaseCount()) +
-                                    ") больше допустимого для флэш-памяти (" +
-                                    Limit(MaxImageEntries) + ")!");
-        CheckCycleLength(Cycle);
-    }
-    long Size = 8 + YearPlanSize(Project) + 1;
-    for (int I = 0; I < Project.WeekPlanCount(); ++I)
-        Size += RecordSize(*Project.GetWeekPlan(I));
-    for (int I = 0; I < Project.DayPlanCount(); ++I)
-        Size += RecordSize(*Project.GetDayPlan(I));
-    for (int I = 0; I < Project.CycleCount(); ++I)
-        Size += RecordSize(*Project.GetCycle(I));
-    if (Size > MaxImageSize)
-        throw EExportLimitError("Размер прошивки (" + std::to_string(Size) +
-                                " байт) больше допустимого для флэш-памяти (" +
-                                Limit(MaxImageSize) + " байт)!");
-}
-
 std::vector<uint8_t> BuildExportImage(const TSemaphoreObject &Project)
 {
     Project.Validate();
-    auto Copy = std::make_unique<TSemaphoreObject>(Project.FileName());
-    Copy->Assign(Project);
-    // Optimize merges equal neighbouring phases with durations added modulo 256, so
-    // an overlong cycle must be caught while its phases are still apart. Every cycle
-    // some switch point uses survives into the image.
-    for (int I = 0; I < Copy->CycleCount(); ++I)
-        if (Copy->GetCycle(I)->UsageCount() > 0)
-            CheckCycleLength(*Copy->GetCycle(I));
-    Copy->Optimize();
-    CheckFlashLimits(*Copy);
-    return BuildFlashImage(*Copy);
+    const TExportCopy Copy = MakeExportCopy(
+        Project, [](const TLimitSite &Site) { throw EExportLimitError(Site.Message); });
+    return BuildFlashImage(*Copy.Project);
 }
 
 void ExportFlashImage(const TSemaphoreObject &Project, const std::string &FileName)
