@@ -4,6 +4,7 @@
 // so that one set of rules (the resolver) answers for both.
 
 #include "model/PlanTime.h"
+#include "model/PointerMap.h"
 #include "model/WeekPlans.h"
 
 #include <array>
@@ -55,8 +56,29 @@ struct TSchedule {
     std::vector<TScheduleEntry> Year; // in the year plan's order
 };
 
+// The list position of every cycle, day plan and week plan of a project, by address.
+struct TProjectPositions {
+    explicit TProjectPositions(const TSemaphoreObject &Project);
+    TPointerMap<TCycle> Cycles;
+    TPointerMap<TDayPlan> DayPlans;
+    TPointerMap<TWeekPlan> WeekPlans;
+};
+
 // A reference to an object outside the project's lists becomes ForeignReference.
 TSchedule ScheduleOf(const TSemaphoreObject &Project);
+
+// What the year plan reaches, by list position: the week plans of its entries,
+// the day plans of their days, the cycles of those day plans' switch points.
+struct TReach {
+    std::vector<bool> Cycles, DayPlans, WeekPlans;
+};
+
+// The schedule of what the year plan reaches: every object keeps its position,
+// those not reached stay empty (no name, days, switch points or phases). The
+// resolver follows the year plan only, so it answers exactly as for the whole
+// schedule, for a fraction of the copying on large projects. Reach, when
+// given, receives what was reached.
+TSchedule ReachedScheduleOf(const TSemaphoreObject &Project, TReach *Reach = nullptr);
 
 // What the controller runs for a cycle: the offset and the phase sequence with
 // neighbouring phases of one number merged (their durations added, unbounded).
