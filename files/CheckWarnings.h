@@ -1,0 +1,8 @@
+#pragma once
+// The checker's warnings, apart from its errors: what is legal but probably wrong.
+
+#include "files/ProjectCheck.h"
+
+// Appends the warnings about Project in the order of the pages. Findings holds
+// the errors already found, which some warnings would only repeat.
+void AddWarnings(const TSemaphoreObject &Project, std::vector<TFinding> &Findings);
