@@ -44,5 +44,8 @@ public:
 // Every registered command, sorted by Order.
 std::vector<TCliCommand> Commands();
 
+// Characters of UTF-8 Text, for columns: Cyrillic letters take two bytes.
+size_t TextWidth(const std::string &Text);
+
 // "lumivar-cli: Message" on stderr.
 void ReportError(const std::string &Message);

@@ -30,10 +30,7 @@ void PrintUsage(std::ostream &Out)
         for (const char *Option : C.Options)
             Call += std::string(" [") + Option + "]";
         Out << "  " << Call;
-        // Columns count characters, not bytes: the arguments are Cyrillic.
-        size_t Width = 0;
-        for (unsigned char Ch : Call)
-            Width += (Ch & 0xC0) != 0x80;
+        const size_t Width = TextWidth(Call);
         Out << std::string(Width < 36 ? 36 - Width : 1, ' ') << C.Summary << "\n";
     }
     Out << "\nКоды выхода: 0 - успех, 1 - проект или прошивка не приняты либо ошибка файла,\n"
@@ -123,6 +120,14 @@ std::vector<TCliCommand> Commands()
     std::stable_sort(Result.begin(), Result.end(),
                      [](const TCliCommand &A, const TCliCommand &B) { return A.Order < B.Order; });
     return Result;
+}
+
+size_t TextWidth(const std::string &Text)
+{
+    size_t Width = 0;
+    for (unsigned char Ch : Text)
+        Width += (Ch & 0xC0) != 0x80;
+    return Width;
 }
 
 void ReportError(const std::string &Message)

@@ -56,6 +56,8 @@ TEST_F(Cli, WrongCallsGiveTheUsageAndExitTwo)
     const std::vector<std::string> Calls[] = {
         {}, {"frobnicate"}, {"validate"}, {"validate", "a", "b"}, {"export", "a"},
         {"dump"}, {"--bogus"}, {"--help", "extra"}, {"VALIDATE", "good.ypp"},
+        {"check"}, {"check", "a", "b"}, {"check", "good.ypp", "--xml"},
+        {"check", "--json"}, {"validate", "good.ypp", "--json"},
     };
     for (const auto &Call : Calls) {
         TCliResult R = RunCli(Dir, Call);

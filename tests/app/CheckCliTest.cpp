@@ -1,0 +1,144 @@
+// lumivar-cli check, run as a black box.
+#include "CliRunner.h"
+
+#include "files/ProjectFile.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string &Text)
+{
+    std::vector<std::string> Result;
+    std::istringstream In(Text);
+    for (std::string Line; std::getline(In, Line);)
+        Result.push_back(Line);
+    return Result;
+}
+
+class CompanionCheck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto P = ImageExample();
+        SaveProject(*P, Dir.Path("clean.ypp"));
+        // A fault in each of three layers; a name that JSON must escape.
+        TCycle *Empty = P->NewCycle();
+        Empty->SetName("Пик \"центр\" \\ 1\tа");
+        P->GetDayPlan(0)->AddItem(Empty, TTimeOfDay::Encode(12, 0));
+        P->GetWeekPlan(0)->SetDay(6, P->NewDayPlan());
+        P->YearPlan()->AddItem(P->NewWeekPlan(), TPlanDate::Encode(6, 1));
+        SaveProject(*P, Dir.Path("three.ypp"));
+    }
+    TTempDir Dir;
+};
+
+} // namespace
+
+TEST_F(CompanionCheck, CleanProjectExitsZeroWithTheCapacity)
+{
+    TCliResult R = RunCli(Dir, {"check", Dir.Path("clean.ypp")});
+    EXPECT_EQ(R.Code, 0);
+    EXPECT_EQ(R.Err, "");
+    const std::string Capacity = "Прошивка, как её запишет экспорт (после сокращения):\n"
+                                 "  байт                           30 из 65 535\n"
+                                 "  рабочих циклов                  1 из 256\n"
+                                 "  записей годового плана          1 из 255\n"
+                                 "  записей в суточном плане        1 из 255 («Суточный план 1»)\n"
+                                 "  фаз в цикле                     2 из 255 («Цикл 1»)\n"
+                                 "\n"
+                                 "Ошибок: 0, предупреждений: 2\n";
+    ASSERT_GE(R.Out.size(), Capacity.size());
+    EXPECT_EQ(R.Out.substr(R.Out.size() - Capacity.size()), Capacity);
+    for (const std::string &Line : Lines(R.Out.substr(0, R.Out.size() - Capacity.size())))
+        EXPECT_TRUE(Line.empty() || Line.rfind("предупреждение: ", 0) == 0) << Line;
+}
+
+TEST_F(CompanionCheck, ThreeFaultsInThreeLayersAreAllListedAndExitOne)
+{
+    TCliResult R = RunCli(Dir, {"check", Dir.Path("three.ypp")});
+    EXPECT_EQ(R.Code, 1);
+    EXPECT_EQ(R.Err, "");
+    const std::vector<std::string> Out = Lines(R.Out);
+    ASSERT_GE(Out.size(), 3u);
+    EXPECT_EQ(Out[0], "ошибка: раб. цикл 2: Раб. цикл Пик \"центр\" \\ 1\tа - не определено ни "
+                      "одной фазы!");
+    EXPECT_EQ(Out[1], "ошибка: суточный план 2: Суточный план Суточный план 2 - не определено "
+                      "ни одной записи!");
+    EXPECT_EQ(Out[2], "ошибка: недельный план 2: Недельный план Недельный план 2 - не "
+                      "определено ни одной записи!");
+    EXPECT_TRUE(Contains(R.Out, "\nОшибок: 3, предупреждений: ")) << R.Out;
+    EXPECT_TRUE(Contains(R.Out, "  байт                           46 из 65 535\n")) << R.Out;
+
+    // The same as the export refuses with.
+    TCliResult Export = RunCli(Dir, {"export", Dir.Path("three.ypp"), Dir.Path("x.yp1")});
+    EXPECT_EQ(Export.Code, 1);
+    EXPECT_TRUE(Contains(Export.Err, Out[0].substr(Out[0].find("Раб. цикл ")))) << Export.Err;
+}
+
+// --json, before or after the file: valid JSON holding the findings the text lists.
+TEST_F(CompanionCheck, JsonHoldsTheSameFindingsAsTheText)
+{
+    for (const char *File : {"clean.ypp", "three.ypp"}) {
+        SCOPED_TRACE(File);
+        const TCliResult Text = RunCli(Dir, {"check", Dir.Path(File)});
+        for (const bool OptionFirst : {false, true}) {
+            const TCliResult R = OptionFirst ? RunCli(Dir, {"check", "--json", Dir.Path(File)})
+                                             : RunCli(Dir, {"check", Dir.Path(File), "--json"});
+            EXPECT_EQ(R.Code, Text.Code);
+            EXPECT_EQ(R.Err, "");
+            nlohmann::json Json;
+            try {
+                Json = nlohmann::json::parse(R.Out);
+            } catch (const std::exception &E) {
+                FAIL() << E.what() << "\n" << R.Out;
+            }
+            EXPECT_EQ(Json["file"], Dir.Path(File));
+            const nlohmann::json &Findings = Json["findings"];
+            const std::vector<std::string> Out = Lines(Text.Out);
+            int Errors = 0;
+            ASSERT_LE(Findings.size(), Out.size());
+            for (size_t I = 0; I < Findings.size(); ++I) {
+                const nlohmann::json &F = Findings[I];
+                const bool Error = F["severity"] == "error";
+                Errors += Error;
+                EXPECT_EQ((Error ? "ошибка: " : "предупреждение: ") +
+                              F["place"].get<std::string>() + ": " +
+                              F["message"].get<std::string>(),
+                          Out[I]);
+                EXPECT_EQ(F["index"].is_null(),
+                          F["object"] == "year-plan" || F["object"] == "image");
+            }
+            EXPECT_EQ(Json["errors"], Errors);
+            EXPECT_EQ(Json["warnings"], Findings.size() - Errors);
+            EXPECT_EQ(Out.size(), Findings.size() + 9) << Text.Out;
+            EXPECT_EQ(Json["capacity"]["bytes"]["limit"], 65535);
+            EXPECT_EQ(Json["capacity"]["largest_cycle"]["index"], 3);
+        }
+    }
+    const auto Three =
+        nlohmann::json::parse(RunCli(Dir, {"check", "--json", Dir.Path("three.ypp")}).Out);
+    EXPECT_EQ(Three["capacity"]["largest_cycle"]["used"], 2);
+    EXPECT_EQ(Three["findings"][0]["kind"], "cycle-without-phases");
+    EXPECT_EQ(Three["findings"][0]["index"], 4);
+}
+
+TEST_F(CompanionCheck, UnreadableProjectIsAFileErrorAndNoOutput)
+{
+    WriteBytes(Dir.Path("bad.ypp"), "<Project><CycleList><Cycle Description='x' Offset='abc'/>"
+                                    "</CycleList></Project>");
+    for (const char *File : {"bad.ypp", "missing.ypp"})
+        for (const bool Json : {false, true}) {
+            std::vector<std::string> Call = {"check", Dir.Path(File)};
+            if (Json)
+                Call.push_back("--json");
+            const TCliResult R = RunCli(Dir, Call);
+            EXPECT_EQ(R.Code, 1) << File;
+            EXPECT_EQ(R.Out, "");
+            EXPECT_TRUE(Contains(R.Err, "lumivar-cli: ")) << R.Err;
+            EXPECT_TRUE(Contains(R.Err, Dir.Path(File))) << R.Err;
+        }
+}
