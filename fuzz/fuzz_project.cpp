@@ -1,8 +1,10 @@
 // Any bytes given to the project reader either fail with one of our exceptions or
-// give a project that saves and reads back to the same document, and whose export
-// image (when the export accepts it) decodes cleanly.
+// give a project that saves and reads back to the same document, whose check's
+// first error is the export's refusal (and no error when the export accepts it),
+// and whose export image (when the export accepts it) decodes cleanly.
 #include "files/Flash.h"
 #include "files/ImageDecoder.h"
+#include "files/ProjectCheck.h"
 #include "files/ProjectFile.h"
 
 #include <cstdio>
@@ -36,12 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
         Broken("a project that was read cannot be saved and read back", E.what());
     }
 
+    const TCheckResult Check = CheckProject(*Project);
     std::vector<uint8_t> Image;
+    std::string Refusal;
     try {
         Image = BuildExportImage(*Project);
-    } catch (const Exception &) {
-        return 0;
+    } catch (const Exception &E) {
+        Refusal = E.what();
     }
+    if (Refusal.empty() != (Check.Errors() == 0) ||
+        (!Refusal.empty() && Check.Findings[0].Message != Refusal))
+        Broken("the check's first error is not the export's refusal", Refusal.c_str());
+    if (!Refusal.empty())
+        return 0;
     try {
         DecodeFlashImage(Image);
     } catch (const Exception &E) {
