@@ -103,6 +103,7 @@ END {
     timerow("SaveProject", "SaveProject")
     timerow("Validate", "Validate")
     timerow("Assign + Optimize", "AssignOptimize")
+    timerow("CheckProject", "CheckProject")
     timerow("BuildFlashImage", "BuildFlashImage")
     timerow("WriteFlashImage", "WriteFlashImage")
     timerow("whole export", "ExportFlashImage")
@@ -112,6 +113,8 @@ END {
     ratiorow("SaveProject / libxml2 build+write", "SaveProject", "BuildWriteBare", 1.5,
              "limit x10 x100")
     ratiorow("whole export / ReadProject", "ExportFlashImage", "ReadProject", 1, "limit")
+    ratiorow("CheckProject / (Assign + Optimize)", "CheckProject", "AssignOptimize", 3,
+             "limit x10 x100")
     ratiorow("window open / ReadProject", "OpenWindow", "ReadProjectAlone", 3, "limit")
     asc = num("ReadOrdered", "ascending"); desc = num("ReadOrdered", "descending")
     order = ratio(desc, asc)
