@@ -66,6 +66,14 @@ std::string InChild(const std::function<std::string()> &Body)
     return Result;
 }
 
+// Whether the child of InChild gets through to the folder Path: as nobody, only
+// when every folder above it lets others through (a private TMPDIR does not).
+bool ChildReaches(const std::string &Path)
+{
+    const auto Reach = [&] { return std::string(access(Path.c_str(), W_OK | X_OK) ? "n" : "y"); };
+    return InChild(Reach) == "y";
+}
+
 bool Contains(const std::string &Text, const std::string &Part)
 {
     return Text.find(Part) != std::string::npos;
@@ -158,6 +166,8 @@ TEST(AtomicFile, KeepsOwnerAndGroupOrRefuses)
         GTEST_SKIP() << "giving a file to another user needs root";
     TTempDir Dir;
     ASSERT_EQ(chmod(Dir.Path("").c_str(), 0777), 0);
+    if (!ChildReaches(Dir.Path("")))
+        GTEST_SKIP() << "nobody cannot reach " << Dir.Path("");
     const std::string Private = Dir.Path("private.ypp");
     WriteBytes(Private, "old");
     ASSERT_EQ(chown(Private.c_str(), Nobody, Nobody), 0);
@@ -191,6 +201,8 @@ TEST(AtomicFile, ExplainsAFolderThatAllowsNoNewFile)
 {
     TTempDir Dir, Home;
     ASSERT_EQ(chmod(Home.Path("").c_str(), 0777), 0);
+    if (!ChildReaches(Home.Path("")))
+        GTEST_SKIP() << "nobody cannot reach " << Home.Path("");
     const std::string Folder = Dir.Path("read-only");
     ASSERT_EQ(mkdir(Folder.c_str(), 0755), 0);
     const std::string Name = Folder + "/p.ypp";
