@@ -10,6 +10,7 @@
 #include "desktop/IniFile.h"
 #include "desktop/RecentList.h"
 #include "desktop/WindowStateKeeper.h"
+#include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageLists.h"
@@ -35,7 +36,7 @@ TForm1::TForm1(const QString &FileArgument, QWidget *Parent)
       FImages(std::make_unique<TImageLists>()),
       // Made here rather than in the start-up steps, so that the window has a
       // project even when an earlier step fails.
-      FProject(std::make_unique<TSemaphoreObject>()),
+      FDocument(std::make_unique<TProjectDocument>()),
       FRecentList(std::make_unique<TqsRecentList>()),
       qsFileAssociation1(std::make_unique<TqsFileAssociation>())
 {
@@ -80,6 +81,11 @@ TForm1::~TForm1()
     ClearPages();
 }
 
+TSemaphoreObject &TForm1::Project() const
+{
+    return FDocument->EditableProject();
+}
+
 void TForm1::FormCreate(const QString &FileArgument)
 {
     // A failing step is reported and ends the start-up steps; the window
@@ -117,8 +123,6 @@ void TForm1::ApplyImages()
         SetActionImage(Action, Action->property("ImageIndex").toInt());
     for (int Index = 0; Index < PageControl1->count(); ++Index)
         PageControl1->setTabIcon(Index, FImages->TabImages.Icon(Index));
-    for (QAction *Item : popupPhases->actions())
-        Item->setIcon(FImages->PhaseImages.Icon(0));
 }
 
 void TForm1::closeEvent(QCloseEvent *Event)

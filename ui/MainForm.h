@@ -17,6 +17,7 @@ class QToolBar;
 class QToolButton;
 class TVirtualTree;
 
+class TProjectDocument;
 class TSemaphoreObject;
 class TqsRecentList;
 class TqsFileAssociation;
@@ -29,10 +30,8 @@ class TCyclesPage;
 class TDayPlansPage;
 class TWeekPlansPage;
 class TYearPlanPage;
-class TCycle;
 class QTimer;
 enum class TItemCommand;
-enum class TPageKind;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -43,7 +42,10 @@ public:
     explicit TForm1(const QString &FileArgument = QString(), QWidget *Parent = nullptr);
     ~TForm1() override;
 
-    TSemaphoreObject &Project() const { return *FProject; }
+    // The project and its undo stack: the window edits only through it.
+    TProjectDocument &Document() const { return *FDocument; }
+    // The project as the document holds it; for tests that set one up.
+    TSemaphoreObject &Project() const;
     TCyclesPage &CyclesPage() const { return *FCyclesPage; }
     TDayPlansPage &DayPlansPage() const { return *FDayPlansPage; }
     TWeekPlansPage &WeekPlansPage() const { return *FWeekPlansPage; }
@@ -111,33 +113,26 @@ private:
     void FillRecentMenu(QMenu *Menu);
     // MainFormItems.cpp
     void CreateItemCommands();
-    TPageKind ActivePageKind() const;
+    TPage *ActivePage() const;
     void UpdateItemCommand(QAction *Action, TItemCommand Command);
     void ScheduleItemUpdate();
     // Runs a command through the error report if its rule still holds.
     void RunItemCommand(QAction *Action, const std::function<void()> &Command);
     // Runs a choice of an add-sub-item list after the list has closed.
     void RunSubItemChoice(const std::function<void()> &Choose);
-    void actAddItemExecute();
-    void actCloneItemExecute();
-    void actDeleteItemExecute();
-    void actDeleteSubItemExecute();
-    void N121Click(int PhaseNo);
-    void AddSwitchPointClick(TCycle *Cycle);
     // Fills Menu with the add-sub-item choices of Page.
-    void FillSubItemChoices(QMenu *Menu, TPageKind Page);
+    void FillSubItemChoices(QMenu *Menu, TPage *Page);
     // MainFormProject.cpp
     // Saved, when given, tells whether the project was saved on the way.
     bool SaveChangesIfNeeded(bool *Saved = nullptr);
     std::array<TPage *, 4> Pages() const;
-    void RebuildPages();
     void ClearPages();
     void SetCaption(const QString &Caption);
 
     // Created first: the help launcher hooks in before the start-up code runs.
     std::unique_ptr<TqsHtmlHelp> qsHtmlHelp;
     std::unique_ptr<TImageLists> FImages;
-    std::unique_ptr<TSemaphoreObject> FProject;
+    std::unique_ptr<TProjectDocument> FDocument;
     std::unique_ptr<TqsRecentList> FRecentList;
     std::unique_ptr<TqsFileAssociation> qsFileAssociation1;
 
@@ -161,6 +156,7 @@ private:
     QAction *actExportFlash = nullptr;
     QAction *actAbout = nullptr;
     QAction *actHelp = nullptr;
+
     QAction *actAddItem = nullptr;
     QAction *actCloneItem = nullptr;
     QAction *actDeleteItem = nullptr;

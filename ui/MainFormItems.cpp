@@ -4,14 +4,10 @@
 
 #include "ui/MainForm.h"
 
-#include "model/SemObjs.h"
+#include "document/ProjectDocument.h"
 #include "ui/ErrorReport.h"
-#include "ui/ImageLists.h"
 #include "ui/ItemCommands.h"
-#include "ui/pages/CyclesPage.h"
-#include "ui/pages/DayPlansPage.h"
-#include "ui/pages/WeekPlansPage.h"
-#include "ui/pages/YearPlanPage.h"
+#include "ui/pages/Page.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QAction>
@@ -26,15 +22,6 @@
 #include <QToolTip>
 
 namespace {
-
-const QString NoneCaption = QStringLiteral("[Нет]");
-
-QMenu *NewItemMenu(const char *Name, QWidget *Parent)
-{
-    auto *Menu = new QMenu(Parent);
-    Menu->setObjectName(QString::fromLatin1(Name));
-    return Menu;
-}
 
 // Input that may change the focused row or the model: the commands follow
 // it once the queued events are done.
@@ -61,27 +48,19 @@ void TForm1::CreateItemCommands()
 {
     ToolButton7 = qobject_cast<QToolButton *>(ToolBar1->widgetForAction(actAddSubItem));
 
-    for (QAction *Item : popupPhases->actions()) {
-        const int PhaseNo = Item->data().toInt();
-        connect(Item, &QAction::triggered, this,
-                [this, PhaseNo] { RunSubItemChoice([this, PhaseNo] { N121Click(PhaseNo); }); });
-    }
-    popupCycles = NewItemMenu("popupCycles", this);
-    connect(popupCycles, &QMenu::aboutToShow, this, &TForm1::popupCyclesPopup);
-    popupDayPlans = NewItemMenu("popupDayPlans", this);
-    connect(popupDayPlans, &QMenu::aboutToShow, this, &TForm1::popupDayPlansPopup);
-    popupWeekPlans = NewItemMenu("popupWeekPlans", this);
-    connect(popupWeekPlans, &QMenu::aboutToShow, this, &TForm1::popupWeekPlansPopup);
+    for (TPage *Page : Pages())
+        connect(Page->SubItemList(), &QMenu::aboutToShow, this,
+                [this, Page] { FillSubItemChoices(Page->SubItemList(), Page); });
 
-    const std::pair<QAction *, void (TForm1::*)()> Executes[] = {
-        {actAddItem, &TForm1::actAddItemExecute},
-        {actCloneItem, &TForm1::actCloneItemExecute},
-        {actDeleteItem, &TForm1::actDeleteItemExecute},
-        {actDeleteSubItem, &TForm1::actDeleteSubItemExecute},
+    const std::pair<QAction *, void (TPage::*)()> Executes[] = {
+        {actAddItem, &TPage::AddItem},
+        {actCloneItem, &TPage::CloneFocusedItem},
+        {actDeleteItem, &TPage::DeleteFocusedItem},
+        {actDeleteSubItem, &TPage::DeleteFocusedSubItem},
     };
     for (const auto &[Action, Execute] : Executes)
         connect(Action, &QAction::triggered, this, [this, Action, Execute] {
-            RunItemCommand(Action, [this, Execute] { (this->*Execute)(); });
+            RunItemCommand(Action, [this, Execute] { (ActivePage()->*Execute)(); });
         });
     // Executing the add-sub-item action itself does nothing: the choice in its list adds.
 
@@ -90,20 +69,22 @@ void TForm1::CreateItemCommands()
     FIdleUpdate->setSingleShot(true);
     FIdleUpdate->setInterval(0);
     connect(FIdleUpdate, &QTimer::timeout, this, &TForm1::UpdateItemCommands);
+    // An edit, undo or redo changes rows and usage counts without any input.
+    connect(FDocument.get(), &TProjectDocument::changed, this, &TForm1::ScheduleItemUpdate);
     qApp->installEventFilter(this);
     UpdateItemCommands();
 }
 
-TPageKind TForm1::ActivePageKind() const
+TPage *TForm1::ActivePage() const
 {
-    return PageKindOf(PageControl1->currentIndex());
+    return Pages()[static_cast<std::size_t>(PageKindOf(PageControl1->currentIndex()))];
 }
 
 void TForm1::UpdateItemCommand(QAction *Action, TItemCommand Command)
 {
-    const TPageKind Page = ActivePageKind();
-    const TVirtualTree &Tree = *Pages()[static_cast<std::size_t>(Page)]->View();
-    const TItemCommandState State = ItemCommandState(Command, Page, Tree, *FProject);
+    const TPageKind Page = PageKindOf(PageControl1->currentIndex());
+    const TVirtualTree &Tree = *ActivePage()->View();
+    const TItemCommandState State = ItemCommandState(Command, Page, Tree, FDocument->Project());
     // Only what differs is set: every change repaints the buttons, and the
     // repaint must not wake another update.
     if (Action->property("ImageIndex").toInt() != State.ImageIndex)
@@ -123,21 +104,7 @@ void TForm1::UpdateItemCommands()
     UpdateItemCommand(actAddSubItem, TItemCommand::AddSubItem);
     UpdateItemCommand(actDeleteSubItem, TItemCommand::DeleteSubItem);
 
-    QMenu *List = nullptr;
-    switch (ActivePageKind()) {
-    case TPageKind::Cycles:
-        List = popupPhases;
-        break;
-    case TPageKind::DayPlans:
-        List = popupCycles;
-        break;
-    case TPageKind::WeekPlans:
-        List = popupDayPlans;
-        break;
-    case TPageKind::YearPlan:
-        List = popupWeekPlans;
-        break;
-    }
+    QMenu *List = ActivePage()->SubItemList();
     if (ToolButton7->menu() != List) {
         ToolButton7->setMenu(nullptr);
         ToolButton7->setMenu(List);
@@ -202,144 +169,15 @@ void TForm1::RunSubItemChoice(const std::function<void()> &Choose)
         this, [this, Choose] { RunItemCommand(actAddSubItem, Choose); }, Qt::QueuedConnection);
 }
 
-void TForm1::actAddItemExecute()
-{
-    switch (ActivePageKind()) {
-    case TPageKind::Cycles:
-        FCyclesPage->AddCycleNode(FProject->NewCycle(), true);
-        break;
-    case TPageKind::DayPlans:
-        FDayPlansPage->AddDayPlanNode(FProject->NewDayPlan(), true);
-        break;
-    case TPageKind::WeekPlans:
-        FWeekPlansPage->AddWeekPlanNode(FProject->NewWeekPlan(), true);
-        break;
-    case TPageKind::YearPlan:
-        break;
-    }
-}
-
-void TForm1::actCloneItemExecute()
-{
-    switch (ActivePageKind()) {
-    case TPageKind::Cycles:
-        FCyclesPage->CloneFocusedCycle();
-        break;
-    case TPageKind::DayPlans:
-        FDayPlansPage->CloneFocusedDayPlan();
-        break;
-    case TPageKind::WeekPlans:
-        FWeekPlansPage->CloneFocusedWeekPlan();
-        break;
-    case TPageKind::YearPlan:
-        break;
-    }
-}
-
-void TForm1::actDeleteItemExecute()
-{
-    switch (ActivePageKind()) {
-    case TPageKind::Cycles:
-        FCyclesPage->DeleteFocusedCycle();
-        break;
-    case TPageKind::DayPlans:
-        FDayPlansPage->DeleteFocusedDayPlan();
-        break;
-    case TPageKind::WeekPlans:
-        FWeekPlansPage->DeleteFocusedWeekPlan();
-        break;
-    case TPageKind::YearPlan:
-        break;
-    }
-}
-
-void TForm1::actDeleteSubItemExecute()
-{
-    switch (ActivePageKind()) {
-    case TPageKind::Cycles:
-        FCyclesPage->DeleteFocusedPhase();
-        break;
-    case TPageKind::DayPlans:
-        FDayPlansPage->DeleteFocusedSwitchPoint();
-        break;
-    case TPageKind::WeekPlans:
-        FWeekPlansPage->SetFocusedDayPlan(nullptr);
-        break;
-    case TPageKind::YearPlan:
-        FYearPlanPage->DeleteFocusedYearPlanEntry();
-        break;
-    }
-}
-
-void TForm1::N121Click(int PhaseNo)
-{
-    FCyclesPage->AddPhaseNode(PhaseNo);
-}
-
-void TForm1::AddSwitchPointClick(TCycle *Cycle)
-{
-    FDayPlansPage->AddSwitchPointNode(Cycle);
-}
-
-void TForm1::FillSubItemChoices(QMenu *Menu, TPageKind Page)
+void TForm1::FillSubItemChoices(QMenu *Menu, TPage *Page)
 {
     Menu->clear();
-    // A choice runs only while the add-sub-item rule holds when it is made.
-    auto AddChoice = [this, Menu](const QIcon &Icon, const QString &Caption,
-                                  std::function<void()> Choose) {
-        QAction *Item = Menu->addAction(Icon, Caption);
-        connect(Item, &QAction::triggered, this,
-                [this, Choose = std::move(Choose)] { RunSubItemChoice(Choose); });
-        return Item;
-    };
     // References are taken as the list is built; it is rebuilt at every opening.
-    switch (Page) {
-    case TPageKind::Cycles:
-        for (int PhaseNo = 1; PhaseNo <= 12; ++PhaseNo)
-            AddChoice(FImages->PhaseImages.Icon(0), QStringLiteral("Ф%1").arg(PhaseNo),
-                      [this, PhaseNo] { N121Click(PhaseNo); })
-                ->setData(PhaseNo);
-        break;
-    case TPageKind::DayPlans:
-        for (int Index = 0; Index < FProject->CycleCount(); ++Index) {
-            TCycle *Cycle = FProject->GetCycle(Index);
-            AddChoice(FImages->CycleImages.Icon(Cycle->GetImageIndex()),
-                      QString::fromStdString(Cycle->Name()),
-                      [this, Cycle] { AddSwitchPointClick(Cycle); });
-        }
-        break;
-    case TPageKind::WeekPlans:
-        if (FProject->DayPlanCount() == 0)
-            Menu->addAction(NoneCaption);
-        for (int Index = 0; Index < FProject->DayPlanCount(); ++Index) {
-            TDayPlan *DayPlan = FProject->GetDayPlan(Index);
-            AddChoice(FImages->DayPlanImages.Icon(0), QString::fromStdString(DayPlan->Name()),
-                      [this, DayPlan] { FWeekPlansPage->SetFocusedDayPlan(DayPlan); });
-        }
-        break;
-    case TPageKind::YearPlan:
-        if (FProject->WeekPlanCount() == 0)
-            Menu->addAction(NoneCaption);
-        for (int Index = 0; Index < FProject->WeekPlanCount(); ++Index) {
-            TWeekPlan *WeekPlan = FProject->GetWeekPlan(Index);
-            AddChoice(FImages->WeekPlanImages.Icon(0), QString::fromStdString(WeekPlan->Name()),
-                      [this, WeekPlan] { FYearPlanPage->AddYearPlanEntry(WeekPlan); });
-        }
-        break;
+    for (TSubItemChoice &Choice : Page->SubItemChoices()) {
+        QAction *Item = Menu->addAction(Choice.Icon, Choice.Caption);
+        // A choice runs only while the add-sub-item rule holds when it is made.
+        if (Choice.Choose)
+            connect(Item, &QAction::triggered, this,
+                    [this, Choose = std::move(Choice.Choose)] { RunSubItemChoice(Choose); });
     }
-}
-
-void TForm1::popupCyclesPopup()
-{
-    FillSubItemChoices(popupCycles, TPageKind::DayPlans);
-}
-
-void TForm1::popupDayPlansPopup()
-{
-    FillSubItemChoices(popupDayPlans, TPageKind::WeekPlans);
-}
-
-void TForm1::popupWeekPlansPopup()
-{
-    FillSubItemChoices(popupWeekPlans, TPageKind::YearPlan);
 }

@@ -5,6 +5,7 @@
 
 #include "desktop/ApplicationHelp.h"
 #include "desktop/RecentList.h"
+#include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageLists.h"
@@ -52,11 +53,11 @@ void TForm1::CreateMenus()
     popupAbout = NewMenu("popupAbout", this);
     popupAbout->addAction(actAbout);
 
+    // The add-sub-item lists: their pages' choices, as they open.
     popupPhases = NewMenu("popupPhases", this);
-    for (int PhaseNo = 1; PhaseNo <= 12; ++PhaseNo) {
-        QAction *Item = popupPhases->addAction(QStringLiteral("Ф%1").arg(PhaseNo));
-        Item->setData(PhaseNo);
-    }
+    popupCycles = NewMenu("popupCycles", this);
+    popupDayPlans = NewMenu("popupDayPlans", this);
+    popupWeekPlans = NewMenu("popupWeekPlans", this);
 
     // Pick-lists: their pages fill them as they open.
     popupPhases1 = NewMenu("popupPhases1", this);
@@ -190,14 +191,15 @@ void TForm1::CreatePages()
     PageControl1->setCurrentIndex(0);
     setCentralWidget(PageControl1);
 
-    auto CurrentProject = [this]() -> TSemaphoreObject & { return *FProject; };
-    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, CurrentProject, *FImages, popupPhases1);
-    FDayPlansPage =
-        std::make_unique<TDayPlansPage>(vtDayPlans, CurrentProject, *FImages, popupCycles1);
-    FWeekPlansPage =
-        std::make_unique<TWeekPlansPage>(vtWeekPlans, CurrentProject, *FImages, popupDayPlans1);
-    FYearPlanPage =
-        std::make_unique<TYearPlanPage>(vtYearPlan, CurrentProject, *FImages, popupWeekPlans1);
+    TProjectDocument &Document = *FDocument;
+    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, Document, *FImages, popupPhases1,
+                                                popupPhases);
+    FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans, Document, *FImages, popupCycles1,
+                                                    popupCycles);
+    FWeekPlansPage = std::make_unique<TWeekPlansPage>(vtWeekPlans, Document, *FImages,
+                                                      popupDayPlans1, popupDayPlans);
+    FYearPlanPage = std::make_unique<TYearPlanPage>(vtYearPlan, Document, *FImages,
+                                                    popupWeekPlans1, popupWeekPlans);
     for (TVirtualTree *Tree : {vtCycles, vtDayPlans, vtWeekPlans, vtYearPlan})
         Tree->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
 
@@ -237,7 +239,7 @@ void TForm1::popupContextPopup()
 {
     FillRecentMenu(miRecentFiles);
     UpdateItemCommands();
-    FillSubItemChoices(actAddSubItem2, ActivePageKind());
+    FillSubItemChoices(actAddSubItem2, ActivePage());
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *Event)

@@ -4,6 +4,7 @@
 #include "ui/MainForm.h"
 
 #include "desktop/RecentList.h"
+#include "document/ProjectDocument.h"
 #include "files/Flash.h"
 #include "files/ProjectFile.h"
 #include "model/SemObjs.h"
@@ -11,7 +12,6 @@
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
 #include "ui/pages/YearPlanPage.h"
-#include "ui/tree/VirtualTree.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,35 +31,6 @@ QString DisplayFileName(const std::string &FileName)
     return QFile::decodeName(QByteArray::fromStdString(FileName));
 }
 
-// Holds the batch update of several pages for a scope; with Rebuild, their
-// rows are replaced wholesale (see TVirtualTree::BeginRebuild).
-class TPagesUpdate {
-public:
-    explicit TPagesUpdate(std::array<TPage *, 4> APages, bool ARebuild = false)
-        : FPages(APages), FRebuild(ARebuild)
-    {
-        for (TPage *Page : FPages) {
-            Page->BeginUpdate();
-            if (FRebuild)
-                Page->View()->BeginRebuild();
-        }
-    }
-    ~TPagesUpdate()
-    {
-        for (TPage *Page : FPages) {
-            if (FRebuild)
-                Page->View()->EndRebuild();
-            Page->EndUpdate();
-        }
-    }
-    TPagesUpdate(const TPagesUpdate &) = delete;
-    TPagesUpdate &operator=(const TPagesUpdate &) = delete;
-
-private:
-    std::array<TPage *, 4> FPages;
-    bool FRebuild;
-};
-
 } // namespace
 
 TAnswer TForm1::AskSaveChanges()
@@ -73,7 +44,7 @@ TAnswer TForm1::AskSaveChanges()
 // and a save-as dialog cancelled after Yes, keep the project and its changes.
 bool TForm1::SaveChangesIfNeeded(bool *Saved)
 {
-    if (!FProject->Modified())
+    if (!FDocument->Modified())
         return true;
     switch (AskSaveChanges()) {
     case TAnswer::Yes:
@@ -109,29 +80,11 @@ void TForm1::ClearPages()
     ScheduleItemUpdate();
 }
 
-void TForm1::RebuildPages()
-{
-    for (int Index = 0; Index < FProject->CycleCount(); ++Index) {
-        TCycle *Cycle = FProject->GetCycle(Index);
-        if (!IsEmbeddedCycle(Cycle))
-            FCyclesPage->AddCycleNode(Cycle, false);
-    }
-    for (int Index = 0; Index < FProject->DayPlanCount(); ++Index)
-        FDayPlansPage->AddDayPlanNode(FProject->GetDayPlan(Index), false);
-    for (int Index = 0; Index < FProject->WeekPlanCount(); ++Index)
-        FWeekPlansPage->AddWeekPlanNode(FProject->GetWeekPlan(Index), false);
-    TYearPlan *YearPlan = FProject->YearPlan();
-    for (int Index = 0; Index < YearPlan->Count(); ++Index)
-        FYearPlanPage->AddYearPlanNode(YearPlan->GetItem(Index));
-    ScheduleItemUpdate();
-}
-
 void TForm1::actNewExecute()
 {
     if (!SaveChangesIfNeeded())
         return;
-    ClearPages();
-    FProject = std::make_unique<TSemaphoreObject>();
+    FDocument->Reset(std::make_unique<TSemaphoreObject>());
     SetCaption(QStringLiteral("Новый проект"));
 }
 
@@ -151,16 +104,9 @@ void TForm1::LoadProject(const QString &FileName)
         return;
     // Saving the changes into the very file being opened makes what was read
     // stale: read it again so the changes are not lost from view.
-    if (Saved && QFileInfo(DisplayFileName(FProject->FileName())) == QFileInfo(FileName))
+    if (Saved && QFileInfo(DisplayFileName(Project().FileName())) == QFileInfo(FileName))
         NewProject = ReadProject(LocalFileName(FileName));
-    {
-        // The views repaint once, after the new project is in, and take all
-        // its rows at once.
-        TPagesUpdate Update(Pages(), true);
-        ClearPages();
-        FProject = std::move(NewProject);
-        RebuildPages();
-    }
+    FDocument->Reset(std::move(NewProject));
     SetCaption(FileName);
     FRecentList->Add(FileName);
 }
@@ -172,19 +118,19 @@ void TForm1::RecentFileClick(int Tag)
 
 bool TForm1::actSaveExecute()
 {
-    if (FProject->FileName().empty())
+    if (Project().FileName().empty())
         return actSaveAsExecute();
-    SaveProject(*FProject, FProject->FileName());
+    FDocument->Save(Project().FileName());
     return true;
 }
 
 bool TForm1::actSaveAsExecute()
 {
     const QString FileName = TPrompts::Instance().GetSaveFileName(
-        this, ProjectFilter, QStringLiteral("ypp"), DisplayFileName(FProject->FileName()));
+        this, ProjectFilter, QStringLiteral("ypp"), DisplayFileName(Project().FileName()));
     if (FileName.isEmpty())
         return false;
-    SaveProject(*FProject, LocalFileName(FileName));
+    FDocument->Save(LocalFileName(FileName));
     return true;
 }
 
@@ -196,5 +142,5 @@ void TForm1::actExportFlashExecute()
         TPrompts::Instance().GetSaveFileName(this, FlashFilter, QStringLiteral("yp1"), QString());
     if (FileName.isEmpty())
         return;
-    ExportFlashImage(*FProject, LocalFileName(FileName));
+    ExportFlashImage(FDocument->Project(), LocalFileName(FileName));
 }

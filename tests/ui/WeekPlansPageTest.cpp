@@ -241,7 +241,7 @@ private slots:
 
         TYearPlanPage &YearPage = F.Form->YearPlanPage();
         for (int Index = 0; Index < YearPlan->Count(); ++Index)
-            YearPage.AddYearPlanNode(YearPlan->GetItem(Index));
+            YearPage.AddYearPlanNode(Index);
         while (YearPage.NodeCount() > 0) {
             YearPage.View()->SetFocusedNode(YearPage.View()->Child(nullptr, 0));
             YearPage.DeleteFocusedYearPlanEntry();

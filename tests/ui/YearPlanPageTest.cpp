@@ -39,7 +39,7 @@ private:
             YearPlan()->AddItem(WeekPlan, Date(Text.section('.', 0, 0).toInt(),
                                                Text.section('.', 1, 1).toInt()));
         for (int Index = 0; Index < YearPlan()->Count(); ++Index)
-            Page().AddYearPlanNode(YearPlan()->GetItem(Index));
+            Page().AddYearPlanNode(Index);
         Project().SetModified(false);
         return WeekPlan;
     }
@@ -119,8 +119,9 @@ private slots:
         QCOMPARE(Page().FocusedEntry(), YearPlan()->GetItem(0));
     }
 
-    // A new entry goes after the focused one (appended on 1 January when none
-    // is focused) and opens its date editor, bounded to the plan year.
+    // A new entry goes after the focused one (on 1 January when none is
+    // focused; its row stands where the entry does, the rows always following
+    // the year plan) and opens its date editor, bounded to the plan year.
     void addEntry_data()
     {
         QTest::addColumn<QStringList>("Dates");
@@ -128,8 +129,8 @@ private slots:
         QTest::addColumn<int>("NewRow");
         QTest::addColumn<QString>("Shown");
         QTest::newRow("empty plan") << QStringList{} << -1 << 0 << "01 января";
-        QTest::newRow("none focused appends 1 January")
-            << QStringList{"1.3", "1.6"} << -1 << 2 << "01 марта|01 июня|01 января";
+        QTest::newRow("none focused adds 1 January")
+            << QStringList{"1.3", "1.6"} << -1 << 0 << "01 января|01 марта|01 июня";
         QTest::newRow("between two entries")
             << QStringList{"15.1", "20.12"} << 0 << 1 << "15 января|01 июня|20 декабря";
         QTest::newRow("after the last entry")

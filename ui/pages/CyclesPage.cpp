@@ -1,5 +1,6 @@
 #include "ui/pages/CyclesPage.h"
 
+#include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
 #include "ui/pages/PageEvents.h"
@@ -8,10 +9,9 @@
 #include <QHeaderView>
 #include <QMenu>
 
-TCyclesPage::TCyclesPage(TVirtualTree *ATree, std::function<TSemaphoreObject &()> Project,
-                         const TImageLists &Images, QMenu *PickList)
-    : TPage(ATree), FTree(ATree), FProject(std::move(Project)), FImages(Images),
-      FPopupPhases1(PickList)
+TCyclesPage::TCyclesPage(TVirtualTree *ATree, TProjectDocument &Document,
+                         const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
+    : TPage(ATree, Document, SubItemList), FTree(ATree), FImages(Images), FPopupPhases1(PickList)
 {
     // The "#" column is narrower than a header allows by default.
     FTree->header()->setMinimumSectionSize(20);
@@ -102,36 +102,46 @@ TCycle *TCyclesPage::Node(int Index) const
     return dynamic_cast<TCycle *>(NodeData(Index));
 }
 
+int TCyclesPage::TopCount() const
+{
+    return Project().CycleCount();
+}
+
+TObject *TCyclesPage::TopData(int Index) const
+{
+    return Project().GetCycle(Index);
+}
+
+int TCyclesPage::SubCount(const TObject *Cycle) const
+{
+    return static_cast<const TCycle *>(Cycle)->PhaseCount();
+}
+
+TObject *TCyclesPage::SubData(const TObject *Cycle, int Index) const
+{
+    return static_cast<const TCycle *>(Cycle)->GetPhase(Index);
+}
+
 void TCyclesPage::AddCycleNode(TCycle *Cycle, bool StartEdit)
 {
-    TVirtualNode *Node = nullptr;
-    {
-        TTreeUpdateGuard Update(FTree);
-        FTree->ClearSelection();
-        Node = FTree->AddChild(nullptr, Cycle);
-        for (int Index = 0; Index < Cycle->PhaseCount(); ++Index)
-            FTree->AddChild(Node, Cycle->GetPhase(Index));
-        FTree->Expand(Node);
-        FTree->SetFocusedNode(Node);
-    }
+    const int Index = Project().IndexOfCycle(Cycle);
+    if (Index < FirstShown())
+        return;
+    TVirtualNode *Node = ShowTopRow(Index);
     if (StartEdit)
         FTree->EditNode(Node, 1);
 }
 
+void TCyclesPage::AddItem()
+{
+    AddCycleNode(Document().NewCycle(), true);
+}
+
 void TCyclesPage::DeleteFocusedCycle()
 {
-    TVirtualNode *Node = CycleNodeOf(FTree->FocusedNode());
-    if (!Node)
-        return;
-    TCycle *Cycle = Node->DataAs<TCycle>();
-    // A cycle in use would leave its switch points pointing at nothing.
-    if (!Cycle || Cycle->UsageCount() > 0)
-        return;
-    {
-        TTreeUpdateGuard Update(FTree);
-        FTree->DeleteNode(Node);
-    }
-    FProject().RemoveCycle(Cycle);
+    // The document keeps a cycle in use, whose switch points would point at nothing.
+    if (TCycle *Cycle = FocusedCycle())
+        Document().DeleteCycle(Cycle);
 }
 
 void TCyclesPage::AddPhaseNode(int PhaseNo)
@@ -139,23 +149,12 @@ void TCyclesPage::AddPhaseNode(int PhaseNo)
     TVirtualNode *Focused = FTree->FocusedNode();
     TVirtualNode *CycleNode = CycleNodeOf(Focused);
     TCycle *Cycle = CycleNode ? CycleNode->DataAs<TCycle>() : nullptr;
-    if (!Cycle || Cycle->Length() >= MaxCycleLength || PhaseNo < 1 || PhaseNo > 12)
+    if (!Cycle || PhaseNo < 1 || PhaseNo > 12)
         return;
-    TVirtualNode *Node = nullptr;
-    {
-        TTreeUpdateGuard Update(FTree);
-        FTree->ClearSelection();
-        const auto Number = static_cast<uint8_t>(PhaseNo);
-        if (Focused == CycleNode) {
-            Node = FTree->AddChild(CycleNode, Cycle->AddPhase(Number));
-        } else {
-            TPhase *Phase = Cycle->InsertPhase(FTree->Index(Focused) + 1, Number);
-            Node = FTree->InsertNode(Focused, Phase);
-        }
-        FTree->Expand(CycleNode);
-        FTree->SetFocusedNode(Node);
-    }
-    FTree->EditNode(Node, 2);
+    // On the cycle's row the phase goes last, on a phase's row right behind it.
+    const int Index = Focused == CycleNode ? Cycle->PhaseCount() : FTree->Index(Focused) + 1;
+    if (Document().AddPhase(Cycle, Index, static_cast<uint8_t>(PhaseNo)))
+        FTree->EditNode(FTree->Child(CycleNode, Index), 2);
 }
 
 void TCyclesPage::DeleteFocusedPhase()
@@ -163,20 +162,25 @@ void TCyclesPage::DeleteFocusedPhase()
     TVirtualNode *Node = FTree->FocusedNode();
     if (!Node || !Node->DataAs<TPhase>())
         return;
-    TCycle *Cycle = FTree->NodeParent(Node)->DataAs<TCycle>();
-    const int Index = FTree->Index(Node);
-    TTreeUpdateGuard Update(FTree);
-    // The row goes first: it must never show a phase that is already freed.
-    FTree->DeleteNode(Node);
-    Cycle->DeletePhase(Index);
+    Document().DeletePhase(FTree->NodeParent(Node)->DataAs<TCycle>(), FTree->Index(Node));
 }
 
 void TCyclesPage::CloneFocusedCycle()
 {
-    TCycle *Source = FocusedCycle();
-    if (!Source)
-        return;
-    TCycle *Copy = FProject().NewCycle();
-    Copy->Assign(*Source);
-    AddCycleNode(Copy, true);
+    if (TCycle *Source = FocusedCycle())
+        AddCycleNode(Document().CloneCycle(Source), true);
+}
+
+QMenu *TCyclesPage::PickList() const
+{
+    return FPopupPhases1;
+}
+
+std::vector<TSubItemChoice> TCyclesPage::SubItemChoices()
+{
+    std::vector<TSubItemChoice> Choices;
+    for (int PhaseNo = 1; PhaseNo <= 12; ++PhaseNo)
+        Choices.push_back({FImages.PhaseImages.Icon(0), QStringLiteral("Ф%1").arg(PhaseNo),
+                           [this, PhaseNo] { AddPhaseNode(PhaseNo); }});
+    return Choices;
 }

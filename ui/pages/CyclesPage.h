@@ -18,24 +18,32 @@ class QMenu;
 class IVTEditLink;
 class TCycle;
 class TPhase;
-class TSemaphoreObject;
 class TVirtualNode;
 struct TImageLists;
 
 class TCyclesPage : public TPage {
 public:
-    // Project: the window's current project (it is replaced on New and Open).
-    // PickList: the window's popupPhases1 menu, which the page fills.
-    TCyclesPage(TVirtualTree *ATree, std::function<TSemaphoreObject &()> Project,
-                const TImageLists &Images, QMenu *PickList);
+    // PickList: the window's popupPhases1 menu, which the page fills;
+    // SubItemList: its add-sub-item list (popupPhases).
+    TCyclesPage(TVirtualTree *ATree, TProjectDocument &Document, const TImageLists &Images,
+                QMenu *PickList, QMenu *SubItemList);
     ~TCyclesPage() override;
 
-    // Page operations, called by the item commands and by loading a project.
+    // Page operations, called by the item commands. AddCycleNode focuses the
+    // row of a cycle of the project (made if missing) and opens its name
+    // editor on StartEdit.
     void AddCycleNode(TCycle *Cycle, bool StartEdit);
     void DeleteFocusedCycle();
     void AddPhaseNode(int PhaseNo);
     void DeleteFocusedPhase();
     void CloneFocusedCycle();
+
+    void AddItem() override;
+    void CloneFocusedItem() override { CloneFocusedCycle(); }
+    void DeleteFocusedItem() override { DeleteFocusedCycle(); }
+    void DeleteFocusedSubItem() override { DeleteFocusedPhase(); }
+    // "Ф1" .. "Ф12".
+    std::vector<TSubItemChoice> SubItemChoices() override;
 
     // The focused row's cycle (its own or its parent's) and phase, for the
     // enabling rules of the item commands; none when no such row is focused.
@@ -47,6 +55,17 @@ public:
     // The phase-number pick-list "Ф1".."Ф12" (tags 1..12).
     QMenu *popupPhases1() const;
     void MenuItem12Click(QAction *Item);
+
+protected:
+    // The built-in cycles have no rows.
+    TLayer TopLayer() const override { return TLayer::Cycles; }
+    TLayer SubLayer() const override { return TLayer::Phases; }
+    int FirstShown() const override { return 3; }
+    int TopCount() const override;
+    TObject *TopData(int Index) const override;
+    int SubCount(const TObject *Cycle) const override;
+    TObject *SubData(const TObject *Cycle, int Index) const override;
+    QMenu *PickList() const override;
 
 private:
     // CyclesPage.cpp: rows and what they show.
@@ -64,7 +83,6 @@ private:
     void CreatePhasePickList();
 
     QPointer<TVirtualTree> FTree;
-    std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
     QPointer<QMenu> FPopupPhases1;
     // Connections to the pick-list end with the page.

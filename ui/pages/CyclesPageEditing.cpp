@@ -3,6 +3,7 @@
 
 #include "ui/pages/CyclesPage.h"
 
+#include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
 #include "ui/edits/CustomStringEditLink.h"
@@ -83,10 +84,11 @@ std::unique_ptr<IVTEditLink> TCyclesPage::vtCyclesCreateEditor(TVirtualNode *Nod
             Spin->SetSuffix(QStringLiteral(" с"));
             Spin->SetPosition(N->DataAs<TCycle>()->Offset());
         };
-        Link->OnEndEdit = [](QWidget *Control, TVirtualTree *Tree, TVirtualNode *N, int) {
+        Link->OnEndEdit = [this](QWidget *Control, TVirtualTree *Tree, TVirtualNode *N, int) {
             RunPageEvent(Tree, [&] {
                 const int Offset = static_cast<TqsSpinEdit *>(Control)->Position();
-                N->DataAs<TCycle>()->SetOffset(static_cast<uint8_t>(std::clamp(Offset, 0, 255)));
+                Document().SetCycleOffset(N->DataAs<TCycle>(),
+                                          static_cast<uint8_t>(std::clamp(Offset, 0, 255)));
             });
         };
     } else {
@@ -98,10 +100,11 @@ std::unique_ptr<IVTEditLink> TCyclesPage::vtCyclesCreateEditor(TVirtualNode *Nod
             Spin->SetPosition(N->DataAs<TPhase>()->Duration());
             Spin->SetSuffix(QStringLiteral(" с"));
         };
-        Link->OnEndEdit = [](QWidget *Control, TVirtualTree *Tree, TVirtualNode *N, int) {
+        Link->OnEndEdit = [this](QWidget *Control, TVirtualTree *Tree, TVirtualNode *N, int) {
             RunPageEvent(Tree, [&] {
                 const int Duration = static_cast<TqsSpinEdit *>(Control)->Position();
-                N->DataAs<TPhase>()->SetDuration(
+                Document().SetPhaseDuration(
+                    Tree->NodeParent(N)->DataAs<TCycle>(), Tree->Index(N),
                     static_cast<uint8_t>(std::clamp(Duration, 1, MaxCycleLength)));
             });
         };
@@ -115,7 +118,7 @@ void TCyclesPage::vtCyclesNewText(TVirtualNode *Node, int /*Column*/, const QStr
     if (!Cycle)
         return;
     if (std::optional<std::string> Name = TrimmedName(NewText))
-        Cycle->SetName(*Name);
+        Document().RenameCycle(Cycle, *Name);
 }
 
 QMenu *TCyclesPage::popupPhases1() const
@@ -142,15 +145,14 @@ void TCyclesPage::MenuItem12Click(QAction *Item)
 {
     RunPageEvent(FTree, [&] {
         TVirtualNode *Node = FTree->FocusedNode();
-        TPhase *Phase = Node ? Node->DataAs<TPhase>() : nullptr;
         const int PhaseNo = Item->data().toInt();
-        if (Phase && PhaseNo >= 1 && PhaseNo <= 12) {
-            Phase->SetPhaseNo(static_cast<uint8_t>(PhaseNo));
-            FTree->RepaintNode(Node);
-        }
+        if (Node && Node->DataAs<TPhase>() && PhaseNo >= 1 && PhaseNo <= 12)
+            Document().SetPhaseNo(FTree->NodeParent(Node)->DataAs<TCycle>(), FTree->Index(Node),
+                                  static_cast<uint8_t>(PhaseNo));
         FTree->CancelDrag();
     });
 }
+
 
 bool TCyclesPage::vtCyclesDragOver(TVirtualNode *Dragged, TVirtualNode *Target,
                                    bool CtrlHeld) const
@@ -184,12 +186,5 @@ void TCyclesPage::MovePhaseNode(TVirtualNode *Dragged, TVirtualNode *Target)
         Target = FTree->Child(CycleNode, 0);
     else if (FTree->NodeParent(Target) != CycleNode)
         return;
-    const int From = FTree->Index(Dragged);
-    const int To = FTree->Index(Target);
-    if (From == To)
-        return;
-    TTreeUpdateGuard Update(FTree);
-    Cycle->MovePhase(From, To);
-    FTree->MoveTo(Dragged, Target,
-                  From < To ? TVirtualTree::TAttachMode::After : TVirtualTree::TAttachMode::Before);
+    Document().MovePhase(Cycle, FTree->Index(Dragged), FTree->Index(Target));
 }

@@ -1,5 +1,6 @@
 #include "ui/pages/DayPlansPage.h"
 
+#include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
 #include "ui/pages/PageEvents.h"
@@ -7,10 +8,9 @@
 
 #include <QMenu>
 
-TDayPlansPage::TDayPlansPage(TVirtualTree *ATree, std::function<TSemaphoreObject &()> Project,
-                             const TImageLists &Images, QMenu *PickList)
-    : TPage(ATree), FTree(ATree), FProject(std::move(Project)), FImages(Images),
-      FPopupCycles1(PickList)
+TDayPlansPage::TDayPlansPage(TVirtualTree *ATree, TProjectDocument &Document,
+                             const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
+    : TPage(ATree, Document, SubItemList), FTree(ATree), FImages(Images), FPopupCycles1(PickList)
 {
     FTree->SetColumns({{QStringLiteral("Время"), 80, Qt::AlignLeft},
                        {QStringLiteral("Суточный план/цикл"), 400, Qt::AlignLeft}},
@@ -82,51 +82,46 @@ TDayPlan *TDayPlansPage::Node(int Index) const
     return dynamic_cast<TDayPlan *>(NodeData(Index));
 }
 
+int TDayPlansPage::TopCount() const
+{
+    return Project().DayPlanCount();
+}
+
+TObject *TDayPlansPage::TopData(int Index) const
+{
+    return Project().GetDayPlan(Index);
+}
+
+int TDayPlansPage::SubCount(const TObject *DayPlan) const
+{
+    return static_cast<const TDayPlan *>(DayPlan)->Count();
+}
+
+TObject *TDayPlansPage::SubData(const TObject *DayPlan, int Index) const
+{
+    return static_cast<const TDayPlan *>(DayPlan)->GetItem(Index);
+}
+
 void TDayPlansPage::AddDayPlanNode(TDayPlan *DayPlan, bool StartEdit)
 {
-    TVirtualNode *Node = nullptr;
-    {
-        TTreeUpdateGuard Update(FTree);
-        FTree->ClearSelection();
-        Node = FTree->AddChild(nullptr, DayPlan);
-        for (int Index = 0; Index < DayPlan->Count(); ++Index)
-            FTree->AddChild(Node, DayPlan->GetItem(Index));
-        FTree->Expand(Node);
-        FTree->SetFocusedNode(Node);
-    }
+    const int Index = Project().IndexOfDayPlan(DayPlan);
+    if (Index < 0)
+        return;
+    TVirtualNode *Node = ShowTopRow(Index);
     if (StartEdit)
         FTree->EditNode(Node, 1);
 }
 
-void TDayPlansPage::DeleteFocusedDayPlan()
+void TDayPlansPage::AddItem()
 {
-    TVirtualNode *Node = DayPlanNodeOf(FTree->FocusedNode());
-    if (!Node)
-        return;
-    TDayPlan *DayPlan = Node->DataAs<TDayPlan>();
-    // A day plan in use would leave its week-plan days pointing at nothing.
-    if (!DayPlan || DayPlan->UsageCount() > 0)
-        return;
-    {
-        TTreeUpdateGuard Update(FTree);
-        FTree->DeleteNode(Node);
-    }
-    FProject().RemoveDayPlan(DayPlan);
+    AddDayPlanNode(Document().NewDayPlan(), true);
 }
 
-// The row of a new entry goes where the model put the entry: normally right
-// behind the reference entry, but at the end of a full day or among entries
-// with equal times the model decides, and the rows follow.
-TVirtualNode *TDayPlansPage::InsertItemRow(TVirtualNode *PlanNode, TDayPlanItem *Item)
+void TDayPlansPage::DeleteFocusedDayPlan()
 {
-    const int Index = PlanNode->DataAs<TDayPlan>()->IndexOf(Item);
-    if (Index > 0)
-        return FTree->InsertNode(FTree->Child(PlanNode, Index - 1), Item);
-    TVirtualNode *First = FTree->Child(PlanNode, 0);
-    TVirtualNode *Node = FTree->AddChild(PlanNode, Item);
-    if (First)
-        FTree->MoveTo(Node, First, TVirtualTree::TAttachMode::Before);
-    return Node;
+    // The document keeps a day plan in use, whose week days would point at nothing.
+    if (TDayPlan *DayPlan = FocusedDayPlan())
+        Document().DeleteDayPlan(DayPlan);
 }
 
 void TDayPlansPage::AddSwitchPointNode(TCycle *Cycle)
@@ -136,24 +131,12 @@ void TDayPlansPage::AddSwitchPointNode(TCycle *Cycle)
     TDayPlan *DayPlan = PlanNode ? PlanNode->DataAs<TDayPlan>() : nullptr;
     if (!DayPlan || !Cycle)
         return;
-    const TDayPlanItem *Reference = nullptr;
-    if (Focused == PlanNode) {
-        if (TVirtualNode *Last = FTree->Child(PlanNode, FTree->ChildCount(PlanNode) - 1))
-            Reference = Last->DataAs<TDayPlanItem>();
-    } else {
-        Reference = Focused->DataAs<TDayPlanItem>();
-        if (!DayPlan->CanInsertAfter(Reference))
-            return;
-    }
-    TVirtualNode *Node = nullptr;
-    {
-        TTreeUpdateGuard Update(FTree);
-        FTree->ClearSelection();
-        Node = InsertItemRow(PlanNode, DayPlan->InsertItemAfter(Cycle, Reference));
-        FTree->Expand(PlanNode);
-        FTree->SetFocusedNode(Node);
-    }
-    FTree->EditNode(Node, 0);
+    // From the day plan's row the new entry follows the last one.
+    const int After = Focused == PlanNode ? DayPlan->Count() - 1 : FTree->Index(Focused);
+    if (Focused != PlanNode && !DayPlan->CanInsertAfter(DayPlan->GetItem(After)))
+        return;
+    const int Index = Document().AddSwitchPoint(DayPlan, After, Cycle);
+    FTree->EditNode(FTree->Child(PlanNode, Index), 0);
 }
 
 void TDayPlansPage::DeleteFocusedSwitchPoint()
@@ -161,20 +144,25 @@ void TDayPlansPage::DeleteFocusedSwitchPoint()
     TVirtualNode *Node = FTree->FocusedNode();
     if (!Node || !Node->DataAs<TDayPlanItem>())
         return;
-    TDayPlan *DayPlan = FTree->NodeParent(Node)->DataAs<TDayPlan>();
-    const int Index = FTree->Index(Node);
-    TTreeUpdateGuard Update(FTree);
-    // The row goes first: it must never show an entry that is already freed.
-    FTree->DeleteNode(Node);
-    DayPlan->DeleteItem(Index);
+    Document().DeleteSwitchPoint(FTree->NodeParent(Node)->DataAs<TDayPlan>(), FTree->Index(Node));
 }
 
 void TDayPlansPage::CloneFocusedDayPlan()
 {
-    TDayPlan *Source = FocusedDayPlan();
-    if (!Source)
-        return;
-    TDayPlan *Copy = FProject().NewDayPlan();
-    Copy->Assign(*Source);
-    AddDayPlanNode(Copy, true);
+    if (TDayPlan *Source = FocusedDayPlan())
+        AddDayPlanNode(Document().CloneDayPlan(Source), true);
+}
+
+QMenu *TDayPlansPage::PickList() const
+{
+    return FPopupCycles1;
+}
+
+std::vector<TSubItemChoice> TDayPlansPage::SubItemChoices()
+{
+    const TSemaphoreObject &P = Project();
+    return NamedChoices<TCycle>(
+        P.CycleCount(), [&P](int Index) { return P.GetCycle(Index); },
+        [this](TCycle *Cycle) { return FImages.CycleImages.Icon(Cycle->GetImageIndex()); },
+        [this](TCycle *Cycle) { AddSwitchPointNode(Cycle); });
 }

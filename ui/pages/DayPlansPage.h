@@ -19,24 +19,32 @@ class IVTEditLink;
 class TCycle;
 class TDayPlan;
 class TDayPlanItem;
-class TSemaphoreObject;
 class TVirtualNode;
 struct TImageLists;
 
 class TDayPlansPage : public TPage {
 public:
-    // Project: the window's current project (it is replaced on New and Open).
-    // PickList: the window's popupCycles1 menu, which the page fills.
-    TDayPlansPage(TVirtualTree *ATree, std::function<TSemaphoreObject &()> Project,
-                  const TImageLists &Images, QMenu *PickList);
+    // PickList: the window's popupCycles1 menu, which the page fills;
+    // SubItemList: its add-sub-item list (popupCycles).
+    TDayPlansPage(TVirtualTree *ATree, TProjectDocument &Document, const TImageLists &Images,
+                  QMenu *PickList, QMenu *SubItemList);
     ~TDayPlansPage() override;
 
-    // Page operations, called by the item commands and by loading a project.
+    // Page operations, called by the item commands. AddDayPlanNode focuses the
+    // row of a day plan of the project (made if missing) and opens its name
+    // editor on StartEdit.
     void AddDayPlanNode(TDayPlan *DayPlan, bool StartEdit);
     void DeleteFocusedDayPlan();
     void AddSwitchPointNode(TCycle *Cycle);
     void DeleteFocusedSwitchPoint();
     void CloneFocusedDayPlan();
+
+    void AddItem() override;
+    void CloneFocusedItem() override { CloneFocusedDayPlan(); }
+    void DeleteFocusedItem() override { DeleteFocusedDayPlan(); }
+    void DeleteFocusedSubItem() override { DeleteFocusedSwitchPoint(); }
+    // Every cycle of the project, the built-in ones first.
+    std::vector<TSubItemChoice> SubItemChoices() override;
 
     // The focused row's day plan (its own or its parent's) and switch point,
     // for the enabling rules of the item commands; none when not focused.
@@ -50,25 +58,30 @@ public:
     void popupCycles1Popup();
     void PickCycleClick(QAction *Item);
 
+protected:
+    TLayer TopLayer() const override { return TLayer::DayPlans; }
+    TLayer SubLayer() const override { return TLayer::SwitchPoints; }
+    int TopCount() const override;
+    TObject *TopData(int Index) const override;
+    int SubCount(const TObject *DayPlan) const override;
+    TObject *SubData(const TObject *DayPlan, int Index) const override;
+    QMenu *PickList() const override;
+
 private:
     // DayPlansPage.cpp: rows and what they show.
     QString vtDayPlansGetText(TVirtualNode *Node, int Column) const;
     QIcon vtDayPlansGetImageIndexEx(TVirtualNode *Node, int Column) const;
     TVirtualNode *DayPlanNodeOf(TVirtualNode *Node) const;
-    TVirtualNode *InsertItemRow(TVirtualNode *PlanNode, TDayPlanItem *Item);
-    // DayPlansPageEditing.cpp: editing decisions, editors, re-sort, dragging.
+    // DayPlansPageEditing.cpp: editing decisions, editors, dragging.
     void InstallEvents();
     bool vtDayPlansEditing(TVirtualNode *Node, int Column);
     std::unique_ptr<IVTEditLink> vtDayPlansCreateEditor(TVirtualNode *Node, int Column);
     void vtDayPlansNewText(TVirtualNode *Node, int Column, const QString &NewText);
-    void vtDayPlansEdited(TVirtualNode *Node, int Column);
-    int vtDayPlansCompareNodes(TVirtualNode *Node1, TVirtualNode *Node2, int Column) const;
     bool vtDayPlansDragOver(TVirtualNode *Dragged, TVirtualNode *Target, bool CtrlHeld) const;
     void vtDayPlansDragDrop(TVirtualNode *Target, bool CtrlHeld);
     void CreateCyclePickList();
 
     QPointer<TVirtualTree> FTree;
-    std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
     QPointer<QMenu> FPopupCycles1;
     // Connections to the pick-list end with the page.

@@ -1,8 +1,9 @@
 // The day plans page's editing: which cell gets which editor, what an ended
-// edit stores, re-sorting after a time edit, the cycle pick-list, dragging.
+// edit stores, the cycle pick-list, dragging.
 
 #include "ui/pages/DayPlansPage.h"
 
+#include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
 #include "ui/Prompts.h"
@@ -26,12 +27,6 @@ void TDayPlansPage::InstallEvents()
     };
     FTree->OnNewText = [this](TVirtualNode *Node, int Column, const QString &NewText) {
         RunPageEvent(FTree, [&] { vtDayPlansNewText(Node, Column, NewText); });
-    };
-    FTree->OnEdited = [this](TVirtualNode *Node, int Column) {
-        RunPageEvent(FTree, [&] { vtDayPlansEdited(Node, Column); });
-    };
-    FTree->OnCompareNodes = [this](TVirtualNode *Node1, TVirtualNode *Node2, int Column) {
-        return vtDayPlansCompareNodes(Node1, Node2, Column);
     };
     FTree->OnDragAllowed = [](TVirtualNode *) { return true; };
     FTree->OnDragOver = [this](TVirtualNode *Dragged, TVirtualNode *Target, bool CtrlHeld) {
@@ -72,15 +67,13 @@ std::unique_ptr<IVTEditLink> TDayPlansPage::vtDayPlansCreateEditor(TVirtualNode 
         Picker->setTimeRange(QTime(0, 0), QTime(23, 59, 59));
         Picker->setTime(QTime(Time.Hour(), Time.Minute()));
     };
-    Link->OnEndEdit = [](QWidget *Control, TVirtualTree *Tree, TVirtualNode *N, int) {
+    Link->OnEndEdit = [this](QWidget *Control, TVirtualTree *Tree, TVirtualNode *N, int) {
         RunPageEvent(Tree, [&] {
-            auto *Item = N->DataAs<TDayPlanItem>();
-            const TDayPlan *DayPlan = Tree->NodeParent(N)->DataAs<TDayPlan>();
             const QTime Picked = static_cast<QDateTimeEdit *>(Control)->time();
-            const TTimeOfDay Time = TTimeOfDay::Encode(Picked.hour(), Picked.minute());
-            if (DayPlan->IsTimeFree(Item, Time))
-                Item->SetTime(Time);
-            else
+            // Another switch point of the plan at that time: refused with a beep.
+            if (!Document().SetSwitchPointTime(Tree->NodeParent(N)->DataAs<TDayPlan>(),
+                                               Tree->Index(N),
+                                               TTimeOfDay::Encode(Picked.hour(), Picked.minute())))
                 TPrompts::Instance().Beep();
         });
     };
@@ -93,30 +86,7 @@ void TDayPlansPage::vtDayPlansNewText(TVirtualNode *Node, int /*Column*/, const 
     if (!DayPlan)
         return;
     if (std::optional<std::string> Name = TrimmedName(NewText))
-        DayPlan->SetName(*Name);
-}
-
-void TDayPlansPage::vtDayPlansEdited(TVirtualNode *Node, int Column)
-{
-    if (Column == 0 && Node->DataAs<TDayPlanItem>()) {
-        TTreeUpdateGuard Update(FTree);
-        FTree->Sort(FTree->NodeParent(Node), 0);
-    }
-}
-
-// Later times sort later. Equal times (only from a file) keep the day plan's
-// own order, so that the rows always stand as the entries do.
-int TDayPlansPage::vtDayPlansCompareNodes(TVirtualNode *Node1, TVirtualNode *Node2,
-                                          int Column) const
-{
-    auto *Item1 = Node1->DataAs<TDayPlanItem>();
-    auto *Item2 = Node2->DataAs<TDayPlanItem>();
-    if (Column != 0 || !Item1 || !Item2)
-        return 0;
-    if (Item1->Time() != Item2->Time())
-        return Item1->Time() < Item2->Time() ? -1 : 1;
-    const TDayPlan *DayPlan = FTree->NodeParent(Node1)->DataAs<TDayPlan>();
-    return DayPlan->IndexOf(Item1) - DayPlan->IndexOf(Item2);
+        Document().RenameDayPlan(DayPlan, *Name);
 }
 
 bool TDayPlansPage::vtDayPlansDragOver(TVirtualNode *Dragged, TVirtualNode *, bool CtrlHeld) const
@@ -143,10 +113,9 @@ void TDayPlansPage::CreateCyclePickList()
 void TDayPlansPage::popupCycles1Popup()
 {
     FPopupCycles1->clear();
-    const TSemaphoreObject &Project = FProject();
     // The project's order: the built-in cycles first, then the user's.
-    for (int Index = 0; Index < Project.CycleCount(); ++Index) {
-        TCycle *Cycle = Project.GetCycle(Index);
+    for (int Index = 0; Index < Project().CycleCount(); ++Index) {
+        TCycle *Cycle = Project().GetCycle(Index);
         QAction *Item = FPopupCycles1->addAction(
             SteadyIcon(FImages.CycleImages, Cycle->GetImageIndex()),
             QString::fromStdString(Cycle->Name()).replace(QLatin1Char('&'), QLatin1String("&&")));
@@ -160,13 +129,12 @@ void TDayPlansPage::PickCycleClick(QAction *Item)
 {
     RunPageEvent(FTree, [&] {
         TVirtualNode *Node = FTree->FocusedNode();
-        TDayPlanItem *Entry = Node ? Node->DataAs<TDayPlanItem>() : nullptr;
         auto *Cycle = static_cast<TCycle *>(Item->data().value<void *>());
         // The menu lists the cycles as they were when it opened.
-        if (Entry && Cycle && FProject().IndexOfCycle(Cycle) >= 0) {
-            Entry->SetCycle(Cycle);
-            FTree->RepaintNode(Node);
-        }
+        if (Node && Node->DataAs<TDayPlanItem>() && Project().IndexOfCycle(Cycle) >= 0)
+            Document().SetSwitchPointCycle(FTree->NodeParent(Node)->DataAs<TDayPlan>(),
+                                           FTree->Index(Node), Cycle);
         FTree->CancelDrag();
     });
 }
+

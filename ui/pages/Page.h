@@ -1,14 +1,43 @@
 #pragma once
 // What the main window needs of every page: its tree, a batch update that
-// holds repaints while rows come and go, and emptying the page.
+// holds repaints while rows come and go, the item commands, and rows that
+// follow the project document.
+//
+// The rows follow the document's signals alone, whoever made the change: a
+// page has top-level rows for one list of the project (cycles, day plans, week
+// plans, year-plan entries) and, below each, rows for its entries (phases,
+// switch points, week days). Rows stand in the order of the lists; an inserted
+// or changed row becomes the focused one, so an undo shows what it undid.
 
+#include "document/ItemPlace.h"
+
+#include <QIcon>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMenu;
+class QObject;
 class TObject;
+class TProjectDocument;
+class TSemaphoreObject;
+class TVirtualNode;
 class TVirtualTree;
+
+// One choice of an add-sub-item list; without Choose it is the inert "[Нет]".
+struct TSubItemChoice {
+    QIcon Icon;
+    QString Caption;
+    std::function<void()> Choose;
+};
 
 class TPage {
 public:
-    explicit TPage(TVirtualTree *AView) : FView(AView) {}
-    virtual ~TPage() = default;
+    // SubItemList: the window's add-sub-item list of this page (popupPhases, ...).
+    TPage(TVirtualTree *AView, TProjectDocument &ADocument, QMenu *ASubItemList);
+    virtual ~TPage();
     TPage(const TPage &) = delete;
     TPage &operator=(const TPage &) = delete;
 
@@ -22,12 +51,84 @@ public:
 
     int NodeCount() const;
 
+    // The item commands of this page; each runs only while the rule of
+    // ItemCommands lets it. A page without items ignores the first three.
+    virtual void AddItem() {}
+    virtual void CloneFocusedItem() {}
+    virtual void DeleteFocusedItem() {}
+    virtual void DeleteFocusedSubItem() = 0;
+    // The add-sub-item list of the tool button, and what it and the context
+    // menu offer, as the project is now.
+    QMenu *SubItemList() const { return FSubItemList; }
+    virtual std::vector<TSubItemChoice> SubItemChoices() = 0;
+
+    // Whether the page has rows for items of Layer.
+    bool Shows(TLayer Layer) const { return Layer == TopLayer() || Layer == SubLayer(); }
+    // Brings the focused row into view, as the page is shown.
+    void ShowFocused();
+
 protected:
+    TProjectDocument &Document() const { return FDocument; }
+    const TSemaphoreObject &Project() const;
     // The model object of top-level row Index.
     TObject *NodeData(int Index) const;
+    // The row showing Data among the top-level rows, or none.
+    TVirtualNode *TopRowOf(const TObject *Data) const;
+    // The top-level row of the item at Index of the page's list, made with its
+    // entry rows when missing (the document told nothing of it); focused.
+    TVirtualNode *ShowTopRow(int Index);
+
+    // The page's lists, as the document names them.
+    virtual TLayer TopLayer() const = 0;
+    // No entries: the top layer again.
+    virtual TLayer SubLayer() const { return TopLayer(); }
+    // Position in the document's list of the first item with a row.
+    virtual int FirstShown() const { return 0; }
+    virtual int TopCount() const = 0;
+    virtual TObject *TopData(int Index) const = 0;
+    virtual int SubCount(const TObject *) const { return 0; }
+    virtual TObject *SubData(const TObject *, int) const { return nullptr; }
+    // The pick-list the page opens under a cell, if any.
+    virtual QMenu *PickList() const { return nullptr; }
+
+    // One choice per object At(0) .. At(Count - 1), captioned with its name, or
+    // the inert "[Нет]" alone when there is none.
+    template <class T>
+    static std::vector<TSubItemChoice> NamedChoices(int Count, const std::function<T *(int)> &At,
+                                                    const std::function<QIcon(T *)> &Icon,
+                                                    const std::function<void(T *)> &Choose)
+    {
+        std::vector<TSubItemChoice> Choices;
+        if (Count == 0)
+            Choices.push_back({QIcon(), QStringLiteral("[Нет]"), nullptr});
+        for (int Index = 0; Index < Count; ++Index) {
+            T *Object = At(Index);
+            Choices.push_back({Icon(Object), QString::fromStdString(Object->Name()),
+                               [Choose, Object] { Choose(Object); }});
+        }
+        return Choices;
+    }
 
 private:
+    // Before a stack step: an open editor or pick-list goes without storing.
+    void CancelEditing();
+    void ItemInserted(const TItemPlace &Place);
+    void ItemAboutToBeRemoved(const TItemPlace &Place);
+    void ItemChanged(const TItemPlace &Place);
+    void EntriesChanged(TLayer Layer, TObject *Owner);
+    void ProjectReset();
+    // The row of the item at Place on this page, or none.
+    TVirtualNode *RowAt(const TItemPlace &Place) const;
+    TVirtualNode *InsertTopRow(int Row, TObject *Data);
+    // The rows below Parent (none: the top level) show Order, one row each.
+    void ReorderRows(TVirtualNode *Parent, const std::vector<TObject *> &Order);
+    void Focus(TVirtualNode *Node);
+
     TVirtualTree *FView;
+    TProjectDocument &FDocument;
+    QMenu *FSubItemList;
+    // Connections to the document end with the page.
+    std::unique_ptr<QObject> FReceiver;
 };
 
 // Holds a page's batch update for a scope, so that it ends on every path.

@@ -1,5 +1,6 @@
 #include "ui/pages/WeekPlansPage.h"
 
+#include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
 #include "ui/edits/CustomStringEditLink.h"
@@ -24,10 +25,9 @@ QString MenuCaption(const std::string &Name)
 
 } // namespace
 
-TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
-                               const TImageLists &Images, QMenu *PickList)
-    : TPage(Tree), FTree(Tree), FProject(std::move(Project)), FImages(Images),
-      popupDayPlans1(PickList)
+TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, TProjectDocument &Document,
+                               const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
+    : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images), popupDayPlans1(PickList)
 {
     View()->SetColumns({{QString(), 25, Qt::AlignLeft},
                         {QStringLiteral("План/день недели"), 255, Qt::AlignLeft},
@@ -48,7 +48,7 @@ TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObjec
         return vtWeekPlansCreateEditor(Node, Column);
     };
     View()->OnNewText = [this](TVirtualNode *Node, int Column, const QString &Text) {
-        vtWeekPlansNewText(Node, Column, Text);
+        RunPageEvent(View(), [&] { vtWeekPlansNewText(Node, Column, Text); });
     };
     View()->OnDragAllowed = [this](TVirtualNode *Node) { return vtWeekPlansDragAllowed(Node); };
     View()->OnDragOver = [this](TVirtualNode *Dragged, TVirtualNode *Target, bool Ctrl) {
@@ -110,52 +110,50 @@ TWeekPlan *TWeekPlansPage::Node(int Index) const
     return dynamic_cast<TWeekPlan *>(NodeData(Index));
 }
 
+int TWeekPlansPage::TopCount() const
+{
+    return Project().WeekPlanCount();
+}
+
+TObject *TWeekPlansPage::TopData(int Index) const
+{
+    return Project().GetWeekPlan(Index);
+}
+
+TObject *TWeekPlansPage::SubData(const TObject *WeekPlan, int Day) const
+{
+    return static_cast<const TWeekPlan *>(WeekPlan)->GetDay(Day);
+}
+
 // --- Page operations ---------------------------------------------------------------------
 
 void TWeekPlansPage::AddWeekPlanNode(TWeekPlan *WeekPlan, bool StartEdit)
 {
-    if (!WeekPlan)
+    const int Index = Project().IndexOfWeekPlan(WeekPlan);
+    if (Index < 0)
         return;
-    TVirtualNode *Node = nullptr;
-    {
-        TTreeUpdateGuard Update(View());
-        View()->ClearSelection();
-        Node = View()->AddChild(nullptr, WeekPlan);
-        for (TWeekDay Day = 0; Day < DaysInWeek; ++Day)
-            View()->AddChild(Node, WeekPlan->GetDay(Day));
-        View()->Expand(Node);
-        View()->SetFocusedNode(Node);
-    }
+    TVirtualNode *Node = ShowTopRow(Index);
     if (StartEdit)
         View()->EditNode(Node, ColName);
 }
 
+void TWeekPlansPage::AddItem()
+{
+    AddWeekPlanNode(Document().NewWeekPlan(), true);
+}
+
 void TWeekPlansPage::DeleteFocusedWeekPlan()
 {
-    TVirtualNode *Node = WeekPlanNodeOf(View()->FocusedNode());
-    TWeekPlan *WeekPlan = WeekPlanOf(Node);
-    // The commands offer this only for an unused week plan; a year-plan entry
-    // must never be left pointing at a freed one.
-    if (!WeekPlan || WeekPlan->UsageCount() > 0)
-        return;
-    {
-        TTreeUpdateGuard Update(View());
-        View()->DeleteNode(Node);
-    }
-    FProject().RemoveWeekPlan(WeekPlan);
+    // The document keeps a week plan in use: a year-plan entry must never be
+    // left pointing at a freed one.
+    if (TWeekPlan *WeekPlan = FocusedWeekPlan())
+        Document().DeleteWeekPlan(WeekPlan);
 }
 
 void TWeekPlansPage::AssignDay(TVirtualNode *Node, TDayPlan *DayPlan)
 {
-    TWeekPlan *WeekPlan = WeekPlanOf(Node);
-    if (!IsDayRow(Node) || !WeekPlan)
-        return;
-    {
-        TTreeUpdateGuard Update(View());
-        WeekPlan->SetDay(View()->Index(Node), DayPlan);
-        Node->Data = DayPlan;
-    }
-    View()->RepaintNode(Node);
+    if (TWeekPlan *WeekPlan = WeekPlanOf(Node); IsDayRow(Node) && WeekPlan)
+        Document().SetWeekDay(WeekPlan, View()->Index(Node), DayPlan);
 }
 
 void TWeekPlansPage::SetFocusedDayPlan(TDayPlan *DayPlan)
@@ -165,13 +163,24 @@ void TWeekPlansPage::SetFocusedDayPlan(TDayPlan *DayPlan)
 
 void TWeekPlansPage::CloneFocusedWeekPlan()
 {
-    TWeekPlan *Source = FocusedWeekPlan();
-    if (!Source)
-        return;
-    TWeekPlan *Copy = FProject().NewWeekPlan();
-    Copy->Assign(*Source);
-    AddWeekPlanNode(Copy, true);
+    if (TWeekPlan *Source = FocusedWeekPlan())
+        AddWeekPlanNode(Document().CloneWeekPlan(Source), true);
 }
+
+QMenu *TWeekPlansPage::PickList() const
+{
+    return popupDayPlans1;
+}
+
+std::vector<TSubItemChoice> TWeekPlansPage::SubItemChoices()
+{
+    const TSemaphoreObject &P = Project();
+    return NamedChoices<TDayPlan>(
+        P.DayPlanCount(), [&P](int Index) { return P.GetDayPlan(Index); },
+        [this](TDayPlan *) { return FImages.DayPlanImages.Icon(0); },
+        [this](TDayPlan *DayPlan) { SetFocusedDayPlan(DayPlan); });
+}
+
 
 // --- Tree events -----------------------------------------------------------------------------
 
@@ -249,7 +258,7 @@ void TWeekPlansPage::vtWeekPlansNewText(TVirtualNode *Node, int Column, const QS
     if (!WeekPlan || IsDayRow(Node) || Column != ColName)
         return;
     if (const auto Name = TrimmedName(NewText))
-        RunPageEvent(View(), [&] { WeekPlan->SetName(*Name); });
+        Document().RenameWeekPlan(WeekPlan, *Name);
 }
 
 bool TWeekPlansPage::vtWeekPlansDragAllowed(TVirtualNode *) const
@@ -274,7 +283,7 @@ void TWeekPlansPage::vtWeekPlansDragDrop(TVirtualNode *, bool)
 void TWeekPlansPage::popupDayPlans1Popup()
 {
     popupDayPlans1->clear();
-    TSemaphoreObject &Project = FProject();
+    const TSemaphoreObject &Project = this->Project();
     if (Project.DayPlanCount() == 0) {
         // Inert: nothing to choose from.
         popupDayPlans1->addAction(NoneCaption);

@@ -3,6 +3,7 @@
 // (Monday first). A day row's data is the day plan of that day, or none; the
 // texts and pictures are read from the model whenever a row is painted.
 
+#include "model/WeekPlans.h"
 #include "ui/pages/Page.h"
 
 #include <QIcon>
@@ -16,7 +17,6 @@
 class IVTEditLink;
 class QMenu;
 class TDayPlan;
-class TSemaphoreObject;
 class TVirtualNode;
 class TVirtualTree;
 class TWeekPlan;
@@ -24,19 +24,27 @@ struct TImageLists;
 
 class TWeekPlansPage : public TPage {
 public:
-    // Project answers the window's current project (it is replaced on New and
-    // Open); PickList is the window's day-plan pick-list, filled here on opening.
-    TWeekPlansPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
-                   const TImageLists &Images, QMenu *PickList);
+    // PickList is the window's day-plan pick-list, filled here on opening;
+    // SubItemList its add-sub-item list (popupDayPlans).
+    TWeekPlansPage(TVirtualTree *Tree, TProjectDocument &Document, const TImageLists &Images,
+                   QMenu *PickList, QMenu *SubItemList);
     ~TWeekPlansPage() override;
 
     // Page operations.
-    // Appends the row of an existing week plan with its day rows and focuses it.
+    // Focuses the row of a week plan of the project (made with its day rows if
+    // missing); StartEdit opens its name editor.
     void AddWeekPlanNode(TWeekPlan *WeekPlan, bool StartEdit);
     void DeleteFocusedWeekPlan();
     // Assigns DayPlan (none clears the day) to the focused day row.
     void SetFocusedDayPlan(TDayPlan *DayPlan);
     void CloneFocusedWeekPlan();
+
+    void AddItem() override;
+    void CloneFocusedItem() override { CloneFocusedWeekPlan(); }
+    void DeleteFocusedItem() override { DeleteFocusedWeekPlan(); }
+    void DeleteFocusedSubItem() override { SetFocusedDayPlan(nullptr); }
+    // Every day plan; "[Нет]" alone when there is none.
+    std::vector<TSubItemChoice> SubItemChoices() override;
 
     // What the item commands need: the week plan of the focused row (its own
     // on a week-plan row, its parent's on a day row) and the focused day.
@@ -62,16 +70,26 @@ public:
     void popupDayPlans1Popup();
     void PickDayPlanClick(TDayPlan *DayPlan);
 
+protected:
+    // A week plan's rows beneath it are its seven days, Monday first, each
+    // mirroring its day plan (or none) in its data.
+    TLayer TopLayer() const override { return TLayer::WeekPlans; }
+    TLayer SubLayer() const override { return TLayer::WeekDays; }
+    int TopCount() const override;
+    TObject *TopData(int Index) const override;
+    int SubCount(const TObject *) const override { return DaysInWeek; }
+    TObject *SubData(const TObject *WeekPlan, int Day) const override;
+    QMenu *PickList() const override;
+
 private:
     TWeekPlan *WeekPlanOf(TVirtualNode *Node) const;
     TVirtualNode *WeekPlanNodeOf(TVirtualNode *Node) const;
     bool IsDayRow(TVirtualNode *Node) const;
-    // Sets the day of Node's week plan and mirrors it in the row's data.
+    // Sets the day of Node's week plan.
     void AssignDay(TVirtualNode *Node, TDayPlan *DayPlan);
 
     // Watched: in the window the page goes before its tree and menus.
     QPointer<TVirtualTree> FTree;
-    std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
     QPointer<QMenu> popupDayPlans1;
     QMetaObject::Connection FPickListFill;

@@ -1,5 +1,6 @@
 #include "ui/pages/YearPlanPage.h"
 
+#include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
 #include "ui/Prompts.h"
@@ -28,27 +29,11 @@ QDate ToQDate(TPlanDate Date)
     return QDate(PlanYear, Date.Month(), Date.Day());
 }
 
-// The date editor. A cancelled edit stores nothing, but the rows are sorted
-// all the same: a new entry's row may stand where the model does not keep it.
-class TEntryDatePicker : public TVirtualDTPicker {
-public:
-    std::function<void()> OnCancel;
-
-    bool CancelEdit() override
-    {
-        const bool Result = TVirtualDTPicker::CancelEdit();
-        if (OnCancel)
-            OnCancel();
-        return Result;
-    }
-};
-
 } // namespace
 
-TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
-                             const TImageLists &Images, QMenu *PickList)
-    : TPage(Tree), FTree(Tree), FProject(std::move(Project)), FImages(Images),
-      popupWeekPlans1(PickList)
+TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, TProjectDocument &Document,
+                             const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
+    : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images), popupWeekPlans1(PickList)
 {
     View()->SetColumns({{QStringLiteral("Дата"), 100, Qt::AlignLeft},
                         {QStringLiteral("Недельный план"), 380, Qt::AlignLeft}},
@@ -68,10 +53,6 @@ TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, std::function<TSemaphoreObject 
     };
     View()->OnCreateEditor = [this](TVirtualNode *Node, int Column) {
         return vtYearPlanCreateEditor(Node, Column);
-    };
-    View()->OnEdited = [this](TVirtualNode *Node, int Column) { vtYearPlanEdited(Node, Column); };
-    View()->OnCompareNodes = [this](TVirtualNode *Node1, TVirtualNode *Node2, int Column) {
-        return vtYearPlanCompareNodes(Node1, Node2, Column);
     };
     if (popupWeekPlans1)
         FPickListFill = QObject::connect(popupWeekPlans1, &QMenu::aboutToShow, View(),
@@ -101,71 +82,72 @@ TYearPlanItem *TYearPlanPage::Node(int Index) const
     return dynamic_cast<TYearPlanItem *>(NodeData(Index));
 }
 
+int TYearPlanPage::TopCount() const
+{
+    return Project().YearPlan()->Count();
+}
+
+TObject *TYearPlanPage::TopData(int Index) const
+{
+    return Project().YearPlan()->GetItem(Index);
+}
+
 // --- Page operations ---------------------------------------------------------------------
 
-void TYearPlanPage::AddYearPlanNode(TYearPlanItem *Item)
+void TYearPlanPage::AddYearPlanNode(int Index)
 {
-    if (!Item)
-        return;
-    TTreeUpdateGuard Update(View());
-    View()->ClearSelection();
-    View()->SetFocusedNode(View()->AddChild(nullptr, Item));
+    ShowTopRow(Index);
 }
 
 void TYearPlanPage::AddYearPlanEntry(TWeekPlan *WeekPlan)
 {
     if (!WeekPlan)
         return;
-    TYearPlan *YearPlan = FProject().YearPlan();
+    const TYearPlan *YearPlan = Project().YearPlan();
     TVirtualNode *Focused = View()->FocusedNode();
-    TYearPlanItem *Reference = Focused ? Focused->DataAs<TYearPlanItem>() : nullptr;
+    const int After = Focused ? View()->Index(Focused) : -1;
     // No free day after the focused entry: the new entry would share its date.
-    if (Reference && !YearPlan->CanInsertAfter(Reference)) {
+    if (Focused && !YearPlan->CanInsertAfter(YearPlan->GetItem(After))) {
         TPrompts::Instance().Beep();
         return;
     }
-    TVirtualNode *Node = nullptr;
-    {
-        TTreeUpdateGuard Update(View());
-        View()->ClearSelection();
-        TYearPlanItem *Item = YearPlan->InsertItemAfter(WeekPlan, Reference);
-        Node = Focused ? View()->InsertNode(Focused, Item) : View()->AddChild(nullptr, Item);
-        View()->SetFocusedNode(Node);
-    }
-    View()->EditNode(Node, ColDate);
+    const int Index = Document().AddYearEntry(After, WeekPlan);
+    View()->EditNode(View()->Child(nullptr, Index), ColDate);
 }
 
 void TYearPlanPage::DeleteFocusedYearPlanEntry()
 {
-    TVirtualNode *Node = View()->FocusedNode();
-    TYearPlanItem *Item = Node ? Node->DataAs<TYearPlanItem>() : nullptr;
-    if (!Item)
-        return;
-    TTreeUpdateGuard Update(View());
-    // The row goes first: it must never show a freed entry.
-    View()->DeleteNode(Node);
-    FProject().YearPlan()->RemoveItem(Item);
+    if (TVirtualNode *Node = View()->FocusedNode())
+        Document().DeleteYearEntry(View()->Index(Node));
 }
 
 void TYearPlanPage::ApplyEntryDate(QWidget *Control, TVirtualTree *, TVirtualNode *Node, int)
 {
     auto *Picker = qobject_cast<QDateTimeEdit *>(Control);
-    TYearPlanItem *Item = Node ? Node->DataAs<TYearPlanItem>() : nullptr;
-    if (!Picker || !Item)
+    if (!Picker || !Node)
         return;
     const QDate Picked = Picker->date();
-    // Only day and month count; the year is always the plan year.
-    const TPlanDate Date = TPlanDate::Encode(Picked.month(), Picked.day());
-    if (FProject().YearPlan()->IsDateFree(Item, Date))
-        Item->SetDate(Date);
-    else
+    // Only day and month count; the year is always the plan year. Another
+    // entry with that day: refused with a beep.
+    if (!Document().SetYearEntryDate(View()->Index(Node),
+                                     TPlanDate::Encode(Picked.month(), Picked.day())))
         TPrompts::Instance().Beep();
 }
 
-void TYearPlanPage::SortRows()
+QMenu *TYearPlanPage::PickList() const
 {
-    View()->Sort(nullptr, ColDate);
+    return popupWeekPlans1;
 }
+
+std::vector<TSubItemChoice> TYearPlanPage::SubItemChoices()
+{
+    const TSemaphoreObject &P = Project();
+    return NamedChoices<TWeekPlan>(
+        P.WeekPlanCount(), [&P](int Index) { return P.GetWeekPlan(Index); },
+        [this](TWeekPlan *) { return FImages.WeekPlanImages.Icon(0); },
+        [this](TWeekPlan *WeekPlan) { AddYearPlanEntry(WeekPlan); });
+}
+
 
 // --- Tree events -----------------------------------------------------------------------------
 
@@ -206,7 +188,7 @@ bool TYearPlanPage::vtYearPlanEditing(TVirtualNode *Node, int Column)
 
 std::unique_ptr<IVTEditLink> TYearPlanPage::vtYearPlanCreateEditor(TVirtualNode *, int)
 {
-    auto Link = std::make_unique<TEntryDatePicker>();
+    auto Link = std::make_unique<TVirtualDTPicker>();
     Link->OnPrepareEdit = [](QWidget *Control, TVirtualTree *, TVirtualNode *Node, int) {
         auto *Picker = static_cast<QDateTimeEdit *>(Control);
         Picker->setDisplayFormat(QStringLiteral("dd MMMM"));
@@ -219,25 +201,7 @@ std::unique_ptr<IVTEditLink> TYearPlanPage::vtYearPlanCreateEditor(TVirtualNode 
                              int Column) {
         RunPageEvent(View(), [&] { ApplyEntryDate(Control, Tree, Node, Column); });
     };
-    Link->OnCancel = [this] { SortRows(); };
     return Link;
-}
-
-void TYearPlanPage::vtYearPlanEdited(TVirtualNode *Node, int Column)
-{
-    // Also after a refused date: the rows always end in date order.
-    if (Column == ColDate && View()->GetNodeLevel(Node) == 0)
-        SortRows();
-}
-
-int TYearPlanPage::vtYearPlanCompareNodes(TVirtualNode *Node1, TVirtualNode *Node2, int) const
-{
-    const TYearPlanItem *Item1 = Node1->DataAs<TYearPlanItem>();
-    const TYearPlanItem *Item2 = Node2->DataAs<TYearPlanItem>();
-    if (!Item1 || !Item2)
-        return 0;
-    const auto Order = Item1->Date() <=> Item2->Date();
-    return Order < 0 ? -1 : Order > 0 ? 1 : 0;
 }
 
 // --- Pick-list -------------------------------------------------------------------------------
@@ -245,7 +209,7 @@ int TYearPlanPage::vtYearPlanCompareNodes(TVirtualNode *Node1, TVirtualNode *Nod
 void TYearPlanPage::popupWeekPlans1Popup()
 {
     popupWeekPlans1->clear();
-    TSemaphoreObject &Project = FProject();
+    const TSemaphoreObject &Project = this->Project();
     if (Project.WeekPlanCount() == 0) {
         // Inert: an entry always needs a week plan, and there is none.
         popupWeekPlans1->addAction(NoneCaption);
@@ -264,11 +228,8 @@ void TYearPlanPage::popupWeekPlans1Popup()
 void TYearPlanPage::PickWeekPlanClick(TWeekPlan *WeekPlan)
 {
     TVirtualNode *Node = View()->FocusedNode();
-    TYearPlanItem *Item = Node ? Node->DataAs<TYearPlanItem>() : nullptr;
-    if (Item && WeekPlan) {
-        Item->SetWeekPlan(WeekPlan);
-        View()->RepaintNode(Node);
-    }
+    if (Node && WeekPlan)
+        Document().SetYearEntryWeekPlan(View()->Index(Node), WeekPlan);
     // The click that opened the list may have begun a drag of the row.
     View()->CancelDrag();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The year plan tab: a flat list, one row per year-plan entry, showing the
-// date from which the entry applies and its week plan. The rows follow the
-// model's order; they are sorted again after every date edit.
+// date from which the entry applies and its week plan, in the model's order.
 
 #include "ui/pages/Page.h"
 
@@ -16,7 +15,6 @@
 class IVTEditLink;
 class QMenu;
 class QWidget;
-class TSemaphoreObject;
 class TVirtualNode;
 class TVirtualTree;
 class TWeekPlan;
@@ -25,23 +23,27 @@ struct TImageLists;
 
 class TYearPlanPage : public TPage {
 public:
-    // Project answers the window's current project (it is replaced on New and
-    // Open); PickList is the window's week-plan pick-list, filled here on opening.
-    TYearPlanPage(TVirtualTree *Tree, std::function<TSemaphoreObject &()> Project,
-                  const TImageLists &Images, QMenu *PickList);
+    // PickList is the window's week-plan pick-list, filled here on opening;
+    // SubItemList its add-sub-item list (popupWeekPlans).
+    TYearPlanPage(TVirtualTree *Tree, TProjectDocument &Document, const TImageLists &Images,
+                  QMenu *PickList, QMenu *SubItemList);
     ~TYearPlanPage() override;
 
-    // Appends the row of an existing entry (a project being loaded); it becomes
-    // the focused and only selected row.
-    void AddYearPlanNode(TYearPlanItem *Item);
+    // Focuses the row of entry Index (made if missing, as for a project being
+    // loaded); it becomes the only selected row.
+    void AddYearPlanNode(int Index);
     // Page operations.
-    // A new entry for WeekPlan after the focused one (1 January, appended, when
-    // no row is focused), with its date editor open.
+    // A new entry for WeekPlan after the focused one (1 January when no row is
+    // focused), with its date editor open.
     void AddYearPlanEntry(TWeekPlan *WeekPlan);
     void DeleteFocusedYearPlanEntry();
     // The end step of the date editor: stores the picked day and month if no
     // other entry has them, else beeps.
     void ApplyEntryDate(QWidget *Control, TVirtualTree *Tree, TVirtualNode *Node, int Column);
+
+    void DeleteFocusedSubItem() override { DeleteFocusedYearPlanEntry(); }
+    // Every week plan; "[Нет]" alone when there is none.
+    std::vector<TSubItemChoice> SubItemChoices() override;
 
     // What the item commands need: the entry of the focused row, or none.
     TYearPlanItem *FocusedEntry() const;
@@ -54,20 +56,21 @@ public:
     QIcon vtYearPlanGetImageIndex(TVirtualNode *Node, int Column) const;
     bool vtYearPlanEditing(TVirtualNode *Node, int Column);
     std::unique_ptr<IVTEditLink> vtYearPlanCreateEditor(TVirtualNode *Node, int Column);
-    void vtYearPlanEdited(TVirtualNode *Node, int Column);
-    int vtYearPlanCompareNodes(TVirtualNode *Node1, TVirtualNode *Node2, int Column) const;
 
     // The week-plan pick-list: rebuilt on every opening; choosing sets the
     // focused entry's week plan.
     void popupWeekPlans1Popup();
     void PickWeekPlanClick(TWeekPlan *WeekPlan);
 
-private:
-    void SortRows();
+protected:
+    TLayer TopLayer() const override { return TLayer::YearPlan; }
+    int TopCount() const override;
+    TObject *TopData(int Index) const override;
+    QMenu *PickList() const override;
 
+private:
     // Watched: in the window the page goes before its tree and menus.
     QPointer<TVirtualTree> FTree;
-    std::function<TSemaphoreObject &()> FProject;
     const TImageLists &FImages;
     QPointer<QMenu> popupWeekPlans1;
     QMetaObject::Connection FPickListFill;

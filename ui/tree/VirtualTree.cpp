@@ -133,6 +133,11 @@ TVirtualNode *TVirtualTree::AddChild(TVirtualNode *Parent, TObject *Data)
     return FModel->AddChild(Parent, Data);
 }
 
+TVirtualNode *TVirtualTree::InsertChild(TVirtualNode *Parent, int Index, TObject *Data)
+{
+    return FModel->InsertChild(Parent, Index, Data);
+}
+
 TVirtualNode *TVirtualTree::InsertNode(TVirtualNode *Sibling, TObject *Data)
 {
     return FModel->InsertAfter(Sibling, Data);

@@ -53,6 +53,8 @@ public:
     // Structure.
     TVirtualNode *RootNode() { return FModel->Root(); }
     TVirtualNode *AddChild(TVirtualNode *Parent, TObject *Data = nullptr);
+    // A child of Parent (none: the top level) at position Index among its siblings.
+    TVirtualNode *InsertChild(TVirtualNode *Parent, int Index, TObject *Data = nullptr);
     TVirtualNode *InsertNode(TVirtualNode *Sibling, TObject *Data = nullptr);
     void DeleteNode(TVirtualNode *Node);
     void Clear();

@@ -59,6 +59,13 @@ TVirtualNode *TVirtualTreeModel::AddChild(TVirtualNode *Parent, TObject *Data)
     return Insert(Parent, Parent->ChildCount(), Data);
 }
 
+TVirtualNode *TVirtualTreeModel::InsertChild(TVirtualNode *Parent, int Index, TObject *Data)
+{
+    if (!Parent)
+        Parent = &FRoot;
+    return Insert(Parent, std::clamp(Index, 0, Parent->ChildCount()), Data);
+}
+
 TVirtualNode *TVirtualTreeModel::InsertAfter(TVirtualNode *Sibling, TObject *Data)
 {
     if (!Sibling || Sibling == &FRoot)

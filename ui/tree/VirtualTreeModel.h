@@ -35,6 +35,8 @@ public:
     QModelIndex IndexOf(const TVirtualNode *Node, int Column = 0) const;
 
     TVirtualNode *AddChild(TVirtualNode *Parent, TObject *Data);
+    // Index is clamped to the children there are.
+    TVirtualNode *InsertChild(TVirtualNode *Parent, int Index, TObject *Data);
     TVirtualNode *InsertAfter(TVirtualNode *Sibling, TObject *Data);
     void DeleteNode(TVirtualNode *Node);
     void Clear();
