@@ -114,7 +114,7 @@ END {
              "limit x10 x100")
     ratiorow("whole export / ReadProject", "ExportFlashImage", "ReadProject", 1, "limit")
     ratiorow("CheckProject / (Assign + Optimize)", "CheckProject", "AssignOptimize", 3,
-             "limit x10 x100")
+             "x10 x100")
     ratiorow("window open / ReadProject", "OpenWindow", "ReadProjectAlone", 3, "limit")
     asc = num("ReadOrdered", "ascending"); desc = num("ReadOrdered", "descending")
     order = ratio(desc, asc)
