@@ -8,6 +8,7 @@ PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
     libchm-dev fp-utils
     shared-mime-info desktop-file-utils
+    dpkg-dev lintian appstream librsvg2-bin man-db
     xvfb xauth clang libclang-rt-14-dev
 )
 
