@@ -21,6 +21,8 @@ namespace {
 const QString ProgramId = QStringLiteral("lumivar");
 const QString ProgramName = QStringLiteral("Lumivar");
 const QString ProjectIconResource = QStringLiteral(":/icons/NPROJECT.svg");
+// The file types of an installed package (packaging/lumivar-mime.xml).
+const QString InstalledPackage = QStringLiteral("mime/packages/lumivar.xml");
 
 QString Slug(const QString &Text)
 {
@@ -268,6 +270,23 @@ QString TqsFileAssociation::DataHome()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+QStringList TqsFileAssociation::DataDirs()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+}
+
+bool TqsFileAssociation::InstalledByPackage() const
+{
+    const QString Declared = QStringLiteral("type=\"%1\"").arg(MimeType());
+    for (const QString &Folder : PackageDataDirs) {
+        QByteArray Bytes;
+        if (ReadFile(Folder + QLatin1Char('/') + InstalledPackage, Bytes)
+            && QString::fromUtf8(Bytes).contains(Declared))
+            return true;
+    }
+    return false;
+}
+
 void TqsFileAssociation::UnregisterFileType()
 {
     if (FileExt.isEmpty())
@@ -285,6 +304,11 @@ void TqsFileAssociation::RegisterFileType()
 {
     if (FileExt.isEmpty())
         return;
+    // Ours, left from runs of a build folder, would shadow the package's entry.
+    if (InstalledByPackage()) {
+        UnregisterFileType();
+        return;
+    }
     const TPaths Paths(DataHome());
     const QString Ext = NormalisedExt(FileExt);
     const QString Type = MimeType();

@@ -9,8 +9,11 @@
 // when they are installed. Only files of our own are written or removed; a
 // file whose content is already right is left alone, so registering at every
 // start changes nothing on disk after the first time.
+// An installed Lumivar package registers the type itself; then this registers
+// nothing, so that the package's desktop entry is not shadowed by ours.
 
 #include <QString>
+#include <QStringList>
 
 class TqsFileAssociation {
 public:
@@ -29,8 +32,12 @@ public:
     QString IconSource;
     // Selects the icon within IconSource where icons are numbered; SVG icons are not.
     int IconIdx = 0;
+    // Where an installed package's "mime/packages/lumivar.xml" is looked for;
+    // DataDirs() unless set.
+    QStringList PackageDataDirs = DataDirs();
 
-    // Removes the previous registration of FileExt, then writes the current one.
+    // Removes the previous registration of FileExt, then writes the current one,
+    // unless an installed package declares the type: then it only removes ours.
     // Raises an Exception "Failed to set data for '%s'" (the file) when a file
     // cannot be written; a folder that cannot be created ends it silently.
     void RegisterFileType();
@@ -38,6 +45,10 @@ public:
 
     // "application/x-lumivar-yppfile" for the description "YPPfile".
     QString MimeType() const;
+    // True when an installed package in PackageDataDirs declares MimeType().
+    bool InstalledByPackage() const;
     // The user's data folder (XDG_DATA_HOME, or ~/.local/share).
     static QString DataHome();
+    // The desktop's data folders: XDG_DATA_HOME, then XDG_DATA_DIRS.
+    static QStringList DataDirs();
 };

@@ -83,6 +83,7 @@ private slots:
     void mimeTypeNames_data();
     void mimeTypeNames();
     void reportsFileThatCannotBeWritten();
+    void leavesTypeToInstalledPackage();
 
 private:
     TqsFileAssociation Configured() const;
@@ -91,12 +92,15 @@ private:
     QTemporaryDir FData;
     QTemporaryDir FConfig;
     QTemporaryDir FFiles;
+    // The system's data folders, where an installed package would be; kept
+    // apart from the machine's own, which may hold the real package.
+    QTemporaryDir FSystem;
 };
 
 void FileAssociationTest::initTestCase()
 {
     QTest::failOnWarning(QRegularExpression(".*"));
-    QVERIFY(FData.isValid() && FConfig.isValid() && FFiles.isValid());
+    QVERIFY(FData.isValid() && FConfig.isValid() && FFiles.isValid() && FSystem.isValid());
     qputenv("XDG_DATA_HOME", FData.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", FConfig.path().toUtf8());
     QCOMPARE(TqsFileAssociation::DataHome(), FData.path());
@@ -105,8 +109,10 @@ void FileAssociationTest::initTestCase()
 
 void FileAssociationTest::init()
 {
-    QVERIFY(QDir(FData.path()).removeRecursively());
-    QVERIFY(QDir().mkpath(FData.path()));
+    for (const QString &Folder : {FData.path(), FSystem.path()}) {
+        QVERIFY(QDir(Folder).removeRecursively());
+        QVERIFY(QDir().mkpath(Folder));
+    }
 }
 
 TqsFileAssociation FileAssociationTest::Configured() const
@@ -118,6 +124,7 @@ TqsFileAssociation FileAssociationTest::Configured() const
     Association.HostApp = "/opt/Traffic $tools/100%/lumivar";
     Association.IconSource = FFiles.filePath("project.svg");
     Association.IconIdx = 19;
+    Association.PackageDataDirs = {FSystem.path()};
     return Association;
 }
 
@@ -316,6 +323,32 @@ void FileAssociationTest::reportsFileThatCannotBeWritten()
     WriteAll(Data("mime"), "a file, not a folder");
     Configured().RegisterFileType();
     QVERIFY(!QFileInfo::exists(Entry));
+}
+
+void FileAssociationTest::leavesTypeToInstalledPackage()
+{
+    // A run from a build folder registered the type for the user earlier.
+    WriteAll(Data("mime/packages/other.xml"), OtherPackage);
+    Configured().RegisterFileType();
+    QVERIFY(QFileInfo::exists(Data("applications/lumivar.desktop")));
+
+    // A package's declaration of another type only is not ours.
+    WriteAll(QDir(FSystem.path()).filePath("mime/packages/lumivar.xml"), OwnOtherExtPackage);
+    QVERIFY(!Configured().InstalledByPackage());
+
+    // The package's own file: our registration goes and stays gone, so that
+    // the package's desktop entry and icons are the ones the desktop finds.
+    QFile Package(LUMIVAR_MIME_PACKAGE);
+    QVERIFY(Package.open(QIODevice::ReadOnly));
+    WriteAll(QDir(FSystem.path()).filePath("mime/packages/lumivar.xml"), Package.readAll());
+    QVERIFY(Configured().InstalledByPackage());
+    Configured().RegisterFileType();
+    Configured().RegisterFileType();
+    QStringList Left = Snapshot(FData.path()).keys();
+    Left.removeAll("mime/packages/other.xml");
+    for (const QString &File : Left)
+        QVERIFY2(!File.contains("lumivar"), qPrintable(File));
+    QCOMPARE(ReadAll(Data("mime/packages/other.xml")), OtherPackage);
 }
 
 QTEST_MAIN(FileAssociationTest)
