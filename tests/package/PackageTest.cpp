@@ -61,6 +61,7 @@ private slots:
     void programsRunFromRoot();
     void controlFieldsAndVersions();
     void metadataIsValid();
+    void manualPagesNameEveryCommand();
     void fileTypesComeFromPackage();
 
 private:
@@ -198,6 +199,31 @@ void PackageTest::metadataIsValid()
                                     "sh", Page});
         QVERIFY2(Man.Code == 0 && Man.Err.isEmpty(), (Page.toUtf8() + ": " + Man.Err).constData());
         QVERIFY2(Man.Out.contains("lumivar"), qPrintable(Page));
+    }
+}
+
+void PackageTest::manualPagesNameEveryCommand()
+{
+    // The commands as the companion lists them: "  NAME ARGUMENTS  summary".
+    const TRun Help = Run(Root("usr/bin/lumivar-cli"), {"--help"});
+    QCOMPARE(Help.Code, 0);
+    QStringList Commands;
+    const auto Listed =
+        QRegularExpression(R"(^  ([a-z]+) )", QRegularExpression::MultilineOption)
+            .globalMatch(QString::fromUtf8(Help.Out));
+    for (const auto &Match : Listed)
+        Commands << Match.captured(1);
+    QVERIFY2(Commands.size() >= 5, Help.Out.constData());
+
+    for (const char *Page : {"usr/share/man/man1/lumivar-cli.1.gz",
+                             "usr/share/man/ru/man1/lumivar-cli.1.gz"}) {
+        const QString Text = QString::fromUtf8(Run("gzip", {"-dc", Root(Page)}).Out);
+        for (const QString &Command : Commands)
+            QVERIFY2(QRegularExpression("^\\.B[IR] " + Command + " ",
+                                        QRegularExpression::MultilineOption)
+                         .match(Text)
+                         .hasMatch(),
+                     qPrintable(QString("%1 does not describe %2").arg(Page, Command)));
     }
 }
 
