@@ -228,6 +228,13 @@ def main():
     write("TB_15", 24, traffic_light24() + badge24("equals"))
     write("TB_16", 24, clock24() + badge24("equals"))
     write("TB_17", 24, calendar24() + badge24("equals"))
+    round_ends = ' stroke-linecap="round" stroke-linejoin="round"'
+    write("TB_18", 24, [  # undo: an arrow turning back to the left
+        path("M4 9H14A6 6 0 0 1 14 21H8M8.5 4.5L4 9L8.5 13.5", stroke=DARKBLUE, width=2.5,
+             extra=round_ends)])
+    write("TB_19", 24, [  # redo: the same arrow turning on to the right
+        path("M20 9H10A6 6 0 0 0 10 21H16M15.5 4.5L20 9L15.5 13.5", stroke=DARKBLUE, width=2.5,
+             extra=round_ends)])
 
     # Page tabs, 16 x 16: cycles, day plans, week plans, year plan.
     write("TAB_0", 16, traffic_light16())

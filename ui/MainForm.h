@@ -2,6 +2,7 @@
 // The program's only editing window: it owns the current project, the four
 // tabbed pages, the tool bar, the context menu and the project commands.
 
+#include "document/ItemPlace.h"
 #include "ui/Prompts.h"
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -65,6 +67,8 @@ public:
     void actExportFlashExecute();
     void actAboutExecute();
     void actHelpExecute();
+    void actUndoExecute();
+    void actRedoExecute();
 
     TAnswer AskSaveChanges();
     void LoadProject(const QString &FileName);
@@ -106,6 +110,11 @@ private:
     QAction *NewAction(const char *Name, const QString &Caption, const QString &Hint,
                        int ImageIndex, const QKeySequence &Shortcut);
     void BindCommand(QAction *Action, void (TForm1::*Command)());
+    // MainFormUndo.cpp: the undo and redo actions follow the stack, enabled
+    // with its text in the hint; after a step the page of what changed shows it.
+    void CreateUndoActions();
+    void UpdateUndoActions();
+    void ShowChangedPage(const QString &Done);
     // MainFormMenus.cpp
     void CreateToolBar();
     void CreatePages();
@@ -156,7 +165,8 @@ private:
     QAction *actExportFlash = nullptr;
     QAction *actAbout = nullptr;
     QAction *actHelp = nullptr;
-
+    QAction *actUndo = nullptr;
+    QAction *actRedo = nullptr;
     QAction *actAddItem = nullptr;
     QAction *actCloneItem = nullptr;
     QAction *actDeleteItem = nullptr;
@@ -178,6 +188,8 @@ private:
     QMenu *popupWeekPlans1 = nullptr; // pick-list of a year-plan entry
     QMenu *miRecentFiles = nullptr;  // "Открыть последние" of the context menu
     QMenu *actAddSubItem2 = nullptr; // the add-sub-item submenu of the context menu
+    // The layer of the last change the document reported, for ShowChangedPage.
+    std::optional<TLayer> FChangedLayer;
 
     TAbout *About = nullptr;
     // Destroyed first, after FormDestroy, while the window still has its placement.

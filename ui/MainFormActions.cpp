@@ -72,4 +72,5 @@ void TForm1::CreateActions()
                                  QString(), 13, QKeySequence());
     for (QAction *Action : {actAddItem, actCloneItem, actDeleteItem, actAddSubItem, actDeleteSubItem})
         Action->setEnabled(false);
+    CreateUndoActions();
 }

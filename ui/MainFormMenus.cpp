@@ -78,6 +78,8 @@ void TForm1::CreateMenus()
     popupContext->addAction(actSaveAs);
     popupContext->addAction(actExportFlash);
     popupContext->addSeparator();
+    popupContext->addAction(actUndo);
+    popupContext->addAction(actRedo);
     popupContext->addAction(actAddItem);
     popupContext->addAction(actCloneItem);
     popupContext->addAction(actDeleteItem);
@@ -136,6 +138,9 @@ void TForm1::CreateToolBar()
     AddButton(actSave, nullptr, QToolButton::DelayedPopup);
     AddButton(actSaveAs, nullptr, QToolButton::DelayedPopup);
     AddButton(actExportFlash, nullptr, QToolButton::DelayedPopup);
+    ToolBar1->addSeparator();
+    AddButton(actUndo, nullptr, QToolButton::DelayedPopup);
+    AddButton(actRedo, nullptr, QToolButton::DelayedPopup);
     ToolBar1->addSeparator();
     AddButton(actAddItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton6");
     AddButton(actCloneItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton13");

@@ -56,19 +56,6 @@ private:
         }
     }
 
-    // Clears the focused spin edit, types Text and presses Enter.
-    void TypeIntoSpin(const QString &Text)
-    {
-        auto *Spin = D.Editor<TqsSpinEdit>();
-        QVERIFY(Spin);
-        QTRY_VERIFY(Spin->Edit()->hasFocus());
-        Spin->Edit()->selectAll();
-        QTest::keyClick(Spin->Edit(), Qt::Key_Backspace);
-        D.TypeText(Spin->Edit(), Text);
-        QTest::keyClick(Spin->Edit(), Qt::Key_Return);
-        QTRY_VERIFY(!D.Tree->IsEditing());
-    }
-
 private slots:
     void initTestCase() { TPageDriver::SetUpEnvironment(FDir); }
     void init() { D.Open(0, "vtCycles", true); }
@@ -208,7 +195,7 @@ private slots:
         QCOMPARE(Spin->Max(), Max);
         QCOMPARE(Spin->Suffix(), QStringLiteral(" с"));
         QCOMPARE(Spin->Position(), Sub < 0 ? 7 : Durations[Sub]);
-        TypeIntoSpin(Typed);
+        D.TypeNumber(Typed);
         if (Sub < 0) {
             QCOMPARE(int(Cycle->Offset()), Stored);
             QCOMPARE(D.Text(Row, 2), QStringLiteral("[%1 с]").arg(Stored));

@@ -62,8 +62,9 @@ private slots:
         QTest::addColumn<QByteArray>("Name");
         QTest::addColumn<int>("Count");
         QTest::addColumn<int>("Size");
-        QTest::newRow("tool bar") << QByteArray("TBImages") << 18 << 24;
-        QTest::newRow("tool bar greyed") << QByteArray("TBImagesDisabled") << 18 << 24;
+        // TB_0 .. TB_17 and the undo and redo arrows.
+        QTest::newRow("tool bar") << QByteArray("TBImages") << 20 << 24;
+        QTest::newRow("tool bar greyed") << QByteArray("TBImagesDisabled") << 20 << 24;
         QTest::newRow("tabs") << QByteArray("TabImages") << 4 << 16;
         QTest::newRow("project") << QByteArray("ProjectImages") << 1 << 16;
         QTest::newRow("phases") << QByteArray("PhaseImages") << 4 << 16;

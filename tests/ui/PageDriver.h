@@ -8,17 +8,23 @@
 #include "desktop/IniFile.h"
 #include "model/SemObjs.h"
 #include "ui/MainForm.h"
+#include "ui/edits/qsSpinEdit.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 #include <utility>
@@ -181,5 +187,73 @@ public:
     bool DragTo(TVirtualNode *Target, bool Ctrl) const
     {
         return SendDrag(Tree, DropPoint(Tree, Target), Ctrl);
+    }
+
+    // The window's tool bar and its buttons, as a person uses them.
+    QAction *Action(const char *Name) const
+    {
+        return Form->findChild<QAction *>(QString::fromLatin1(Name));
+    }
+
+    QToolButton *Button(const char *ActionName) const
+    {
+        auto *Bar = Form->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+        return qobject_cast<QToolButton *>(Bar->widgetForAction(Action(ActionName)));
+    }
+
+    void Press(const char *ActionName) const
+    {
+        QToolButton *Target = Button(ActionName);
+        QVERIFY2(Target->isEnabled(), ActionName);
+        QTest::mouseClick(Target, Qt::LeftButton);
+    }
+
+    // Presses the add-sub-item button and chooses Caption in the list it opens.
+    void AddSubItem(const QString &Caption) const
+    {
+        bool Chosen = false;
+        QTimer::singleShot(0, Form.get(), [&] { Chosen = Choose(Caption); });
+        Press("actAddSubItem");
+        QTRY_VERIFY(Chosen);
+        QTRY_VERIFY(!Popup());
+        // The offscreen platform leaves the closed list the active window,
+        // where a window manager gives the activation back.
+        Form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Form.get());
+        QTest::qWait(20); // the choice runs once the list has closed
+    }
+
+    // Clicks a tab as a person would; the tree of that tab becomes the driver's.
+    void ShowTab(int Index, const char *TreeName)
+    {
+        QTabBar *Bar = Form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->tabBar();
+        QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->tabRect(Index).center());
+        Tree = Form->findChild<TVirtualTree *>(QString::fromLatin1(TreeName));
+        QTRY_VERIFY(Tree->isVisible());
+    }
+
+    // Types into the open name editor and ends the edit with Enter.
+    void TypeName(const QString &Name) const
+    {
+        auto *Edit = Editor<QLineEdit>();
+        QVERIFY(Edit);
+        QTRY_VERIFY(Edit->hasFocus());
+        Edit->selectAll();
+        TypeText(Edit, Name);
+        QTest::keyClick(Edit, Qt::Key_Return);
+        QTRY_VERIFY(!Tree->IsEditing());
+    }
+
+    // Clears the open spin editor, types Text and ends the edit with Enter.
+    void TypeNumber(const QString &Text) const
+    {
+        auto *Spin = Editor<TqsSpinEdit>();
+        QVERIFY(Spin);
+        QTRY_VERIFY(Spin->Edit()->hasFocus());
+        Spin->Edit()->selectAll();
+        QTest::keyClick(Spin->Edit(), Qt::Key_Backspace);
+        TypeText(Spin->Edit(), Text);
+        QTest::keyClick(Spin->Edit(), Qt::Key_Return);
+        QTRY_VERIFY(!Tree->IsEditing());
     }
 };

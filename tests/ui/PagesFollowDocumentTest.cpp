@@ -4,13 +4,9 @@
 // use; also along random sequences of edits, undos and redos.
 
 #include "PageDriver.h"
+#include "PagesInStep.h"
 
 #include "../document/CommandCases.h"
-
-#include "ui/pages/CyclesPage.h"
-#include "ui/pages/DayPlansPage.h"
-#include "ui/pages/WeekPlansPage.h"
-#include "ui/pages/YearPlanPage.h"
 
 class PagesFollowDocumentTest : public QObject {
     Q_OBJECT
@@ -25,60 +21,6 @@ private:
     TVirtualTree *Tree(const char *Name) const
     {
         return D.Form->findChild<TVirtualTree *>(QString::fromLatin1(Name));
-    }
-
-    static bool Locked(TVirtualTree *Tree, TVirtualNode *Node)
-    {
-        const QVariant Picture =
-            Tree->VirtualModel()->IndexOf(Node, 0).data(Qt::DecorationRole);
-        return Picture.isValid() && !Picture.value<QIcon>().isNull();
-    }
-
-    // Top-level rows show Objects(0 .. Count-1), with padlocks by the usage a
-    // fresh load of Bytes counts, and Entries(I) rows below row I.
-    template <class TCount, class TObjectAt, class TEntries, class TUsage>
-    static void CheckRows(TVirtualTree *Tree, int Count, TObjectAt Object, TEntries Entries,
-                          TUsage FreshUsage, TCount EntryCount)
-    {
-        QCOMPARE(Tree->RootNodeCount(), Count);
-        for (int I = 0; I < Count; ++I) {
-            TVirtualNode *Row = Tree->Child(nullptr, I);
-            QCOMPARE(Row->Data, static_cast<TObject *>(Object(I)));
-            if (FreshUsage(I) >= 0)
-                QCOMPARE(Locked(Tree, Row), FreshUsage(I) > 0);
-            QCOMPARE(Tree->ChildCount(Row), EntryCount(I));
-            for (int K = 0; K < EntryCount(I); ++K)
-                QCOMPARE(Tree->Child(Row, K)->Data, static_cast<TObject *>(Entries(I, K)));
-        }
-    }
-
-    // Whether every page shows the project as it is; the test has failed when not.
-    bool PagesInStep()
-    {
-        [&] {
-            const TSemaphoreObject &P = Document().Project();
-            const auto Fresh = ReadProjectFromMemory(CommandCases::Saved(Document()), "fresh");
-            CheckRows(
-                Tree("vtCycles"), P.CycleCount() - 3, [&](int I) { return P.GetCycle(I + 3); },
-                [&](int I, int K) { return P.GetCycle(I + 3)->GetPhase(K); },
-                [&](int I) { return Fresh->GetCycle(I + 3)->UsageCount(); },
-                [&](int I) { return P.GetCycle(I + 3)->PhaseCount(); });
-            CheckRows(
-                Tree("vtDayPlans"), P.DayPlanCount(), [&](int I) { return P.GetDayPlan(I); },
-                [&](int I, int K) { return P.GetDayPlan(I)->GetItem(K); },
-                [&](int I) { return Fresh->GetDayPlan(I)->UsageCount(); },
-                [&](int I) { return P.GetDayPlan(I)->Count(); });
-            CheckRows(
-                Tree("vtWeekPlans"), P.WeekPlanCount(), [&](int I) { return P.GetWeekPlan(I); },
-                [&](int I, int K) { return P.GetWeekPlan(I)->GetDay(K); },
-                [&](int I) { return Fresh->GetWeekPlan(I)->UsageCount(); },
-                [](int) { return DaysInWeek; });
-            CheckRows(
-                Tree("vtYearPlan"), P.YearPlan()->Count(),
-                [&](int I) { return P.YearPlan()->GetItem(I); },
-                [](int, int) { return nullptr; }, [](int) { return -1; }, [](int) { return 0; });
-        }();
-        return !QTest::currentTestFailed();
     }
 
 private slots:
@@ -116,15 +58,15 @@ private slots:
         for (uint64_t Seed = 1; Seed <= 8; ++Seed) {
             RandomProjectMaker Maker(Seed);
             Document().Reset(Maker.Make());
-            QVERIFY(PagesInStep());
+            QVERIFY(PagesInStep(*D.Form));
             if (!Case.Apply(Document(), Maker))
                 continue;
             ++Applied;
-            QVERIFY(PagesInStep());
+            QVERIFY(PagesInStep(*D.Form));
             Document().Undo();
-            QVERIFY(PagesInStep());
+            QVERIFY(PagesInStep(*D.Form));
             Document().Redo();
-            QVERIFY(PagesInStep());
+            QVERIFY(PagesInStep(*D.Form));
         }
         QVERIFY(Applied > 0);
     }
@@ -143,11 +85,11 @@ private slots:
                     Document().Redo();
                 else
                     Cases[size_t(Maker.Below(int(Cases.size())))].Apply(Document(), Maker);
-                QVERIFY(PagesInStep());
+                QVERIFY(PagesInStep(*D.Form));
             }
             while (Document().UndoStack().canUndo())
                 Document().Undo();
-            QVERIFY(PagesInStep());
+            QVERIFY(PagesInStep(*D.Form));
         }
     }
 };
