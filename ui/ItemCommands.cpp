@@ -1,6 +1,7 @@
 #include "ui/ItemCommands.h"
 
 #include "model/SemObjs.h"
+#include "ui/pages/NewEntryRules.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <array>
@@ -77,14 +78,15 @@ bool AddSubItemEnabled(TPageKind Page, const TVirtualTree &Tree, const TSemaphor
         const TDayPlan *DayPlan = ItemOf<TDayPlan>(Tree, Row);
         if (!DayPlan)
             return false;
-        const TDayPlanItem *After = Row.Level == 1 ? Row.Node->DataAs<TDayPlanItem>() : nullptr;
-        return DayPlan->CanInsertAfter(After);
+        const TDayPlanItem *Focused =
+            Row.Level == 1 ? Row.Node->DataAs<TDayPlanItem>() : nullptr;
+        return CanAddSwitchPoint(*DayPlan, SwitchPointReference(*DayPlan, Focused));
     }
     case TPageKind::WeekPlans:
         return IsChildRow(Row);
     case TPageKind::YearPlan:
-        return !Row.Node
-               || Project.YearPlan()->CanInsertAfter(Row.Node->DataAs<TYearPlanItem>());
+        return CanAddYearPlanEntry(*Project.YearPlan(),
+                                   Row.Node ? Row.Node->DataAs<TYearPlanItem>() : nullptr);
     }
     return false;
 }

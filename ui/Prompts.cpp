@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QStatusBar>
 
 TAnswer TPrompts::AskYesNoCancel(QWidget *Parent, const QString &Title, const QString &Text)
 {
@@ -58,4 +61,48 @@ TPrompts &TPrompts::Instance()
 void TPrompts::SetInstance(TPrompts *Prompts)
 {
     Current = Prompts ? Prompts : &DefaultPrompts;
+}
+
+namespace {
+
+const QString ReportName = QStringLiteral("StatusReport");
+
+QLabel *ReportLabel(const QWidget *Where, bool Create)
+{
+    auto *Window = Where ? qobject_cast<QMainWindow *>(Where->window()) : nullptr;
+    if (!Window)
+        return nullptr;
+    QStatusBar *Bar = Window->statusBar();
+    auto *Label = Bar->findChild<QLabel *>(ReportName, Qt::FindDirectChildrenOnly);
+    if (!Label && Create) {
+        Label = new QLabel(Bar);
+        Label->setObjectName(ReportName);
+        // A long report is cut at the window's edge rather than widening the window.
+        Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        Label->setTextFormat(Qt::PlainText);
+        Bar->addWidget(Label, 1);
+    }
+    return Label;
+}
+
+} // namespace
+
+void ShowReport(QWidget *Where, const QString &Text)
+{
+    if (QLabel *Label = ReportLabel(Where, !Text.isEmpty())) {
+        Label->setText(Text);
+        Label->setToolTip(Text);
+    }
+}
+
+QString ShownReport(const QWidget *Where)
+{
+    const QLabel *Label = ReportLabel(Where, false);
+    return Label ? Label->text() : QString();
+}
+
+void RefuseInput(QWidget *Where, const QString &Reason)
+{
+    TPrompts::Instance().Beep();
+    ShowReport(Where, Reason);
 }

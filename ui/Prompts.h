@@ -29,3 +29,13 @@ public:
     // Installs Prompts (not owned) for the whole program; nullptr restores the default.
     static void SetInstance(TPrompts *Prompts);
 };
+
+// The report in the status bar of Where's main window: what the last command
+// wrote, or why input was refused. It stays until the next report; a hint
+// shown while the mouse passes over a button covers it only for that time.
+void ShowReport(QWidget *Where, const QString &Text);
+QString ShownReport(const QWidget *Where);
+
+// Refused input: the beep, and Reason as the report, so that the beep does not
+// go unexplained.
+void RefuseInput(QWidget *Where, const QString &Reason);

@@ -146,8 +146,9 @@ private slots:
             << QStringList{"08:00", "12:00"} << 0 << "08:00 10:00 12:00" << 1;
         QTest::newRow("day plan row: behind the last")
             << QStringList{"08:00", "12:00"} << -1 << "08:00 12:00 18:00" << 2;
-        QTest::newRow("no free minute after 23:59")
-            << QStringList{"08:00", "23:59"} << -1 << "08:00 23:59 23:59" << 2;
+        // A second switch point at one minute would reach the controller's image.
+        QTest::newRow("day plan row: no free minute after 23:59")
+            << QStringList{"08:00", "23:59"} << -1 << "08:00 23:59" << -1;
         QTest::newRow("no free minute behind the focused entry")
             << QStringList{"10:00", "10:01"} << 0 << "10:00 10:01" << -1;
     }
@@ -168,8 +169,14 @@ private slots:
         if (NewRow < 0) {
             QVERIFY(!D.Tree->IsEditing());
             QCOMPARE(Cycle->UsageCount(), 0);
+            QCOMPARE(D.Prompts.Beeps, 1);
+            const QString Last = Times.at(Focused < 0 ? Times.size() - 1 : Focused);
+            QCOMPARE(ShownReport(D.Form.get()),
+                     QStringLiteral("После %1 в плане «Суточный план 1» нет свободной минуты")
+                         .arg(Last));
             return;
         }
+        QCOMPARE(D.Prompts.Beeps, 0);
         TVirtualNode *Row = D.Row(0, NewRow);
         QCOMPARE(Row->DataAs<TDayPlanItem>()->Cycle(), Cycle);
         QCOMPARE(D.Text(Row, 1), QStringLiteral("Цикл 1"));
@@ -223,6 +230,9 @@ private slots:
         QTest::keyClick(Picker, Qt::Key_Return);
         QTRY_VERIFY(!D.Tree->IsEditing());
         QCOMPARE(D.Prompts.Beeps, Beeps);
+        if (Beeps)
+            QCOMPARE(ShownReport(D.Form.get()),
+                     QStringLiteral("Время 12:00 уже занято в плане «Суточный план 1»"));
         QCOMPARE(ModelTimes(*DayPlan), After);
         QCOMPARE(D.Row(0, NewRow), Row);
         QCOMPARE(Row->DataAs<TDayPlanItem>(), Item);

@@ -158,7 +158,11 @@ private slots:
              false},
             {"day delete, unused plan", D, "1", Del, 10, "Исключить суточный план", true},
             {"day add entry, no row", D, "", AddSub, 6, "Новая запись суточного плана", false},
-            {"day add entry, plan row", D, "0", AddSub, 6, "Новая запись суточного плана", true},
+            // On a day plan's row the new entry follows the last one: none after 23:59.
+            {"day add entry, plan row, last at 23:59", D, "0", AddSub, 6,
+             "Новая запись суточного плана", false},
+            {"day add entry, plan row, no entries", D, "1", AddSub, 6,
+             "Новая запись суточного плана", true},
             {"day add entry, after 06:30", D, "0/0", AddSub, 6, "Новая запись суточного плана",
              true},
             {"day add entry, after 23:59", D, "0/1", AddSub, 6, "Новая запись суточного плана",
@@ -190,7 +194,9 @@ private slots:
             {"year add", Y, "", Add, -1, "", false},
             {"year clone", Y, "0", Clone, -1, "", false},
             {"year delete", Y, "0", Del, -1, "", false},
-            {"year add entry, no row", Y, "", AddSub, 8, "Новая запись годового плана", true},
+            // With no row focused the new entry falls on 1 January, which is taken.
+            {"year add entry, no row, 1 January taken", Y, "", AddSub, 8,
+             "Новая запись годового плана", false},
             {"year add entry, 1 January before 2 January", Y, "0", AddSub, 8,
              "Новая запись годового плана", false},
             {"year add entry, 2 January", Y, "1", AddSub, 8, "Новая запись годового плана",

@@ -169,14 +169,33 @@ private slots:
         CheckMirrorsModel();
     }
 
-    // No free day after the focused entry: nothing is added, a beep says why.
+    // The new entry's date is taken (no free day after the focused entry, or
+    // 1 January with no row focused): nothing is added; a beep and the status
+    // bar say why. Two entries on one date would reach the controller's image.
+    void addEntryWithoutFreeDayBeeps_data()
+    {
+        QTest::addColumn<QStringList>("Dates");
+        QTest::addColumn<int>("Focused");
+        QTest::addColumn<QString>("Reason");
+        QTest::newRow("no day between")
+            << QStringList{"1.3", "2.3"} << 0
+            << "После 01 марта в годовом плане нет свободной даты";
+        QTest::newRow("none focused, 1 January taken")
+            << QStringList{"1.1", "1.6"} << -1 << "Дата 01 января уже занята в годовом плане";
+    }
+
     void addEntryWithoutFreeDayBeeps()
     {
-        TWeekPlan *WeekPlan = Fill({"1.3", "2.3"});
-        Tree()->SetFocusedNode(Row(0));
+        QFETCH(QStringList, Dates);
+        QFETCH(int, Focused);
+        QFETCH(QString, Reason);
+        TWeekPlan *WeekPlan = Fill(Dates);
+        Tree()->SetFocusedNode(Focused < 0 ? nullptr : Row(Focused));
         Page().AddYearPlanEntry(WeekPlan);
         QCOMPARE(F.Prompts.Beeps, 1);
-        QCOMPARE(YearPlan()->Count(), 2);
+        QCOMPARE(ShownReport(F.Form.get()), Reason);
+        QCOMPARE(YearPlan()->Count(), Dates.size());
+        QVERIFY(!Project().Modified());
         QVERIFY(!Tree()->IsEditing());
         CheckMirrorsModel();
     }
@@ -217,6 +236,9 @@ private slots:
         QVERIFY(Tree()->IsEditing());
         PickDate(Day, Month);
         QCOMPARE(F.Prompts.Beeps, Beeps ? 1 : 0);
+        if (Beeps)
+            QCOMPARE(ShownReport(F.Form.get()),
+                     QStringLiteral("Дата 01 марта уже занята в годовом плане"));
         QCOMPARE(Project().Modified(), Modified);
         QCOMPARE(this->Shown(), Shown);
         CheckMirrorsModel();

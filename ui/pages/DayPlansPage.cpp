@@ -3,6 +3,8 @@
 #include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
+#include "ui/Prompts.h"
+#include "ui/pages/NewEntryRules.h"
 #include "ui/pages/PageEvents.h"
 #include "ui/tree/VirtualTree.h"
 
@@ -131,11 +133,17 @@ void TDayPlansPage::AddSwitchPointNode(TCycle *Cycle)
     TDayPlan *DayPlan = PlanNode ? PlanNode->DataAs<TDayPlan>() : nullptr;
     if (!DayPlan || !Cycle)
         return;
-    // From the day plan's row the new entry follows the last one.
-    const int After = Focused == PlanNode ? DayPlan->Count() - 1 : FTree->Index(Focused);
-    if (Focused != PlanNode && !DayPlan->CanInsertAfter(DayPlan->GetItem(After)))
+    const TDayPlanItem *Reference = SwitchPointReference(
+        *DayPlan, Focused == PlanNode ? nullptr : Focused->DataAs<TDayPlanItem>());
+    // Two switch points at one minute would both reach the controller.
+    if (!CanAddSwitchPoint(*DayPlan, Reference)) {
+        RefuseInput(FTree, tr("После %1 в плане «%2» нет свободной минуты")
+                               .arg(Reference ? QString::fromStdString(Reference->Time().ToString())
+                                              : QString(),
+                                    QString::fromStdString(DayPlan->Name())));
         return;
-    const int Index = Document().AddSwitchPoint(DayPlan, After, Cycle);
+    }
+    const int Index = Document().AddSwitchPoint(DayPlan, DayPlan->IndexOf(Reference), Cycle);
     FTree->EditNode(FTree->Child(PlanNode, Index), 0);
 }
 

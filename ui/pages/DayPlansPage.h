@@ -5,6 +5,7 @@
 
 #include "ui/pages/Page.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -23,6 +24,8 @@ class TVirtualNode;
 struct TImageLists;
 
 class TDayPlansPage : public TPage {
+    Q_DECLARE_TR_FUNCTIONS(TDayPlansPage)
+
 public:
     // PickList: the window's popupCycles1 menu, which the page fills;
     // SubItemList: its add-sub-item list (popupCycles).

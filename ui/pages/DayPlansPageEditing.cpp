@@ -70,11 +70,13 @@ std::unique_ptr<IVTEditLink> TDayPlansPage::vtDayPlansCreateEditor(TVirtualNode 
     Link->OnEndEdit = [this](QWidget *Control, TVirtualTree *Tree, TVirtualNode *N, int) {
         RunPageEvent(Tree, [&] {
             const QTime Picked = static_cast<QDateTimeEdit *>(Control)->time();
-            // Another switch point of the plan at that time: refused with a beep.
-            if (!Document().SetSwitchPointTime(Tree->NodeParent(N)->DataAs<TDayPlan>(),
-                                               Tree->Index(N),
-                                               TTimeOfDay::Encode(Picked.hour(), Picked.minute())))
-                TPrompts::Instance().Beep();
+            const TTimeOfDay Time = TTimeOfDay::Encode(Picked.hour(), Picked.minute());
+            TDayPlan *DayPlan = Tree->NodeParent(N)->DataAs<TDayPlan>();
+            // Another switch point of the plan at that time: refused, saying why.
+            if (!Document().SetSwitchPointTime(DayPlan, Tree->Index(N), Time))
+                RefuseInput(Tree, tr("Время %1 уже занято в плане «%2»")
+                                      .arg(QString::fromStdString(Time.ToString()),
+                                           QString::fromStdString(DayPlan->Name())));
         });
     };
     return Link;

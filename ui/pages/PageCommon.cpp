@@ -2,6 +2,8 @@
 
 #include "ui/tree/VirtualTree.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QMenu>
 
 namespace {
@@ -22,6 +24,12 @@ std::optional<std::string> TrimmedName(const QString &Text)
     if (First == Last)
         return std::nullopt;
     return Text.mid(First, Last - First).toStdString();
+}
+
+QString PlanDateText(TPlanDate Date)
+{
+    return QLocale(QLocale::Russian, QLocale::Russia)
+        .toString(QDate(PlanYear, Date.Month(), Date.Day()), QStringLiteral("dd MMMM"));
 }
 
 void PopupUnderCell(QMenu *Menu, TVirtualTree *Tree, TVirtualNode *Node, int Column)

@@ -5,12 +5,12 @@
 #include "ui/ImageLists.h"
 #include "ui/Prompts.h"
 #include "ui/edits/VirtualDTPicker.h"
+#include "ui/pages/NewEntryRules.h"
 #include "ui/pages/PageCommon.h"
 #include "ui/pages/PageEvents.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QDateTimeEdit>
-#include <QLocale>
 #include <QMenu>
 
 namespace {
@@ -106,9 +106,13 @@ void TYearPlanPage::AddYearPlanEntry(TWeekPlan *WeekPlan)
     const TYearPlan *YearPlan = Project().YearPlan();
     TVirtualNode *Focused = View()->FocusedNode();
     const int After = Focused ? View()->Index(Focused) : -1;
-    // No free day after the focused entry: the new entry would share its date.
-    if (Focused && !YearPlan->CanInsertAfter(YearPlan->GetItem(After))) {
-        TPrompts::Instance().Beep();
+    const TYearPlanItem *Reference = Focused ? YearPlan->GetItem(After) : nullptr;
+    // Two entries on one date would both reach the controller.
+    if (!CanAddYearPlanEntry(*YearPlan, Reference)) {
+        RefuseInput(View(), Reference ? tr("После %1 в годовом плане нет свободной даты")
+                                            .arg(PlanDateText(Reference->Date()))
+                                      : tr("Дата %1 уже занята в годовом плане")
+                                            .arg(PlanDateText(YearPlan->DateAfter(nullptr))));
         return;
     }
     const int Index = Document().AddYearEntry(After, WeekPlan);
@@ -128,10 +132,10 @@ void TYearPlanPage::ApplyEntryDate(QWidget *Control, TVirtualTree *, TVirtualNod
         return;
     const QDate Picked = Picker->date();
     // Only day and month count; the year is always the plan year. Another
-    // entry with that day: refused with a beep.
-    if (!Document().SetYearEntryDate(View()->Index(Node),
-                                     TPlanDate::Encode(Picked.month(), Picked.day())))
-        TPrompts::Instance().Beep();
+    // entry with that day: refused, saying why.
+    const TPlanDate Date = TPlanDate::Encode(Picked.month(), Picked.day());
+    if (!Document().SetYearEntryDate(View()->Index(Node), Date))
+        RefuseInput(View(), tr("Дата %1 уже занята в годовом плане").arg(PlanDateText(Date)));
 }
 
 QMenu *TYearPlanPage::PickList() const
@@ -157,9 +161,7 @@ QString TYearPlanPage::vtYearPlanGetText(TVirtualNode *Node, int Column) const
     if (!Item)
         return QString();
     if (Column == ColDate)
-        // Russian month names in the genitive, as after a day: "16 декабря".
-        return QLocale(QLocale::Russian, QLocale::Russia)
-            .toString(ToQDate(Item->Date()), QStringLiteral("dd MMMM"));
+        return PlanDateText(Item->Date());
     if (Column == ColWeekPlan && Item->WeekPlan())
         return QString::fromStdString(Item->WeekPlan()->Name());
     return QString();

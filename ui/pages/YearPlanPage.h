@@ -4,6 +4,7 @@
 
 #include "ui/pages/Page.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMetaObject>
 #include <QPointer>
@@ -22,6 +23,8 @@ class TYearPlanItem;
 struct TImageLists;
 
 class TYearPlanPage : public TPage {
+    Q_DECLARE_TR_FUNCTIONS(TYearPlanPage)
+
 public:
     // PickList is the window's week-plan pick-list, filled here on opening;
     // SubItemList its add-sub-item list (popupWeekPlans).
