@@ -9,6 +9,7 @@
 #include "model/SemObjs.h"
 #include "ui/ErrorReport.h"
 #include "ui/ImageLists.h"
+#include "ui/MenuCaption.h"
 #include "ui/PageView.h"
 #include "ui/pages/CyclesPage.h"
 #include "ui/pages/DayPlansPage.h"
@@ -28,12 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A file name as a menu caption: "&" would otherwise mark a shortcut letter.
-QString MenuCaption(QString Text)
-{
-    return Text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
 
 QMenu *NewMenu(const char *Name, QWidget *Parent)
 {

@@ -28,12 +28,25 @@
 
 namespace {
 
+// A menu item's caption as the menu shows it: "&&" is a "&", a lone "&"
+// marks the access key and is not shown.
+QString Shown(const QString &Text)
+{
+    QString Result;
+    for (qsizetype Index = 0; Index < Text.size(); ++Index) {
+        if (Text[Index] == QLatin1Char('&') && Index + 1 < Text.size())
+            ++Index;
+        Result += Text[Index];
+    }
+    return Result;
+}
+
 QStringList Captions(const QMenu *Menu)
 {
     QStringList Result;
     for (QAction *Item : Menu->actions())
         if (!Item->isSeparator())
-            Result << Item->text();
+            Result << Shown(Item->text());
     return Result;
 }
 
@@ -201,11 +214,10 @@ private slots:
         QTest::newRow("phases") << 0 << true << QStringList{
             "Ф1", "Ф2", "Ф3", "Ф4", "Ф5", "Ф6", "Ф7", "Ф8", "Ф9", "Ф10", "Ф11", "Ф12"};
         QTest::newRow("cycles, built-in first")
-            << 1 << true << QStringList{"ЛУ", "ЖМ", "ОС", "Цикл 1", "Второй"};
-        QTest::newRow("day plans") << 2 << true << QStringList{"Суточный план 1"};
+            << 1 << true << QStringList{"ЛУ", "ЖМ", "ОС", "Цикл 1", "A&B"};
+        QTest::newRow("day plans") << 2 << true << QStringList{"Дни & ночи"};
         QTest::newRow("no day plans") << 2 << false << QStringList{"[Нет]"};
-        QTest::newRow("week plans") << 3 << true
-                                    << QStringList{"Недельный план 1", "Недельный план 2"};
+        QTest::newRow("week plans") << 3 << true << QStringList{"Недельный план 1", "Лето&Зима"};
         QTest::newRow("no week plans") << 3 << false << QStringList{"[Нет]"};
     }
 
@@ -218,14 +230,15 @@ private slots:
         QFETCH(QStringList, Expected);
         OpenWindow([Page, WithPlans](TSemaphoreObject &Project) {
             Project.NewCycle()->AddPhase(1);
-            Project.NewCycle()->SetName("Второй");
+            // Names with "&" show it, not an access key.
+            Project.NewCycle()->SetName("A&B");
             if (WithPlans) {
-                Project.NewDayPlan();
+                Project.NewDayPlan()->SetName("Дни & ночи");
                 Project.NewWeekPlan();
             }
             // A week plan for its day rows.
             if (WithPlans || Page == 2)
-                Project.NewWeekPlan();
+                Project.NewWeekPlan()->SetName("Лето&Зима");
         });
         Tabs()->setCurrentIndex(Page);
         // Something focused, so that the add-sub-item command is on.

@@ -6,6 +6,7 @@
 #include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
+#include "ui/MenuCaption.h"
 #include "ui/Prompts.h"
 #include "ui/edits/CustomStringEditLink.h"
 #include "ui/edits/VirtualDTPicker.h"
@@ -119,8 +120,7 @@ void TDayPlansPage::popupCycles1Popup()
     for (int Index = 0; Index < Project().CycleCount(); ++Index) {
         TCycle *Cycle = Project().GetCycle(Index);
         QAction *Item = FPopupCycles1->addAction(
-            SteadyIcon(FImages.CycleImages, Cycle->GetImageIndex()),
-            QString::fromStdString(Cycle->Name()).replace(QLatin1Char('&'), QLatin1String("&&")));
+            SteadyIcon(FImages.CycleImages, Cycle->GetImageIndex()), MenuCaption(Cycle->Name()));
         Item->setData(QVariant::fromValue(static_cast<void *>(Cycle)));
         QObject::connect(Item, &QAction::triggered, FReceiver.get(),
                          [this, Item] { PickCycleClick(Item); });

@@ -10,6 +10,7 @@
 // or changed row becomes the focused one, so an undo shows what it undid.
 
 #include "document/ItemPlace.h"
+#include "ui/MenuCaption.h"
 
 #include <QIcon>
 #include <QString>
@@ -103,8 +104,8 @@ protected:
             Choices.push_back({QIcon(), QStringLiteral("[Нет]"), nullptr});
         for (int Index = 0; Index < Count; ++Index) {
             T *Object = At(Index);
-            Choices.push_back({Icon(Object), QString::fromStdString(Object->Name()),
-                               [Choose, Object] { Choose(Object); }});
+            Choices.push_back(
+                {Icon(Object), MenuCaption(Object->Name()), [Choose, Object] { Choose(Object); }});
         }
         return Choices;
     }

@@ -3,6 +3,7 @@
 #include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
+#include "ui/MenuCaption.h"
 #include "ui/edits/CustomStringEditLink.h"
 #include "ui/pages/PageCommon.h"
 #include "ui/pages/PageEvents.h"
@@ -16,12 +17,6 @@ namespace {
 enum { ColLock = 0, ColName = 1, ColDayPlan = 2 };
 
 const QString NoneCaption = QStringLiteral("[Нет]");
-
-// "&" in a name would otherwise mark a shortcut letter.
-QString MenuCaption(const std::string &Name)
-{
-    return QString::fromStdString(Name).replace(QLatin1Char('&'), QLatin1String("&&"));
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
+#include "ui/MenuCaption.h"
 #include "ui/Prompts.h"
 #include "ui/edits/VirtualDTPicker.h"
 #include "ui/pages/NewEntryRules.h"
@@ -18,11 +19,6 @@ namespace {
 enum { ColDate = 0, ColWeekPlan = 1 };
 
 const QString NoneCaption = QStringLiteral("[Нет]");
-
-QString MenuCaption(const std::string &Name)
-{
-    return QString::fromStdString(Name).replace(QLatin1Char('&'), QLatin1String("&&"));
-}
 
 QDate ToQDate(TPlanDate Date)
 {
