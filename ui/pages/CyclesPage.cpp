@@ -4,6 +4,7 @@
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
 #include "ui/pages/PageEvents.h"
+#include "ui/pages/UsageHint.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QHeaderView>
@@ -24,6 +25,11 @@ TCyclesPage::TCyclesPage(TVirtualTree *ATree, TProjectDocument &Document,
     };
     FTree->OnGetImage = [this](TVirtualNode *Node, int Column) {
         return vtCyclesGetImageIndexEx(Node, Column);
+    };
+    // The padlock says who keeps the cycle from being deleted.
+    FTree->OnGetHint = [this](TVirtualNode *Node, int Column) {
+        TCycle *Cycle = Node->DataAs<TCycle>();
+        return Cycle && Column == 0 ? TUsageHint::Cycle(Project(), Cycle) : QString();
     };
     InstallEvents();
     CreatePhasePickList();

@@ -6,6 +6,7 @@
 #include "ui/Prompts.h"
 #include "ui/pages/NewEntryRules.h"
 #include "ui/pages/PageEvents.h"
+#include "ui/pages/UsageHint.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QMenu>
@@ -22,6 +23,11 @@ TDayPlansPage::TDayPlansPage(TVirtualTree *ATree, TProjectDocument &Document,
     };
     FTree->OnGetImage = [this](TVirtualNode *Node, int Column) {
         return vtDayPlansGetImageIndexEx(Node, Column);
+    };
+    // The padlock says who keeps the day plan from being deleted.
+    FTree->OnGetHint = [this](TVirtualNode *Node, int Column) {
+        TDayPlan *DayPlan = Node->DataAs<TDayPlan>();
+        return DayPlan && Column == 0 ? TUsageHint::DayPlan(Project(), DayPlan) : QString();
     };
     InstallEvents();
     CreateCyclePickList();

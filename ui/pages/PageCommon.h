@@ -20,6 +20,8 @@ std::optional<std::string> TrimmedName(const QString &Text);
 // A year-plan date as the pages show it: "16 декабря", Russian month names in
 // the genitive, as after a day.
 QString PlanDateText(TPlanDate Date);
+// "Пн" .. "Вс" for days 0 (Monday) .. 6.
+QString DayAbbreviation(int Day);
 
 // Opens a pick-list with its top-left corner at the bottom-left corner of the
 // cell as displayed, in screen coordinates. The menu's own opening handler

@@ -23,6 +23,7 @@ void DetachTreeEvents(TVirtualTree *Tree)
         return;
     Tree->OnGetText = nullptr;
     Tree->OnGetImage = nullptr;
+    Tree->OnGetHint = nullptr;
     Tree->OnEditing = nullptr;
     Tree->OnCreateEditor = nullptr;
     Tree->OnNewText = nullptr;

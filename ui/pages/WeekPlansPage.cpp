@@ -7,6 +7,7 @@
 #include "ui/edits/CustomStringEditLink.h"
 #include "ui/pages/PageCommon.h"
 #include "ui/pages/PageEvents.h"
+#include "ui/pages/UsageHint.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QLineEdit>
@@ -35,6 +36,12 @@ TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, TProjectDocument &Document,
     };
     View()->OnGetImage = [this](TVirtualNode *Node, int Column) {
         return vtWeekPlansGetImageIndexEx(Node, Column);
+    };
+    // The padlock says who keeps the week plan from being deleted.
+    View()->OnGetHint = [this](TVirtualNode *Node, int Column) {
+        TWeekPlan *WeekPlan = IsDayRow(Node) ? nullptr : WeekPlanOf(Node);
+        return WeekPlan && Column == ColLock ? TUsageHint::WeekPlan(Project(), WeekPlan)
+                                             : QString();
     };
     View()->OnEditing = [this](TVirtualNode *Node, int Column) {
         return vtWeekPlansEditing(Node, Column);

@@ -69,6 +69,9 @@ TVirtualTree::TVirtualTree(QWidget *Parent) : QTreeView(Parent), FModel(new TVir
     FModel->GetImage = [this](TVirtualNode *Node, int Column) {
         return OnGetImage ? OnGetImage(Node, Column) : QIcon();
     };
+    FModel->GetHint = [this](TVirtualNode *Node, int Column) {
+        return OnGetHint ? OnGetHint(Node, Column) : QString();
+    };
     setModel(FModel);
     setItemDelegate(new TVirtualTreeDelegate(this));
     setSelectionMode(SingleSelection);

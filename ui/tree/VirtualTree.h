@@ -25,6 +25,8 @@ public:
     // Events (any may be empty).
     std::function<QString(TVirtualNode *Node, int Column)> OnGetText;
     std::function<QIcon(TVirtualNode *Node, int Column)> OnGetImage;
+    // The cell's tooltip; empty: none.
+    std::function<QString(TVirtualNode *Node, int Column)> OnGetHint;
     // May the cell be edited? Empty: no cell may.
     std::function<bool(TVirtualNode *Node, int Column)> OnEditing;
     // The editor link of the cell; none or empty: the tree's own text editor.

@@ -213,6 +213,10 @@ QVariant TVirtualTreeModel::data(const QModelIndex &Index, int Role) const
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(FColumns[Index.column()].Alignment | Qt::AlignVCenter);
+    case Qt::ToolTipRole: {
+        const QString Hint = GetHint ? GetHint(Node, Index.column()) : QString();
+        return Hint.isEmpty() ? QVariant() : QVariant(Hint);
+    }
     default:
         return {};
     }

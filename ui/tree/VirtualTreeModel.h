@@ -25,6 +25,7 @@ public:
 
     std::function<QString(TVirtualNode *Node, int Column)> GetText;
     std::function<QIcon(TVirtualNode *Node, int Column)> GetImage;
+    std::function<QString(TVirtualNode *Node, int Column)> GetHint;
 
     void SetColumns(const std::vector<TVirtualColumn> &Columns);
     const std::vector<TVirtualColumn> &Columns() const { return FColumns; }
