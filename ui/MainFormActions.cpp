@@ -29,24 +29,25 @@ void TForm1::BindCommand(QAction *Action, void (TForm1::*Command)())
 
 void TForm1::CreateActions()
 {
-    actNew = NewAction("actNew", QStringLiteral("Новый проект"),
+    // The access keys serve the context menu; none of its entries share one.
+    actNew = NewAction("actNew", tr("&Новый проект"),
                        QStringLiteral("Создать новый проект"), 0, QKeySequence(Qt::CTRL | Qt::Key_N));
-    actOpen = NewAction("actOpen", QStringLiteral("Открыть..."),
+    actOpen = NewAction("actOpen", tr("&Открыть..."),
                         QStringLiteral("Открыть существующий проект"), 1,
                         QKeySequence(Qt::CTRL | Qt::Key_O));
-    actSave = NewAction("actSave", QStringLiteral("Сохранить"),
+    actSave = NewAction("actSave", tr("&Сохранить"),
                         QStringLiteral("Сохранить текущий проект"), 2,
                         QKeySequence(Qt::CTRL | Qt::Key_S));
-    actSaveAs = NewAction("actSaveAs", QStringLiteral("Сохранить как..."),
+    actSaveAs = NewAction("actSaveAs", tr("Сохранить &как..."),
                           QStringLiteral("Сохранить проект в новый файл"), 3, QKeySequence());
-    actExit = NewAction("actExit", QStringLiteral("Выход"),
+    actExit = NewAction("actExit", tr("Вы&ход"),
                         QStringLiteral("Завершение работы и выход из программы"), 4,
                         QKeySequence(Qt::ALT | Qt::Key_X));
-    actExportFlash = NewAction("actExportFlash", QStringLiteral("Экспорт..."),
+    actExportFlash = NewAction("actExportFlash", tr("&Экспорт..."),
                                QStringLiteral("Экспорт во флэш-память"), 5, QKeySequence());
-    actAbout = NewAction("actAbout", QStringLiteral("О программе..."),
+    actAbout = NewAction("actAbout", tr("О про&грамме..."),
                          QStringLiteral("Информация о программе"), -1, QKeySequence());
-    actHelp = NewAction("actHelp", QStringLiteral("Справка..."),
+    actHelp = NewAction("actHelp", tr("Сп&равка..."),
                         QStringLiteral("Открыть файл справки"), 14, QKeySequence(Qt::Key_F1));
 
     BindCommand(actNew, &TForm1::actNewExecute);

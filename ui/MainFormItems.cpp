@@ -7,12 +7,19 @@
 #include "document/ProjectDocument.h"
 #include "ui/ErrorReport.h"
 #include "ui/ItemCommands.h"
+#include "ui/MenuCaption.h"
+#include "ui/Prompts.h"
+#include "ui/pages/CyclesPage.h"
+#include "ui/pages/DayPlansPage.h"
 #include "ui/pages/Page.h"
+#include "ui/pages/UsageHint.h"
+#include "ui/pages/WeekPlansPage.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -22,6 +29,25 @@
 #include <QToolTip>
 
 namespace {
+
+// The context menu's access key of each item command, whatever the page; none
+// of them is taken by another entry of the menu.
+QChar AccessKeyOf(TItemCommand Command)
+{
+    switch (Command) {
+    case TItemCommand::AddItem:
+        return QChar(u'в'); // Но&вый
+    case TItemCommand::CloneItem:
+        return QChar(u'п'); // Ко&пировать
+    case TItemCommand::DeleteItem:
+        return QChar(u'и'); // &Исключить
+    case TItemCommand::AddSubItem:
+        return QChar(u'а'); // Нов&ая
+    case TItemCommand::DeleteSubItem:
+        return QChar(u'ю'); // Искл&ючить
+    }
+    return QChar();
+}
 
 // Input that may change the focused row or the model: the commands follow
 // it once the queued events are done.
@@ -89,7 +115,7 @@ void TForm1::UpdateItemCommand(QAction *Action, TItemCommand Command)
     // repaint must not wake another update.
     if (Action->property("ImageIndex").toInt() != State.ImageIndex)
         SetActionImage(Action, State.ImageIndex);
-    Action->setText(State.Caption);
+    Action->setText(WithAccessKey(State.Caption, AccessKeyOf(Command)));
     Action->setEnabled(State.Enabled);
     const QString Hint = ItemCommandHint(Command, Page);
     Action->setToolTip(Hint);
@@ -136,12 +162,72 @@ bool TForm1::eventFilter(QObject *Watched, QEvent *Event)
             return true;
         }
     }
+    if (Event->type() == QEvent::KeyPress) {
+        auto *Tree = qobject_cast<TVirtualTree *>(Watched);
+        if (Tree && Tree->window() == this && TreeKeyCommand(Tree, static_cast<QKeyEvent *>(Event)))
+            return true;
+    }
     if (MayChangeState(Event->type()) && FIdleUpdate && !FIdleUpdate->isActive()) {
         auto *Widget = qobject_cast<QWidget *>(Watched);
         if (Widget && (Widget->window() == this || qobject_cast<QMenu *>(Widget)))
             FIdleUpdate->start();
     }
     return QMainWindow::eventFilter(Watched, Event);
+}
+
+bool TForm1::TreeKeyCommand(TVirtualTree *Tree, const QKeyEvent *Key)
+{
+    if ((Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
+        || Tree != ActivePage()->View())
+        return false;
+    QAction *Command = nullptr;
+    if (Key->key() == Qt::Key_Insert) {
+        Command = actAddItem;
+    } else if (Key->key() == Qt::Key_Delete) {
+        // The row's own kind decides: a phase row loses the phase, not its cycle.
+        TVirtualNode *Node = Tree->FocusedNode();
+        if (!Node)
+            return true;
+        const bool SubItem = Tree->GetNodeLevel(Node) > 0
+                             || PageKindOf(PageControl1->currentIndex()) == TPageKind::YearPlan;
+        Command = SubItem ? actDeleteSubItem : actDeleteItem;
+    } else {
+        return false;
+    }
+    UpdateItemCommands();
+    if (Command->isEnabled())
+        Command->trigger();
+    else if (Command == actDeleteItem)
+        RefuseInput(Tree, ItemInUseReason());
+    return true;
+}
+
+QString TForm1::ItemInUseReason() const
+{
+    const auto Reason = [](const QString &Format, const std::string &Name, const QString &Users) {
+        return Format.arg(QString::fromStdString(Name), Users);
+    };
+    const TSemaphoreObject &Project = FDocument->Project();
+    switch (PageKindOf(PageControl1->currentIndex())) {
+    case TPageKind::Cycles:
+        if (TCycle *Cycle = FCyclesPage->FocusedCycle())
+            return Reason(tr("Цикл «%1» нельзя исключить. %2"), Cycle->Name(),
+                          TUsageHint::Cycle(Project, Cycle));
+        break;
+    case TPageKind::DayPlans:
+        if (TDayPlan *DayPlan = FDayPlansPage->FocusedDayPlan())
+            return Reason(tr("Суточный план «%1» нельзя исключить. %2"), DayPlan->Name(),
+                          TUsageHint::DayPlan(Project, DayPlan));
+        break;
+    case TPageKind::WeekPlans:
+        if (TWeekPlan *WeekPlan = FWeekPlansPage->FocusedWeekPlan())
+            return Reason(tr("Недельный план «%1» нельзя исключить. %2"), WeekPlan->Name(),
+                          TUsageHint::WeekPlan(Project, WeekPlan));
+        break;
+    case TPageKind::YearPlan:
+        break;
+    }
+    return QString();
 }
 
 void TForm1::ScheduleItemUpdate()

@@ -67,7 +67,7 @@ void TForm1::CreateMenus()
     popupContext->addAction(actNew);
     popupContext->addAction(actOpen);
     miRecentFiles = NewMenu("miRecentFiles", popupContext);
-    miRecentFiles->setTitle(QStringLiteral("Открыть последние"));
+    miRecentFiles->setTitle(tr("Открыть посл&едние"));
     popupContext->addMenu(miRecentFiles);
     popupContext->addAction(actSave);
     popupContext->addAction(actSaveAs);
@@ -184,10 +184,11 @@ void TForm1::CreatePages()
         PageControl1->addTab(Sheet, Caption);
         return View;
     };
-    vtCycles = AddPage("tsCycles", "vtCycles", QStringLiteral("Рабочие циклы"), 10100);
-    vtDayPlans = AddPage("tsDayPlans", "vtDayPlans", QStringLiteral("Суточные планы"), 10200);
-    vtWeekPlans = AddPage("tsWeekPlans", "vtWeekPlans", QStringLiteral("Недельные планы"), 10300);
-    vtYearPlan = AddPage("tsYearPlan", "vtYearPlan", QStringLiteral("Годовой план"), 10400);
+    // Alt and the marked letter switch the tab.
+    vtCycles = AddPage("tsCycles", "vtCycles", tr("&Рабочие циклы"), 10100);
+    vtDayPlans = AddPage("tsDayPlans", "vtDayPlans", tr("&Суточные планы"), 10200);
+    vtWeekPlans = AddPage("tsWeekPlans", "vtWeekPlans", tr("&Недельные планы"), 10300);
+    vtYearPlan = AddPage("tsYearPlan", "vtYearPlan", tr("&Годовой план"), 10400);
     PageControl1->setCurrentIndex(0);
     setCentralWidget(PageControl1);
 

@@ -12,9 +12,9 @@
 
 void TForm1::CreateUndoActions()
 {
-    actUndo = NewAction("actUndo", tr("Отменить"), tr("Отменить"), 18,
+    actUndo = NewAction("actUndo", tr("От&менить"), tr("Отменить"), 18,
                         QKeySequence(Qt::CTRL | Qt::Key_Z));
-    actRedo = NewAction("actRedo", tr("Повторить"), tr("Повторить"), 19,
+    actRedo = NewAction("actRedo", tr("Пов&торить"), tr("Повторить"), 19,
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     actRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -34,7 +34,9 @@ void TForm1::UpdateUndoActions()
 {
     const QUndoStack &Stack = FDocument->UndoStack();
     const auto Follow = [this](QAction *Action, bool Can, const QString &Text) {
-        const QString Hint = Text.isEmpty() ? Action->text() : Action->text() + ": " + Text;
+        // The caption without its access key.
+        const QString Name = Action->iconText();
+        const QString Hint = Text.isEmpty() ? Name : Name + ": " + Text;
         Action->setEnabled(Can);
         Action->setToolTip(Hint);
         Action->setStatusTip(Hint);

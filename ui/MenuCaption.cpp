@@ -9,3 +9,11 @@ QString MenuCaption(const std::string &Name)
 {
     return MenuCaption(QString::fromStdString(Name));
 }
+
+QString WithAccessKey(const QString &Caption, QChar Key)
+{
+    const qsizetype At = Caption.indexOf(Key, 0, Qt::CaseInsensitive);
+    if (At < 0)
+        return Caption;
+    return Caption.left(At) + QLatin1Char('&') + Caption.mid(At);
+}

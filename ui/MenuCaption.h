@@ -9,3 +9,7 @@
 
 QString MenuCaption(const QString &Text);
 QString MenuCaption(const std::string &Name);
+
+// Caption with an access key marked on the first Key in it (either case);
+// unchanged when it has none.
+QString WithAccessKey(const QString &Caption, QChar Key);

@@ -249,24 +249,38 @@ private slots:
         }
     }
 
-    void f2TakesTheSameDecision()
+    // F2 and Enter on a cell ask what a click asks.
+    void editKeysTakeTheSameDecision_data()
     {
+        QTest::addColumn<int>("Key");
+        QTest::newRow("F2") << int(Qt::Key_F2);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void editKeysTakeTheSameDecision()
+    {
+        QFETCH(int, Key);
+        const auto Press = [&] {
+            QTest::keyClick(D.Tree, Qt::Key(Key),
+                            Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        };
         AddCycle({5, 6});
         D.Tree->setFocus();
         D.Tree->SetFocusedNode(D.Row(0, 0));
         D.Tree->SetFocusedColumn(1);
-        QTest::keyClick(D.Tree, Qt::Key_F2);
+        Press();
         QVERIFY(D.Popup());
         D.Popup()->close();
         D.Tree->SetFocusedColumn(2);
-        QTest::keyClick(D.Tree, Qt::Key_F2);
+        Press();
         QVERIFY(D.Editor<TqsSpinEdit>());
         QVERIFY(D.Tree->CancelEditNode());
         D.Tree->SetFocusedNode(D.Row(0));
-        QTest::keyClick(D.Tree, Qt::Key_F2);
+        Press();
         QVERIFY(D.Editor<TqsSpinEdit>());
         D.Tree->SetFocusedColumn(1);
-        QTest::keyClick(D.Tree, Qt::Key_F2);
+        Press();
         QCOMPARE(D.Editor<QLineEdit>()->text(), QStringLiteral("Цикл 1"));
     }
 

@@ -10,6 +10,7 @@
 #include "ui/pages/CyclesPage.h"
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
+#include "ui/pages/YearPlanPage.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -131,15 +133,18 @@ private slots:
     {
         OpenWindow([](TSemaphoreObject &) {});
         auto *Button = Child<QToolButton>("ToolButton7");
-        QCOMPARE(Action("actAddSubItem")->text(), QStringLiteral("Новая фаза"));
+        QCOMPARE(Shown(Action("actAddSubItem")->text()), QStringLiteral("Новая фаза"));
         QCOMPARE(Button->menu(), Child<QMenu>("popupPhases"));
 
         Tabs()->setCurrentIndex(1);
-        QCOMPARE(Action("actAddItem")->text(), QStringLiteral("Новый суточный план"));
-        QCOMPARE(Action("actCloneItem")->text(), QStringLiteral("Копировать суточный план"));
-        QCOMPARE(Action("actDeleteItem")->text(), QStringLiteral("Исключить суточный план"));
-        QCOMPARE(Action("actAddSubItem")->text(), QStringLiteral("Новая запись суточного плана"));
-        QCOMPARE(Action("actDeleteSubItem")->text(),
+        QCOMPARE(Shown(Action("actAddItem")->text()), QStringLiteral("Новый суточный план"));
+        QCOMPARE(Shown(Action("actCloneItem")->text()),
+                 QStringLiteral("Копировать суточный план"));
+        QCOMPARE(Shown(Action("actDeleteItem")->text()),
+                 QStringLiteral("Исключить суточный план"));
+        QCOMPARE(Shown(Action("actAddSubItem")->text()),
+                 QStringLiteral("Новая запись суточного плана"));
+        QCOMPARE(Shown(Action("actDeleteSubItem")->text()),
                  QStringLiteral("Исключить запись суточного плана"));
         QCOMPARE(Button->menu(), Child<QMenu>("popupCycles"));
         QCOMPARE(Action("actAddSubItem")->property("ImageIndex").toInt(), 6);
@@ -158,7 +163,7 @@ private slots:
         auto *Context = Child<QMenu>("popupContext");
         FForm->popupContextPopup();
         QVERIFY(Context->actions().contains(Action("actAddItem")));
-        QCOMPARE(Child<QMenu>("actAddSubItem2")->menuAction()->text(),
+        QCOMPARE(Shown(Child<QMenu>("actAddSubItem2")->menuAction()->text()),
                  QStringLiteral("Новая запись годового плана"));
     }
 
@@ -265,6 +270,113 @@ private slots:
             Items.first()->trigger();
             QVERIFY(!FForm->Project().Modified());
         }
+    }
+
+    // Insert adds an item and Delete removes the focused row's item or
+    // sub-item, when pressed on a page's tree, not in an open editor. A used
+    // item stays; the status bar says who uses it.
+    void insertAndDeleteKeys()
+    {
+        OpenWindow([](TSemaphoreObject &Project) {
+            TCycle *Used = Project.NewCycle();
+            Used->SetName("Утро");
+            Used->AddPhase(1);
+            Used->AddPhase(2);
+            Project.NewCycle()->AddPhase(3);
+            TDayPlan *DayPlan = Project.NewDayPlan();
+            DayPlan->SetName("Будни");
+            DayPlan->AddItem(Used, TTimeOfDay::Encode(6, 0));
+            Project.YearPlan()->AddItem(Project.NewWeekPlan(), TPlanDate::Encode(1, 1));
+        });
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        TVirtualTree *Tree = FForm->CyclesPage().View();
+        Tree->setFocus();
+        TCycle *Used = FForm->Project().GetCycle(3);
+
+        Tree->SetFocusedNode(Tree->Child(Tree->Child(nullptr, 0), 1));
+        QTest::keyClick(Tree, Qt::Key_Delete);
+        QCOMPARE(Used->PhaseCount(), 1);
+        QCOMPARE(Tree->RootNodeCount(), 2);
+
+        Tree->SetFocusedNode(Tree->Child(nullptr, 0));
+        QTest::keyClick(Tree, Qt::Key_Delete);
+        QCOMPARE(Tree->RootNodeCount(), 2);
+        QCOMPARE(FPrompts.Beeps, 1);
+        QCOMPARE(ShownReport(FForm.get()),
+                 QStringLiteral("Цикл «Утро» нельзя исключить. "
+                                "Используется в суточных планах: Будни"));
+
+        Tree->SetFocusedNode(Tree->Child(nullptr, 1));
+        QTest::keyClick(Tree, Qt::Key_Delete);
+        QCOMPARE(Tree->RootNodeCount(), 1);
+
+        QTest::keyClick(Tree, Qt::Key_Insert);
+        QCOMPARE(Tree->RootNodeCount(), 2);
+        QVERIFY(Tree->IsEditing());
+        auto *Edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(Edit);
+        const QString Name = Edit->text();
+        Edit->setCursorPosition(0);
+        QTest::keyClick(Edit, Qt::Key_Delete);
+        QCOMPARE(Edit->text(), Name.mid(1));
+        QCOMPARE(Tree->RootNodeCount(), 2);
+        QTest::keyClick(Edit, Qt::Key_Escape);
+        QTRY_VERIFY(!Tree->IsEditing());
+
+        // The year plan has sub-items only: Delete takes the entry, Insert adds nothing.
+        Tabs()->setCurrentIndex(3);
+        TVirtualTree *Year = FForm->YearPlanPage().View();
+        Year->setFocus();
+        Year->SetFocusedNode(Year->Child(nullptr, 0));
+        QTest::keyClick(Year, Qt::Key_Insert);
+        QCOMPARE(Year->RootNodeCount(), 1);
+        QTest::keyClick(Year, Qt::Key_Delete);
+        QCOMPARE(Year->RootNodeCount(), 0);
+        QCOMPARE(FForm->Project().YearPlan()->Count(), 0);
+        QCOMPARE(FPrompts.Beeps, 1);
+    }
+
+    // Each tab and each entry of the context menu has an access key, and no
+    // two share one; Alt with a tab's key switches to it.
+    void accessKeys()
+    {
+        OpenWindow([](TSemaphoreObject &) {});
+        const auto AccessKey = [](const QString &Text) {
+            for (qsizetype Index = 0; Index + 1 < Text.size(); ++Index) {
+                if (Text[Index] != QLatin1Char('&'))
+                    continue;
+                if (Text[Index + 1] != QLatin1Char('&'))
+                    return Text[Index + 1].toUpper();
+                ++Index;
+            }
+            return QChar();
+        };
+        QString TabKeys;
+        for (int Page = 0; Page < Tabs()->count(); ++Page)
+            TabKeys += AccessKey(Tabs()->tabText(Page));
+        QCOMPARE(TabKeys, QStringLiteral("РСНГ"));
+        for (int Page = 0; Page < Tabs()->count(); ++Page) {
+            Tabs()->setCurrentIndex(Page);
+            FForm->popupContextPopup();
+            QString Keys;
+            for (QAction *Entry : Child<QMenu>("popupContext")->actions()) {
+                if (Entry->isSeparator() || Entry->text().isEmpty())
+                    continue;
+                const QChar Key = AccessKey(Entry->text());
+                QVERIFY2(!Key.isNull(), qPrintable(Entry->text()));
+                QVERIFY2(!Keys.contains(Key), qPrintable(Entry->text()));
+                Keys += Key;
+            }
+            QVERIFY(Keys.size() >= 10);
+        }
+
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        Tabs()->setCurrentIndex(0);
+        QTest::sendKeyEvent(QTest::Click, FForm.get(), Qt::Key(QChar(u'Н').unicode()),
+                            QStringLiteral("н"), Qt::AltModifier);
+        QCOMPARE(Tabs()->currentIndex(), 2);
     }
 
     void hintsEchoInTheStatusBar_data()

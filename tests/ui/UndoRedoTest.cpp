@@ -120,8 +120,8 @@ private slots:
     {
         QAction *Undo = D.Action("actUndo");
         QAction *Redo = D.Action("actRedo");
-        QCOMPARE(Undo->text(), QStringLiteral("Отменить"));
-        QCOMPARE(Redo->text(), QStringLiteral("Повторить"));
+        QCOMPARE(Undo->text(), QStringLiteral("От&менить"));
+        QCOMPARE(Redo->text(), QStringLiteral("Пов&торить"));
         QCOMPARE(Undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(Redo->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),

@@ -499,7 +499,9 @@ void TVirtualTree::paintEvent(QPaintEvent *Event)
 void TVirtualTree::keyPressEvent(QKeyEvent *Event)
 {
     const bool Plain = (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (Plain && Event->key() == Qt::Key_F2) {
+    // Enter on a cell edits it as F2 does; nothing else here uses the key.
+    if (Plain && (Event->key() == Qt::Key_F2 || Event->key() == Qt::Key_Return
+                  || Event->key() == Qt::Key_Enter)) {
         EditNode(FocusedNode(), FocusedColumn());
         Event->accept();
         return;
