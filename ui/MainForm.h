@@ -186,6 +186,7 @@ private:
     QMenu *popupDayPlans = nullptr;
     QMenu *popupWeekPlans = nullptr;
     QToolButton *ToolButton7 = nullptr; // add sub-item, with the active page's list
+    QAction *FItemSeparator = nullptr;  // before the item commands' buttons
     QTimer *FIdleUpdate = nullptr;
     QMenu *popupPhases1 = nullptr;    // pick-list of a phase's number
     QMenu *popupCycles1 = nullptr;    // pick-list of a switch point's cycle

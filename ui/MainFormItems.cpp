@@ -116,6 +116,9 @@ void TForm1::UpdateItemCommand(QAction *Action, TItemCommand Command)
     if (Action->property("ImageIndex").toInt() != State.ImageIndex)
         SetActionImage(Action, State.ImageIndex);
     Action->setText(WithAccessKey(State.Caption, AccessKeyOf(Command)));
+    // A command that means nothing on the page leaves no gap in the tool bar;
+    // its context-menu entry stays, empty and disabled.
+    Action->setVisible(State.ImageIndex != -1);
     Action->setEnabled(State.Enabled);
     const QString Hint = ItemCommandHint(Command, Page);
     Action->setToolTip(Hint);
@@ -129,6 +132,8 @@ void TForm1::UpdateItemCommands()
     UpdateItemCommand(actDeleteItem, TItemCommand::DeleteItem);
     UpdateItemCommand(actAddSubItem, TItemCommand::AddSubItem);
     UpdateItemCommand(actDeleteSubItem, TItemCommand::DeleteSubItem);
+    FItemSeparator->setVisible(actAddItem->isVisible() || actCloneItem->isVisible()
+                               || actDeleteItem->isVisible());
 
     QMenu *List = ActivePage()->SubItemList();
     if (ToolButton7->menu() != List) {

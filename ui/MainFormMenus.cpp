@@ -30,6 +30,21 @@
 
 namespace {
 
+// Entry shows Source as it is (caption, picture, state, hint) whenever Source
+// changes, but not its visibility: a command hidden from the tool bar keeps
+// its place in the menu.
+void Mirror(QAction *Entry, QAction *Source)
+{
+    auto Copy = [Entry, Source] {
+        Entry->setText(Source->text());
+        Entry->setIcon(Source->icon());
+        Entry->setEnabled(Source->isEnabled());
+        Entry->setStatusTip(Source->statusTip());
+    };
+    QObject::connect(Source, &QAction::changed, Entry, Copy);
+    Copy();
+}
+
 QMenu *NewMenu(const char *Name, QWidget *Parent)
 {
     auto *Menu = new QMenu(Parent);
@@ -75,23 +90,21 @@ void TForm1::CreateMenus()
     popupContext->addSeparator();
     popupContext->addAction(actUndo);
     popupContext->addAction(actRedo);
-    popupContext->addAction(actAddItem);
-    popupContext->addAction(actCloneItem);
-    popupContext->addAction(actDeleteItem);
+    // Named as the window always named them, though the last does not match its command.
+    const std::pair<const char *, QAction *> ItemEntries[] = {{"actAddItem1", actAddItem},
+                                                              {"actCloneItem1", actCloneItem},
+                                                              {"actAddSubItem1", actDeleteItem}};
+    for (const auto &[Name, Source] : ItemEntries) {
+        QAction *Entry = popupContext->addAction(QString());
+        Entry->setObjectName(QString::fromLatin1(Name));
+        Mirror(Entry, Source);
+        connect(Entry, &QAction::triggered, Source, &QAction::trigger);
+    }
     popupContext->addSeparator();
-    // The context menu shows the add-sub-item choices as a submenu that
-    // mirrors the action's caption, picture and state.
+    // The context menu shows the add-sub-item choices as a submenu.
     actAddSubItem2 = NewMenu("actAddSubItem2", popupContext);
     popupContext->addMenu(actAddSubItem2);
-    auto MirrorAddSubItem = [this] {
-        QAction *Entry = actAddSubItem2->menuAction();
-        Entry->setText(actAddSubItem->text());
-        Entry->setIcon(actAddSubItem->icon());
-        Entry->setEnabled(actAddSubItem->isEnabled());
-        Entry->setStatusTip(actAddSubItem->statusTip());
-    };
-    connect(actAddSubItem, &QAction::changed, this, MirrorAddSubItem);
-    MirrorAddSubItem();
+    Mirror(actAddSubItem2->menuAction(), actAddSubItem);
     popupContext->addAction(actDeleteSubItem);
     popupContext->addSeparator();
     popupContext->addAction(actHelp);
@@ -136,7 +149,7 @@ void TForm1::CreateToolBar()
     ToolBar1->addSeparator();
     AddButton(actUndo, nullptr, QToolButton::DelayedPopup);
     AddButton(actRedo, nullptr, QToolButton::DelayedPopup);
-    ToolBar1->addSeparator();
+    FItemSeparator = ToolBar1->addSeparator();
     AddButton(actAddItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton6");
     AddButton(actCloneItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton13");
     AddButton(actDeleteItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton8");

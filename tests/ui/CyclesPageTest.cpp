@@ -67,8 +67,13 @@ private slots:
         QCOMPARE(Model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("#"));
         QCOMPARE(Model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Цикл/фаза"));
         QCOMPARE(Model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Смещ./Длит."));
-        QCOMPARE(D.Tree->header()->sectionSize(0), 25);
-        QCOMPARE(D.Tree->header()->sectionSize(2), 80);
+        // The offset/duration column shows its whole header, whatever the font.
+        QVERIFY(D.Tree->header()->sectionSize(0) >= 25);
+        QVERIFY(D.Tree->header()->sectionSize(2) >= 80);
+        for (int Column : {0, 2})
+            QVERIFY2(D.Tree->header()->sectionSize(Column)
+                         >= D.Tree->header()->sectionSizeHint(Column),
+                     qPrintable(QString::number(Column)));
         QCOMPARE(D.Tree->MainColumn(), 1);
         AddCycle({5});
         const QVariant Right = Model->IndexOf(D.Row(0, 0), 2).data(Qt::TextAlignmentRole);

@@ -135,6 +135,7 @@ private slots:
         auto *Button = Child<QToolButton>("ToolButton7");
         QCOMPARE(Shown(Action("actAddSubItem")->text()), QStringLiteral("Новая фаза"));
         QCOMPARE(Button->menu(), Child<QMenu>("popupPhases"));
+        const int SubItemLeft = Button->x();
 
         Tabs()->setCurrentIndex(1);
         QCOMPARE(Shown(Action("actAddItem")->text()), QStringLiteral("Новый суточный план"));
@@ -150,21 +151,34 @@ private slots:
         QCOMPARE(Action("actAddSubItem")->property("ImageIndex").toInt(), 6);
 
         // The year plan: no item commands, their context-menu entries without a
-        // caption; with no row focused an entry can be added.
+        // caption, their buttons gone from the tool bar without leaving a gap;
+        // with no row focused an entry can be added.
         Tabs()->setCurrentIndex(3);
         for (const char *Name : {"actAddItem", "actCloneItem", "actDeleteItem"}) {
             QVERIFY2(!Action(Name)->isEnabled(), Name);
             QVERIFY2(Action(Name)->text().isEmpty(), Name);
             QVERIFY2(Action(Name)->icon().isNull(), Name);
         }
+        for (const char *Name : {"ToolButton6", "ToolButton13", "ToolButton8"})
+            QTRY_VERIFY2(!Child<QToolButton>(Name)->isVisible(), Name);
+        QTRY_VERIFY(Button->x() < SubItemLeft - 2 * Child<QToolButton>("ToolButton6")->width());
         QCOMPARE(Button->menu(), Child<QMenu>("popupWeekPlans"));
         QVERIFY(Action("actAddSubItem")->isEnabled());
         QVERIFY(!Action("actDeleteSubItem")->isEnabled());
         auto *Context = Child<QMenu>("popupContext");
         FForm->popupContextPopup();
-        QVERIFY(Context->actions().contains(Action("actAddItem")));
+        for (const char *Name : {"actAddItem1", "actCloneItem1", "actAddSubItem1"}) {
+            QAction *Entry = Action(Name);
+            QVERIFY2(Context->actions().contains(Entry) && Entry->isVisible(), Name);
+            QVERIFY2(!Entry->isEnabled() && Entry->text().isEmpty(), Name);
+        }
         QCOMPARE(Shown(Child<QMenu>("actAddSubItem2")->menuAction()->text()),
                  QStringLiteral("Новая запись годового плана"));
+
+        // Back on a page with items, the buttons are back.
+        Tabs()->setCurrentIndex(2);
+        QTRY_VERIFY(Child<QToolButton>("ToolButton6")->isVisible());
+        QTRY_COMPARE(Button->x(), SubItemLeft);
     }
 
     // Clicking rows moves the states along once the input is handled.

@@ -172,8 +172,11 @@ private slots:
                                         D.Action("actAddItem")};
         QCOMPARE(After(D.Form->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->actions()),
                  Expected);
+        // The menu's item entries mirror the commands (a command hidden from the
+        // tool bar keeps its entry).
         QCOMPARE(After(D.Form->findChild<QMenu *>(QStringLiteral("popupContext"))->actions()),
-                 Expected);
+                 (QList<QAction *>{D.Action("actUndo"), D.Action("actRedo"),
+                                   D.Action("actAddItem1")}));
     }
 
     // Unsaved means away from the state saved or loaded; export changes

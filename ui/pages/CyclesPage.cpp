@@ -18,7 +18,8 @@ TCyclesPage::TCyclesPage(TVirtualTree *ATree, TProjectDocument &Document,
     FTree->header()->setMinimumSectionSize(20);
     FTree->SetColumns({{QStringLiteral("#"), 25, Qt::AlignLeft},
                        {QStringLiteral("Цикл/фаза"), 375, Qt::AlignLeft},
-                       {QStringLiteral("Смещ./Длит."), 80, Qt::AlignRight}},
+                       {QStringLiteral("Смещ./Длит."), 80, Qt::AlignRight,
+                        QStringLiteral("[255 с]")}},
                       1);
     FTree->OnGetText = [this](TVirtualNode *Node, int Column) {
         return vtCyclesGetText(Node, Column);

@@ -15,7 +15,7 @@ TDayPlansPage::TDayPlansPage(TVirtualTree *ATree, TProjectDocument &Document,
                              const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
     : TPage(ATree, Document, SubItemList), FTree(ATree), FImages(Images), FPopupCycles1(PickList)
 {
-    FTree->SetColumns({{QStringLiteral("Время"), 80, Qt::AlignLeft},
+    FTree->SetColumns({{QStringLiteral("Время"), 80, Qt::AlignLeft, QStringLiteral("23:59")},
                        {QStringLiteral("Суточный план/цикл"), 400, Qt::AlignLeft}},
                       1);
     FTree->OnGetText = [this](TVirtualNode *Node, int Column) {

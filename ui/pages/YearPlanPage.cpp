@@ -31,7 +31,8 @@ TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, TProjectDocument &Document,
                              const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
     : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images), popupWeekPlans1(PickList)
 {
-    View()->SetColumns({{QStringLiteral("Дата"), 100, Qt::AlignLeft},
+    View()->SetColumns({{QStringLiteral("Дата"), 100, Qt::AlignLeft,
+                         PlanDateText(TPlanDate::Encode(9, 30))},
                         {QStringLiteral("Недельный план"), 380, Qt::AlignLeft}},
                        ColWeekPlan);
     // A flat list: no room is kept for expand buttons.

@@ -110,8 +110,16 @@ void TVirtualTree::SetColumns(const std::vector<TVirtualColumn> &Columns, int Ma
     FModel->SetColumns(Columns);
     FMainColumn = std::clamp(MainColumn, 0, std::max(0, static_cast<int>(Columns.size()) - 1));
     setTreePosition(FMainColumn);
-    for (int i = 0; i < static_cast<int>(Columns.size()); ++i)
-        header()->resizeSection(i, Columns[i].Width);
+    // Neither header nor cells are clipped, whatever the desktop's font.
+    const int Margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int Picture = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    for (int i = 0; i < static_cast<int>(Columns.size()); ++i) {
+        int Width = std::max(Columns[i].Width, header()->sectionSizeHint(i));
+        if (!Columns[i].Widest.isEmpty())
+            Width = std::max(Width, fontMetrics().horizontalAdvance(Columns[i].Widest) + Picture
+                                        + 3 * Margin);
+        header()->resizeSection(i, Width);
+    }
     FFocusedColumn = FMainColumn;
     AdjustMainColumn();
 }

@@ -9,12 +9,19 @@
 #include <QIcon>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 struct TVirtualColumn {
+    TVirtualColumn(QString AText, int AWidth = 100, Qt::Alignment AAlignment = Qt::AlignLeft,
+                   QString AWidest = QString())
+        : Text(std::move(AText)), Width(AWidth), Alignment(AAlignment), Widest(std::move(AWidest))
+    {
+    }
     QString Text;
-    int Width = 100;
-    Qt::Alignment Alignment = Qt::AlignLeft;
+    int Width;     // at least; wider where the header or Widest needs it
+    Qt::Alignment Alignment;
+    QString Widest; // the longest text a cell of the column shows, with a picture
 };
 
 class TVirtualTreeModel : public QAbstractItemModel {
