@@ -88,6 +88,8 @@ public:
     bool DeleteWeekPlan(TWeekPlan *Plan);
     void RenameWeekPlan(TWeekPlan *Plan, const std::string &Name);
     void SetWeekDay(TWeekPlan *Plan, TWeekDay Day, TDayPlan *DayPlan);
+    // Days First..Last at once, one step however many of them change.
+    void SetWeekDays(TWeekPlan *Plan, TWeekDay First, TWeekDay Last, TDayPlan *DayPlan);
 
     // The year plan: an entry of WeekPlan at the date the plan chooses after
     // the entry After (-1: none, 1 January); its position.

@@ -257,6 +257,22 @@ inline const std::vector<TCommandCase> &All()
              Doc.SetWeekDay(Plan, Day, DayPlan);
              return true;
          }},
+        {"SetWeekDays",
+         [](D &Doc, R &Rnd) {
+             TWeekPlan *Plan = AnyWeekPlan(Doc, Rnd);
+             if (!Plan)
+                 return false;
+             const int First = Rnd.Below(DaysInWeek);
+             const int Last = First + Rnd.Below(DaysInWeek - First);
+             TDayPlan *DayPlan = Rnd.Chance(25) ? nullptr : AnyDayPlan(Doc, Rnd);
+             bool Changes = false;
+             for (int Day = First; Day <= Last; ++Day)
+                 Changes = Changes || DayPlan != Plan->GetDay(Day);
+             if (!Changes)
+                 return false;
+             Doc.SetWeekDays(Plan, First, Last, DayPlan);
+             return true;
+         }},
         {"AddYearEntry",
          [](D &Doc, R &Rnd) {
              TWeekPlan *WeekPlan = AnyWeekPlan(Doc, Rnd);

@@ -4,6 +4,7 @@
 
 #include "PageWindowFixture.h"
 
+#include "document/ProjectDocument.h"
 #include "ui/pages/WeekPlansPage.h"
 #include "ui/pages/YearPlanPage.h"
 
@@ -195,6 +196,79 @@ private slots:
         QCOMPARE(WeekPlan->GetDay(4), nullptr);
         QCOMPARE(Work->UsageCount(), 0);
         QVERIFY(Project().Modified());
+        CheckMirrorsModel();
+    }
+
+    // On a week plan's own row the day-plan cell offers Monday to Friday,
+    // Saturday and Sunday, or all seven days at once, counted like single picks.
+    void dayGroupPickList_data()
+    {
+        QTest::addColumn<QString>("Group");
+        QTest::addColumn<QString>("Days"); // the day plan of each day after the pick, "-" none
+        QTest::newRow("Monday to Friday") << "Пн–Пт" << "WWWWWR-";
+        QTest::newRow("Saturday and Sunday") << "Сб–Вс" << "R----WW";
+        QTest::newRow("all seven days") << "Пн–Вс" << "WWWWWWW";
+    }
+
+    void dayGroupPickList()
+    {
+        QFETCH(QString, Group);
+        QFETCH(QString, Days);
+        TWeekPlan *WeekPlan = AddPlan();
+        TDayPlan *Work = Project().NewDayPlan();
+        Work->SetName("Рабочий");
+        TDayPlan *Rest = Project().NewDayPlan();
+        Rest->SetName("Выходной");
+        WeekPlan->SetDay(0, Rest);
+        WeekPlan->SetDay(5, Rest);
+        for (int Day = 0; Day < DaysInWeek; ++Day)
+            Row(0, Day)->Data = WeekPlan->GetDay(Day);
+        Project().SetModified(false);
+
+        F.ClickCell(Tree(), Row(0), ColDayPlan);
+        QMenu *Menu = F.OpenPickList();
+        QVERIFY(Menu);
+        QCOMPARE(F.Captions(Menu), (QStringList{"Пн–Пт", "Сб–Вс", "Пн–Вс"}));
+        QAction *Entry = Menu->actions().at(F.Captions(Menu).indexOf(Group));
+        Menu->setActiveAction(Entry);
+        QTest::keyClick(Menu, Qt::Key_Right);
+        QTRY_COMPARE(F.OpenPickList(), Entry->menu());
+        QCOMPARE(F.Captions(Entry->menu()),
+                 (QStringList{None, QStringLiteral("Рабочий"), QStringLiteral("Выходной")}));
+        F.Choose(QStringLiteral("Рабочий"));
+        QTRY_VERIFY(!Menu->isVisible());
+
+        QString Shown;
+        for (int Day = 0; Day < DaysInWeek; ++Day) {
+            const TDayPlan *Set = WeekPlan->GetDay(Day);
+            Shown += Set == Work ? 'W' : Set == Rest ? 'R' : '-';
+        }
+        QCOMPARE(Shown, Days);
+        QCOMPARE(Work->UsageCount(), int(Days.count('W')));
+        QCOMPARE(Rest->UsageCount(), int(Days.count('R')));
+        QVERIFY(Project().Modified());
+        CheckMirrorsModel();
+
+        // One step: one undo gives every day back.
+        F.Form->Document().Undo();
+        QCOMPARE(Work->UsageCount(), 0);
+        QCOMPARE(Rest->UsageCount(), 2);
+        CheckMirrorsModel();
+        F.Form->Document().Redo();
+        QCOMPARE(Work->UsageCount(), int(Days.count('W')));
+
+        // "[Нет]" clears the group again.
+        F.ClickCell(Tree(), Row(0), ColDayPlan);
+        Menu = F.OpenPickList();
+        QVERIFY(Menu);
+        Entry = Menu->actions().at(F.Captions(Menu).indexOf(Group));
+        Menu->setActiveAction(Entry);
+        QTest::keyClick(Menu, Qt::Key_Right);
+        QTRY_COMPARE(F.OpenPickList(), Entry->menu());
+        F.Choose(None);
+        QTRY_VERIFY(!Menu->isVisible());
+        QCOMPARE(Work->UsageCount(), 0);
+        QCOMPARE(Rest->UsageCount(), int(Days.count('R')));
         CheckMirrorsModel();
     }
 

@@ -51,3 +51,12 @@ void PopupUnderCell(QMenu *Menu, TVirtualTree *Tree, TVirtualNode *Node, int Col
     QPoint At = Tree->viewport()->mapToGlobal(Cell.bottomLeft() + QPoint(0, 1));
     Menu->popup(At);
 }
+
+void PickForCell(QMenu *Menu, TVirtualTree *Tree, TVirtualNode *Node, int Column)
+{
+    Tree->CancelDrag();
+    if (Tree->FocusedNode() != Node)
+        Tree->SetFocusedNode(Node);
+    Tree->SetFocusedColumn(Column);
+    PopupUnderCell(Menu, Tree, Node, Column);
+}

@@ -27,3 +27,8 @@ QString DayAbbreviation(int Day);
 // cell as displayed, in screen coordinates. The menu's own opening handler
 // (aboutToShow) fills it first. Returns at once; choosing runs its actions.
 void PopupUnderCell(QMenu *Menu, TVirtualTree *Tree, TVirtualNode *Node, int Column);
+
+// The pick-list of a cell whose edit was asked for: a reference is picked
+// from a list, not typed, and the choice goes to the focused row, so the cell
+// gets the focus first; a drag the click may have begun is forgotten.
+void PickForCell(QMenu *Menu, TVirtualTree *Tree, TVirtualNode *Node, int Column);

@@ -62,10 +62,16 @@ TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, TProjectDocument &Document,
     if (popupDayPlans1)
         FPickListFill = QObject::connect(popupDayPlans1, &QMenu::aboutToShow, View(),
                                          [this] { popupDayPlans1Popup(); });
+    FPopupWeekDays1 = new QMenu(View());
+    FPopupWeekDays1->setObjectName(QStringLiteral("popupWeekDays1"));
+    QObject::connect(FPopupWeekDays1, &QMenu::aboutToShow, View(),
+                     [this] { popupWeekDays1Popup(); });
 }
 
 TWeekPlansPage::~TWeekPlansPage()
 {
+    if (FPopupWeekDays1)
+        QObject::disconnect(FPopupWeekDays1, nullptr, View(), nullptr);
     if (popupDayPlans1) {
         QObject::disconnect(FPickListFill);
         popupDayPlans1->clear();
@@ -221,6 +227,9 @@ QIcon TWeekPlansPage::vtWeekPlansGetImageIndexEx(TVirtualNode *Node, int Column)
         return WeekPlan->UsageCount() > 0 ? SteadyIcon(FImages.LockImage, 0) : QIcon();
     case ColName:
         return SteadyIcon(FImages.WeekPlanImages, 0);
+    case ColDayPlan:
+        // Like an unset day: a list opens here.
+        return SteadyIcon(FImages.DownArrowImage, 0);
     default:
         return QIcon();
     }
@@ -230,17 +239,13 @@ bool TWeekPlansPage::vtWeekPlansEditing(TVirtualNode *Node, int Column)
 {
     if (!Node)
         return false;
-    if (!IsDayRow(Node))
+    if (!IsDayRow(Node)) {
+        if (Column == ColDayPlan && FPopupWeekDays1)
+            PickForCell(FPopupWeekDays1, View(), Node, Column);
         return Column == ColName;
-    if (Column == ColDayPlan && popupDayPlans1) {
-        // A reference is picked from a list, not typed. The choice goes to the
-        // focused row, so the row asked about gets the focus first.
-        View()->CancelDrag();
-        if (View()->FocusedNode() != Node)
-            View()->SetFocusedNode(Node);
-        View()->SetFocusedColumn(Column);
-        PopupUnderCell(popupDayPlans1, View(), Node, Column);
     }
+    if (Column == ColDayPlan && popupDayPlans1)
+        PickForCell(popupDayPlans1, View(), Node, Column);
     return false;
 }
 
@@ -282,19 +287,20 @@ void TWeekPlansPage::vtWeekPlansDragDrop(TVirtualNode *, bool)
 
 // --- Pick-list -------------------------------------------------------------------------------
 
-void TWeekPlansPage::popupDayPlans1Popup()
+void TWeekPlansPage::FillDayPlanChoices(QMenu *Menu,
+                                        const std::function<void(TDayPlan *)> &Choose)
 {
-    popupDayPlans1->clear();
+    Menu->clear();
     const TSemaphoreObject &Project = this->Project();
     if (Project.DayPlanCount() == 0) {
         // Inert: nothing to choose from.
-        popupDayPlans1->addAction(NoneCaption);
+        Menu->addAction(NoneCaption);
         return;
     }
     auto AddItem = [&](const QIcon &Icon, const QString &Caption, TDayPlan *DayPlan) {
-        QAction *Item = popupDayPlans1->addAction(Icon, Caption);
-        QObject::connect(Item, &QAction::triggered, View(), [this, DayPlan] {
-            RunPageEvent(View(), [this, DayPlan] { PickDayPlanClick(DayPlan); });
+        QAction *Item = Menu->addAction(Icon, Caption);
+        QObject::connect(Item, &QAction::triggered, View(), [this, Choose, DayPlan] {
+            RunPageEvent(View(), [&] { Choose(DayPlan); });
         });
     };
     AddItem(QIcon(), NoneCaption, nullptr);
@@ -302,6 +308,42 @@ void TWeekPlansPage::popupDayPlans1Popup()
         TDayPlan *DayPlan = Project.GetDayPlan(Index);
         AddItem(FImages.DayPlanImages.Icon(0), MenuCaption(DayPlan->Name()), DayPlan);
     }
+}
+
+void TWeekPlansPage::popupDayPlans1Popup()
+{
+    FillDayPlanChoices(popupDayPlans1, [this](TDayPlan *DayPlan) { PickDayPlanClick(DayPlan); });
+}
+
+QMenu *TWeekPlansPage::popupWeekDays1() const
+{
+    return FPopupWeekDays1;
+}
+
+void TWeekPlansPage::popupWeekDays1Popup()
+{
+    FPopupWeekDays1->clear();
+    if (Project().DayPlanCount() == 0) {
+        FPopupWeekDays1->addAction(NoneCaption);
+        return;
+    }
+    struct TGroup {
+        int First, Last;
+    };
+    for (const TGroup Group : {TGroup{0, 4}, TGroup{5, 6}, TGroup{0, 6}}) {
+        QMenu *Days = FPopupWeekDays1->addMenu(
+            tr("%1–%2").arg(DayAbbreviation(Group.First), DayAbbreviation(Group.Last)));
+        FillDayPlanChoices(Days, [this, Group](TDayPlan *DayPlan) {
+            PickDaysClick(Group.First, Group.Last, DayPlan);
+        });
+    }
+}
+
+void TWeekPlansPage::PickDaysClick(int First, int Last, TDayPlan *DayPlan)
+{
+    if (TWeekPlan *WeekPlan = FocusedWeekPlan())
+        Document().SetWeekDays(WeekPlan, First, Last, DayPlan);
+    View()->CancelDrag();
 }
 
 void TWeekPlansPage::PickDayPlanClick(TDayPlan *DayPlan)

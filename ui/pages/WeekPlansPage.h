@@ -6,6 +6,7 @@
 #include "model/WeekPlans.h"
 #include "ui/pages/Page.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMetaObject>
 #include <QPointer>
@@ -23,6 +24,8 @@ class TWeekPlan;
 struct TImageLists;
 
 class TWeekPlansPage : public TPage {
+    Q_DECLARE_TR_FUNCTIONS(TWeekPlansPage)
+
 public:
     // PickList is the window's day-plan pick-list, filled here on opening;
     // SubItemList its add-sub-item list (popupDayPlans).
@@ -70,6 +73,13 @@ public:
     void popupDayPlans1Popup();
     void PickDayPlanClick(TDayPlan *DayPlan);
 
+    // The pick-list of a week plan's own row: Monday to Friday, Saturday and
+    // Sunday, or all seven days set to one day plan (or none) at once.
+    QMenu *popupWeekDays1() const;
+    void popupWeekDays1Popup();
+    // Sets days First..Last of the focused row's week plan, as one step.
+    void PickDaysClick(int First, int Last, TDayPlan *DayPlan);
+
 protected:
     // A week plan's rows beneath it are its seven days, Monday first, each
     // mirroring its day plan (or none) in its data.
@@ -82,6 +92,9 @@ protected:
     QMenu *PickList() const override;
 
 private:
+    // Fills Menu with "[Нет]" and every day plan; choosing one passes it (none
+    // for "[Нет]") to Choose. Without day plans only an inert "[Нет]".
+    void FillDayPlanChoices(QMenu *Menu, const std::function<void(TDayPlan *)> &Choose);
     TWeekPlan *WeekPlanOf(TVirtualNode *Node) const;
     TVirtualNode *WeekPlanNodeOf(TVirtualNode *Node) const;
     bool IsDayRow(TVirtualNode *Node) const;
@@ -93,4 +106,5 @@ private:
     const TImageLists &FImages;
     QPointer<QMenu> popupDayPlans1;
     QMetaObject::Connection FPickListFill;
+    QPointer<QMenu> FPopupWeekDays1;
 };

@@ -173,15 +173,8 @@ bool TYearPlanPage::vtYearPlanEditing(TVirtualNode *Node, int Column)
 {
     if (!Node)
         return false;
-    if (Column == ColWeekPlan && popupWeekPlans1) {
-        // A reference is picked from a list, not typed. The choice goes to the
-        // focused row, so the row asked about gets the focus first.
-        View()->CancelDrag();
-        if (View()->FocusedNode() != Node)
-            View()->SetFocusedNode(Node);
-        View()->SetFocusedColumn(Column);
-        PopupUnderCell(popupWeekPlans1, View(), Node, Column);
-    }
+    if (Column == ColWeekPlan && popupWeekPlans1)
+        PickForCell(popupWeekPlans1, View(), Node, Column);
     return Column == ColDate;
 }
 
