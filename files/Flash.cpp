@@ -139,10 +139,12 @@ std::vector<uint8_t> BuildExportImage(const TSemaphoreObject &Project)
     return BuildFlashImage(*Copy.Project);
 }
 
-void ExportFlashImage(const TSemaphoreObject &Project, const std::string &FileName)
+std::vector<uint8_t> ExportFlashImage(const TSemaphoreObject &Project,
+                                      const std::string &FileName)
 {
     CheckNotProjectFile(Project.FileName(), FileName);
     std::vector<uint8_t> Image = BuildExportImage(Project);
     WriteFileAtomically(FileName, std::string_view(reinterpret_cast<const char *>(Image.data()),
                                                    Image.size()));
+    return Image;
 }

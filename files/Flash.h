@@ -23,4 +23,6 @@ std::vector<uint8_t> BuildExportImage(const TSemaphoreObject &Project);
 // The export: refuse a target that is the project's own file, Validate, copy into a
 // fresh project, refuse what the format cannot hold, Optimize the copy and write its
 // image. Project (and Modified) is untouched; on any error nothing is written.
-void ExportFlashImage(const TSemaphoreObject &Project, const std::string &FileName);
+// Returns the image written, for reporting.
+std::vector<uint8_t> ExportFlashImage(const TSemaphoreObject &Project,
+                                      const std::string &FileName);

@@ -142,6 +142,8 @@ private:
     std::array<TPage *, 4> Pages() const;
     void ClearPages();
     void SetCaption(const QString &Caption);
+    // Says in the status bar where the project was saved.
+    void ReportSaved();
 
     // Created first: the help launcher hooks in before the start-up code runs.
     std::unique_ptr<TqsHtmlHelp> qsHtmlHelp;

@@ -145,6 +145,8 @@ void TForm1::UpdateItemCommands()
 void TForm1::PageControl1Change()
 {
     UpdateItemCommands();
+    // A report about another page would only puzzle here.
+    ShowReport(this, QString());
 }
 
 bool TForm1::eventFilter(QObject *Watched, QEvent *Event)

@@ -121,6 +121,7 @@ bool TForm1::actSaveExecute()
     if (Project().FileName().empty())
         return actSaveAsExecute();
     FDocument->Save(Project().FileName());
+    ReportSaved();
     return true;
 }
 
@@ -131,7 +132,13 @@ bool TForm1::actSaveAsExecute()
     if (FileName.isEmpty())
         return false;
     FDocument->Save(LocalFileName(FileName));
+    ReportSaved();
     return true;
+}
+
+void TForm1::ReportSaved()
+{
+    ShowReport(this, tr("Проект сохранён в «%1»").arg(DisplayFileName(Project().FileName())));
 }
 
 void TForm1::actExportFlashExecute()
@@ -142,5 +149,11 @@ void TForm1::actExportFlashExecute()
         TPrompts::Instance().GetSaveFileName(this, FlashFilter, QStringLiteral("yp1"), QString());
     if (FileName.isEmpty())
         return;
-    ExportFlashImage(FDocument->Project(), LocalFileName(FileName));
+    const std::vector<uint8_t> Image = ExportFlashImage(Project(), LocalFileName(FileName));
+    // The image always ends with its checksum byte.
+    ShowReport(this, tr("Прошивка записана в «%1»: %2 байт, контрольная сумма 0x%3")
+                         .arg(FileName, QString::number(Image.size()),
+                              QStringLiteral("%1")
+                                  .arg(Image.back(), 2, 16, QLatin1Char('0'))
+                                  .toUpper()));
 }

@@ -136,6 +136,8 @@ private slots:
         FPrompts.FileNames << SavedAs;
         Trigger(Form, "actSaveAs");
         Check(NewProjectCaption, false, SavedAs);
+        QCOMPARE(ShownReport(&Form),
+                 QStringLiteral("Проект сохранён в «%1»").arg(SavedAs));
         QCOMPARE(FPrompts.Dialogs.takeLast(), QStringLiteral("Проекты (*.ypp)|ypp|"));
         Form.Project().NewCycle();
         Trigger(Form, "actSave");
@@ -493,6 +495,11 @@ private slots:
         QCOMPARE(FPrompts.Dialogs, QStringList{QStringLiteral("Прошивки (*.yp1)|yp1|")});
         QCOMPARE(FPrompts.TakeErrors(), Error.isEmpty() ? QStringList() : QStringList{Error});
         QCOMPARE(QFile::exists(Image), Example);
+        // A written image says what it is: file, size and checksum.
+        QCOMPARE(ShownReport(&Form),
+                 Example ? QStringLiteral("Прошивка записана в «%1»: 30 байт, контрольная "
+                                          "сумма 0xF7").arg(Image)
+                         : QString());
         if (Example) {
             QFile File(Image);
             QVERIFY(File.open(QIODevice::ReadOnly));
