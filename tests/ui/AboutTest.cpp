@@ -193,7 +193,9 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
-    void hidesWhenAnotherWindowOfTheProgramActivates()
+    // Hidden when the user makes another window of the program active, not
+    // when a closing menu hands the focus back to its window.
+    void hidesWhenTheUserActivatesAnotherWindow()
     {
         QWidget Main;
         Main.resize(500, 373);
@@ -202,19 +204,35 @@ private slots:
         TAbout About(&Main);
         About.show();
         About.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&About));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), About.windowHandle());
+
+        // The menu that opened the box gives the focus back to the main window.
+        // (A window counts as active while its box is: the focus itself tells.)
+        Main.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), Main.windowHandle());
+        QVERIFY(About.isVisible());
+        About.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), About.windowHandle());
 
         // Another application taking the focus leaves no active window here.
+        QTest::keyClick(&About, Qt::Key_Alt);
         emit qApp->focusWindowChanged(nullptr);
         QVERIFY(About.isVisible());
 
+        // The user switches to the main window by keyboard...
         Main.activateWindow();
         QTRY_VERIFY(!About.isVisible());
 
-        // And it can be shown again.
+        // ...or clicks it, also where it stayed active.
+        About.show();
+        QVERIFY(About.isVisible());
+        QTest::mouseClick(&Main, Qt::LeftButton);
+        QVERIFY(!About.isVisible());
+
+        // Shown again, it stays.
         About.show();
         About.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&About));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), About.windowHandle());
         QVERIFY(About.isVisible());
     }
 };

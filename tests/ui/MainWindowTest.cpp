@@ -20,10 +20,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <memory>
@@ -464,6 +466,44 @@ private slots:
         QVERIFY(About);
         QVERIFY(About->isVisible());
         QVERIFY(!About->isModal());
+    }
+
+    void aboutBoxStaysWhenItsMenuCloses_data()
+    {
+        QTest::addColumn<QString>("Menu");
+        QTest::newRow("help button's arrow") << "popupAbout";
+        QTest::newRow("context menu") << "popupContext";
+    }
+
+    // The menu that opened the box hands the focus back to the window as it
+    // closes; that is not the user going back to the window.
+    void aboutBoxStaysWhenItsMenuCloses()
+    {
+        QFETCH(QString, Menu);
+        TForm1 Form;
+        Form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Form));
+        auto *Popup = Form.findChild<QMenu *>(Menu);
+        QVERIFY(Popup);
+        QAction *Item = nullptr;
+        for (QAction *Entry : Popup->actions())
+            if (Entry->objectName() == QStringLiteral("actAbout"))
+                Item = Entry;
+        QVERIFY(Item);
+        QTimer::singleShot(0, &Form, [Popup, Item] {
+            Popup->setActiveAction(Item);
+            QTest::keyClick(Popup, Qt::Key_Return);
+        });
+        Popup->exec(Form.mapToGlobal(QPoint(20, 20)));
+        auto *About = Form.findChild<QDialog *>();
+        QVERIFY(About);
+        QVERIFY(About->isVisible());
+        Form.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), Form.windowHandle());
+        QVERIFY(About->isVisible());
+        // A click into the window is the user's doing.
+        QTest::mouseClick(Form.centralWidget(), Qt::LeftButton);
+        QVERIFY(!About->isVisible());
     }
 
     void exportFlash_data()

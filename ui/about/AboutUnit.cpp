@@ -89,6 +89,7 @@ TAbout::TAbout(QWidget *Parent)
 
     FormCreate();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TAbout::FormDeactivate);
+    qApp->installEventFilter(this);
 }
 
 void TAbout::FormCreate()
@@ -104,8 +105,24 @@ void TAbout::ShowApplicationIcon()
         Image1->setPixmap(Icon.pixmap(QSize(48, 48), devicePixelRatioF()));
 }
 
+bool TAbout::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (isVisible() && (Event->type() == QEvent::MouseButtonPress
+                        || Event->type() == QEvent::KeyPress)) {
+        FUserActed = true;
+        // A click into another window hides the box even where the window
+        // system left that window active all along.
+        auto *Widget = qobject_cast<QWidget *>(Watched);
+        if (Event->type() == QEvent::MouseButtonPress && Widget && Widget->window() != this
+            && Widget->window()->windowType() != Qt::Popup)
+            hide();
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
 void TAbout::showEvent(QShowEvent *Event)
 {
+    FUserActed = false;
     // The main window may set the program's icon after this box was made.
     if (Image1->pixmap().isNull())
         ShowApplicationIcon();
@@ -115,7 +132,7 @@ void TAbout::showEvent(QShowEvent *Event)
 void TAbout::FormDeactivate(QWindow *Active)
 {
     // No active window means another program has the focus: stay open then.
-    if (isVisible() && Active && Active != windowHandle())
+    if (isVisible() && FUserActed && Active && Active != windowHandle())
         hide();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The About box: program icon, logo, title and the version lines read from the
 // program's version data, and the maker's web address. Not modal; it hides as
-// soon as another window of the program becomes active.
+// soon as the user makes another window of the program active.
 
 #include <QDialog>
 
@@ -31,10 +31,16 @@ public:
     TqsURLLabel *qsURLLabel1;
 
 protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
 
 private:
     void FormCreate();
     void FormDeactivate(QWindow *Active);
     void ShowApplicationIcon();
+
+    // A click or key press in the program since the box was shown: only then
+    // is another window's activation the user's doing, not the focus that a
+    // closing menu hands back to the window it belongs to.
+    bool FUserActed = false;
 };
