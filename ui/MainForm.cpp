@@ -5,6 +5,7 @@
 
 #include "desktop/ApplicationHelp.h"
 #include "desktop/FileAssociation.h"
+#include "desktop/HelpLocation.h"
 #include "desktop/HelpViewer.h"
 #include "desktop/HtmlHelp.h"
 #include "desktop/IniFile.h"
@@ -91,8 +92,7 @@ void TForm1::FormCreate(const QString &FileArgument)
     // A failing step is reported and ends the start-up steps; the window
     // starts with what was set up.
     RunCommand(this, [&] {
-        TApplicationHelp::SetHelpFile(QStringLiteral("Lumivar.chm"));
-        qsHtmlHelp->SetHelpFile(QStringLiteral("Lumivar.chm"));
+        LocateHelpFile();
         FImages->Load();
         ApplyImages();
         SetCaption(QStringLiteral("Новый проект"));
@@ -144,9 +144,20 @@ void TForm1::actAboutExecute()
     About->activateWindow();
 }
 
+void TForm1::LocateHelpFile()
+{
+    const QString Name = QStringLiteral("Lumivar.chm");
+    const QString Found = FindFileIn(Name, HelpFolders());
+    const QString HelpFile = Found.isEmpty() ? Name : Found;
+    TApplicationHelp::SetHelpFile(HelpFile);
+    qsHtmlHelp->SetHelpFile(HelpFile);
+}
+
 void TForm1::actHelpExecute()
 {
-    // The bare name is looked for in the current folder.
+    // The file may have come or gone since the start.
+    if (!QFileInfo(qsHtmlHelp->HelpFile()).isFile())
+        LocateHelpFile();
     const QString HelpFile = qsHtmlHelp->HelpFile();
     if (HelpFile.isEmpty() || !QFileInfo(HelpFile).isFile())
         throw Exception("Файл справки не найден");

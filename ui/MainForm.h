@@ -106,6 +106,9 @@ private:
     void FormDestroy();
     void ApplyImages();
     void ShowContextHelp();
+    // Makes the help file found first (current folder, beside the program,
+    // the installed data) the application's help file.
+    void LocateHelpFile();
     // MainFormActions.cpp
     void CreateActions();
     QAction *NewAction(const char *Name, const QString &Caption, const QString &Hint,

@@ -4,6 +4,7 @@
 
 #include "desktop/ApplicationHelp.h"
 #include "desktop/ChmFile.h"
+#include "desktop/HelpLocation.h"
 #include "desktop/HelpViewer.h"
 #include "desktop/HtmlHelp.h"
 
@@ -260,6 +261,47 @@ private slots:
         QVERIFY(Help.ShowHelp());
         QCOMPARE(ShownTopic(Help), QStringLiteral("/window.htm"));
         QVERIFY(QDir::setCurrent(Before));
+    }
+
+    // The help file is looked for in the current folder, beside the program,
+    // in the installed data folder and in ../share/lumivar from the program.
+    void helpFoldersInOrder()
+    {
+        const QStringList Folders = HelpFolders();
+        QCOMPARE(Folders.size(), 4);
+        QCOMPARE(Folders.at(0), QDir::currentPath());
+        QCOMPARE(Folders.at(1), QCoreApplication::applicationDirPath());
+        QVERIFY2(Folders.at(2).endsWith(QStringLiteral("/share/lumivar")), qPrintable(Folders[2]));
+        QCOMPARE(Folders.at(3),
+                 QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/lumivar"));
+    }
+
+    void findFileInTakesTheFirstFolderThatHasIt_data()
+    {
+        QTest::addColumn<QStringList>("Holding"); // of the folders a, b, c
+        QTest::addColumn<QString>("Found");
+        QTest::newRow("first") << QStringList{"a", "b", "c"} << "a";
+        QTest::newRow("later") << QStringList{"c"} << "c";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+
+    void findFileInTakesTheFirstFolderThatHasIt()
+    {
+        QFETCH(QStringList, Holding);
+        QFETCH(QString, Found);
+        QTemporaryDir Dir;
+        // A folder of the file's name, looked in first, does not count as the file.
+        QVERIFY(QDir(Dir.path()).mkpath(QStringLiteral("folder/Lumivar.chm")));
+        QStringList Folders{Dir.filePath(QStringLiteral("folder"))};
+        for (const char *Folder : {"a", "b", "c"}) {
+            const QString Name = QString::fromLatin1(Folder);
+            QVERIFY(QDir(Dir.path()).mkpath(Name));
+            Folders << Dir.filePath(Name);
+            if (Holding.contains(Name))
+                QVERIFY(QFile::copy(Manual, Dir.filePath(Name + "/Lumivar.chm")));
+        }
+        QCOMPARE(FindFileIn(QStringLiteral("Lumivar.chm"), Folders),
+                 Found.isEmpty() ? QString() : Dir.filePath(Found + "/Lumivar.chm"));
     }
 
     void destroyRestoresPreviousSettings()

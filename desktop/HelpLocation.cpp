@@ -1,0 +1,22 @@
+#include "desktop/HelpLocation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QStringList HelpFolders()
+{
+    const QString Program = QCoreApplication::applicationDirPath();
+    return {QDir::currentPath(), Program, QStringLiteral(LUMIVAR_DATA_DIR),
+            QDir::cleanPath(Program + QStringLiteral("/../share/lumivar"))};
+}
+
+QString FindFileIn(const QString &FileName, const QStringList &Folders)
+{
+    for (const QString &Folder : Folders) {
+        const QFileInfo File(QDir(Folder), FileName);
+        if (File.isFile())
+            return File.absoluteFilePath();
+    }
+    return QString();
+}

@@ -1,0 +1,74 @@
+// F1 in the window finds the help file by its bare name in the current folder
+// first, then beside the program, wherever the program was started from. This
+// test runs from a folder of its own with the manual beside it.
+
+#include "TestPrompts.h"
+
+#include "desktop/HelpViewer.h"
+#include "desktop/HtmlHelp.h"
+#include "desktop/IniFile.h"
+#include "ui/MainForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class HelpLookupTest : public QObject {
+    Q_OBJECT
+
+private:
+    TTestPrompts FPrompts;
+    QTemporaryDir FDir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FDir.isValid());
+        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/data")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(FDir.filePath(QStringLiteral("xdg/data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(FDir.filePath(QStringLiteral("xdg"))));
+        QVERIFY(QFile::exists(QCoreApplication::applicationDirPath()
+                              + QStringLiteral("/Lumivar.chm")));
+    }
+
+    void cleanup()
+    {
+        QFile::remove(IniFilePath());
+        FPrompts.Verify();
+    }
+
+    void f1OpensTheDefaultTopic_data()
+    {
+        QTest::addColumn<bool>("InCurrentFolder");
+        QTest::newRow("beside the program") << false;
+        QTest::newRow("the current folder first") << true;
+    }
+
+    void f1OpensTheDefaultTopic()
+    {
+        QFETCH(bool, InCurrentFolder);
+        // Started elsewhere, as from a file manager.
+        QTemporaryDir Elsewhere;
+        QVERIFY(QDir::setCurrent(Elsewhere.path()));
+        const QString Beside = QCoreApplication::applicationDirPath() + "/Lumivar.chm";
+        const QString Current = Elsewhere.filePath(QStringLiteral("Lumivar.chm"));
+        if (InCurrentFolder)
+            QVERIFY(QFile::copy(Beside, Current));
+
+        TForm1 Form;
+        Form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Form));
+        QTest::keyClick(&Form, Qt::Key_F1);
+        THelpViewer *Viewer = Form.HtmlHelp().Viewer();
+        QVERIFY(Viewer);
+        QVERIFY(Viewer->isVisible());
+        QCOMPARE(Viewer->CurrentTopic(), QStringLiteral("/window.htm"));
+        QCOMPARE(Viewer->Browser()->Archive().FileName(), InCurrentFolder ? Current : Beside);
+        QVERIFY(QDir::setCurrent(FDir.path()));
+    }
+};
+
+QTEST_MAIN(HelpLookupTest)
+#include "HelpLookupTest.moc"
