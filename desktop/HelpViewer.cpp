@@ -66,6 +66,10 @@ THelpViewer::THelpViewer(QWidget *Parent)
                                 FBrowser, &QTextBrowser::forward);
     FHome = Tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Содержание"),
                              this, &THelpViewer::ShowHome);
+    Tools->addSeparator();
+    FClose = Tools->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Закрыть"),
+                              this, &QWidget::close);
+    FClose->setShortcut(Qt::Key_Escape);
     FBack->setShortcut(QKeySequence::Back);
     FForward->setShortcut(QKeySequence::Forward);
     FBack->setEnabled(false);

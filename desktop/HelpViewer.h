@@ -50,5 +50,6 @@ private:
     QAction *FBack;
     QAction *FForward;
     QAction *FHome;
+    QAction *FClose;
     bool FShowingNote = false;
 };

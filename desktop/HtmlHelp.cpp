@@ -2,6 +2,8 @@
 
 #include "desktop/ChmFile.h"
 #include "desktop/HelpViewer.h"
+#include "desktop/IniFile.h"
+#include "desktop/WindowStateKeeper.h"
 
 TqsHtmlHelp::TqsHtmlHelp(QWidget *MainWindow)
     : FMainWindow(MainWindow)
@@ -39,8 +41,11 @@ THelpViewer *TqsHtmlHelp::ViewerFor(const QString &FileName)
 {
     if (!IsAvailable(FileName))
         return nullptr;
-    if (!FViewer)
+    if (!FViewer) {
         FViewer = new THelpViewer(FMainWindow);
+        // The help window opens where and as large as it was last.
+        new TWindowStateKeeper(FViewer, IniFilePath(), QStringLiteral("Window_Help"));
+    }
     if (!FViewer->OpenFile(FileName))
         return nullptr;
     return FViewer;

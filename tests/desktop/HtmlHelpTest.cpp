@@ -7,7 +7,9 @@
 #include "desktop/HelpLocation.h"
 #include "desktop/HelpViewer.h"
 #include "desktop/HtmlHelp.h"
+#include "desktop/IniFile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -302,6 +304,40 @@ private slots:
         }
         QCOMPARE(FindFileIn(QStringLiteral("Lumivar.chm"), Folders),
                  Found.isEmpty() ? QString() : Dir.filePath(Found + "/Lumivar.chm"));
+    }
+
+    // Escape and the close button close the help window; it opens again as
+    // large as it was.
+    void helpWindowClosesAndKeepsItsSize()
+    {
+        const QString Ini = IniFilePath();
+        QFile::remove(Ini);
+        TApplicationHelp::SetHelpFile(Manual);
+        {
+            TqsHtmlHelp Help;
+            Help.SetHelpFile(Manual);
+            QVERIFY(Help.ShowHelp());
+            THelpViewer *Viewer = Help.Viewer();
+            QVERIFY(QTest::qWaitForWindowExposed(Viewer));
+            Viewer->resize(640, 480);
+            QTest::keyClick(Viewer->Browser(), Qt::Key_Escape);
+            QVERIFY(!Viewer->isVisible());
+            QVERIFY(Help.ShowHelp());
+            QVERIFY(Viewer->isVisible());
+            QAction *Close = nullptr;
+            for (QAction *Action : Viewer->findChildren<QAction *>())
+                if (Action->text() == QStringLiteral("Закрыть"))
+                    Close = Action;
+            QVERIFY(Close);
+            Close->trigger();
+            QVERIFY(!Viewer->isVisible());
+        }
+        TqsHtmlHelp Again;
+        Again.SetHelpFile(Manual);
+        QVERIFY(Again.ShowHelp());
+        QVERIFY(QTest::qWaitForWindowExposed(Again.Viewer()));
+        QCOMPARE(Again.Viewer()->size(), QSize(640, 480));
+        QFile::remove(Ini);
     }
 
     void destroyRestoresPreviousSettings()
