@@ -47,6 +47,17 @@ bool IsCommentOrBlank(const QString &Trimmed)
            || Trimmed.startsWith(QLatin1Char('#'));
 }
 
+// Section and key names, not values, ignore letter case.
+bool SameName(const QString &A, const QString &B)
+{
+    return A.compare(B, Qt::CaseInsensitive) == 0;
+}
+
+bool ContainsName(const QStringList &Names, const QString &Name)
+{
+    return Names.contains(Name, Qt::CaseInsensitive);
+}
+
 [[noreturn]] void Refuse(const QString &What, const QString &Text)
 {
     throw EIniFileError(QStringLiteral("%1 cannot be stored in an INI file: \"%2\"")
@@ -107,7 +118,7 @@ void TIniFile::Parse(const QString &Text)
 const TIniFile::TSection *TIniFile::FindSection(const QString &Section) const
 {
     for (const TSection &S : FSections)
-        if (S.Name == Section)
+        if (SameName(S.Name, Section))
             return &S;
     return nullptr;
 }
@@ -123,7 +134,7 @@ const TIniFile::TLine *TIniFile::FindLine(const QString &Section, const QString 
     if (!S)
         return nullptr;
     for (const TLine &L : S->Lines)
-        if (!L.Key.isEmpty() && L.Key == Key)
+        if (!L.Key.isEmpty() && SameName(L.Key, Key))
             return &L;
     return nullptr;
 }
@@ -132,7 +143,7 @@ QStringList TIniFile::Sections() const
 {
     QStringList Names;
     for (const TSection &S : FSections)
-        if (!Names.contains(S.Name))
+        if (!ContainsName(Names, S.Name))
             Names << S.Name;
     return Names;
 }
@@ -147,7 +158,7 @@ QStringList TIniFile::Keys(const QString &Section) const
     QStringList Names;
     if (const TSection *S = FindSection(Section))
         for (const TLine &L : S->Lines)
-            if (!L.Key.isEmpty() && !Names.contains(L.Key))
+            if (!L.Key.isEmpty() && !ContainsName(Names, L.Key))
                 Names << L.Key;
     return Names;
 }
@@ -195,9 +206,9 @@ void TIniFile::WriteString(const QString &Section, const QString &Key, const QSt
     }
     const QString Raw = Key + QLatin1Char('=') + EncodeValue(Value);
     for (TLine &L : S->Lines) {
-        if (L.Key == Key) {
+        if (SameName(L.Key, Key)) {
             if (L.Value != Value)
-                L = {Key, Value, Raw};
+                L = {L.Key, Value, L.Key + QLatin1Char('=') + EncodeValue(Value)};
             return;
         }
     }
@@ -215,14 +226,14 @@ void TIniFile::WriteInteger(const QString &Section, const QString &Key, int Valu
 
 void TIniFile::EraseSection(const QString &Section)
 {
-    std::erase_if(FSections, [&](const TSection &S) { return S.Name == Section; });
+    std::erase_if(FSections, [&](const TSection &S) { return SameName(S.Name, Section); });
 }
 
 void TIniFile::DeleteKey(const QString &Section, const QString &Key)
 {
     for (TSection &S : FSections)
-        if (S.Name == Section)
-            std::erase_if(S.Lines, [&](const TLine &L) { return L.Key == Key; });
+        if (SameName(S.Name, Section))
+            std::erase_if(S.Lines, [&](const TLine &L) { return SameName(L.Key, Key); });
 }
 
 QByteArray TIniFile::Compose() const

@@ -1,7 +1,9 @@
 #pragma once
 // A small INI file of our own: sections and keys stay in file order, values are
-// read exactly as written (no escapes, no lists), keys are case-sensitive, and
-// comments and lines we do not change are written back as they were.
+// read exactly as written (no escapes, no lists), section and key names match
+// whatever their letter case (as INI readers do; a name keeps the spelling it
+// has in the file), and comments and lines we do not change are written back
+// as they were.
 // QSettings would sort the keys and interpret backslashes and commas.
 // Written in UTF-8; a file in the Windows Cyrillic code page is read as such.
 

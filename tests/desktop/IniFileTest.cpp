@@ -28,7 +28,7 @@ const QByteArray HandWritten =
     "[RecentList]\r\n"
     "File1 = C:\\Docs\\new.ypp\r\n"
     "File0=/home/инженер/Перекрёсток 1.ypp\r\n"
-    "file0=lower case is another key\r\n"
+    "file0=the same key in another case\r\n"
     "\r\n"
     "[Window_Form1]\r\n"
     "Left=10\r\n"
@@ -64,13 +64,15 @@ void IniFileTest::readsHandWrittenFile_data()
     QTest::addColumn<QString>("Expected");
     QTest::newRow("blanks around =") << "RecentList" << "File1" << "C:\\Docs\\new.ypp";
     QTest::newRow("utf-8") << "RecentList" << "File0" << "/home/инженер/Перекрёсток 1.ypp";
-    QTest::newRow("case-sensitive key") << "RecentList" << "file0"
-                                        << "lower case is another key";
+    QTest::newRow("key in another case") << "RecentList" << "FILE1" << "C:\\Docs\\new.ypp";
+    QTest::newRow("first of a key repeated in another case")
+        << "RecentList" << "file0" << "/home/инженер/Перекрёсток 1.ypp";
     QTest::newRow("comma and semicolon") << "Window_Form1" << "Caption" << "a, b; c";
     QTest::newRow("quotes keep blanks") << "Window_Form1" << "Quoted" << "  padded  ";
     QTest::newRow("first of a repeated key") << "Window_Form1" << "Left" << "10";
     QTest::newRow("missing key") << "Window_Form1" << "Width" << "default";
-    QTest::newRow("case-sensitive section") << "recentlist" << "File0" << "default";
+    QTest::newRow("section in another case") << "recentLIST" << "File0"
+                                             << "/home/инженер/Перекрёсток 1.ypp";
 }
 
 void IniFileTest::readsHandWrittenFile()
@@ -84,7 +86,9 @@ void IniFileTest::readsHandWrittenFile()
     const TIniFile Ini(Path);
     QCOMPARE(Ini.ReadString(Section, Key, "default"), Expected);
     QCOMPARE(Ini.Sections(), QStringList({"RecentList", "Window_Form1"}));
-    QCOMPARE(Ini.Keys("RecentList"), QStringList({"File1", "File0", "file0"}));
+    QCOMPARE(Ini.Keys("RecentList"), QStringList({"File1", "File0"}));
+    QVERIFY(Ini.SectionExists("window_form1"));
+    QVERIFY(Ini.KeyExists("Window_Form1", "CAPTION"));
     QCOMPARE(Ini.ReadInteger("Window_Form1", "Left", -1), 10);
     QCOMPARE(Ini.ReadInteger("Window_Form1", "Top", -1), -1);
 }
@@ -97,15 +101,14 @@ void IniFileTest::keepsFileOrderAndUntouchedLines()
     TIniFile Ini(Path);
     Ini.WriteString("RecentList", "File2", "/tmp/c.ypp");  // new key after the last entry
     Ini.WriteString("Window_Form1", "Caption", "a, b; c");  // unchanged value: line kept
-    Ini.WriteInteger("Window_Form1", "Left", 20);            // first occurrence only
-    Ini.DeleteKey("RecentList", "file0");
+    Ini.WriteInteger("window_form1", "LEFT", 20);            // first occurrence, its spelling
+    Ini.DeleteKey("RecentList", "file0");                    // in every letter case
     Ini.WriteString("New", "Key", "value");
     Ini.UpdateFile();
     QCOMPARE(ReadAll(Path),
              QByteArray("; settings of Lumivar\n"
                         "[RecentList]\n"
                         "File1 = C:\\Docs\\new.ypp\n"
-                        "File0=/home/инженер/Перекрёсток 1.ypp\n"
                         "File2=/tmp/c.ypp\n"
                         "\n"
                         "[Window_Form1]\n"
@@ -120,7 +123,7 @@ void IniFileTest::keepsFileOrderAndUntouchedLines()
                         "Key=value\n"));
 
     TIniFile Again(Path);
-    Again.EraseSection("RecentList");
+    Again.EraseSection("RECENTLIST");
     Again.UpdateFile();
     QVERIFY(!TIniFile(Path).SectionExists("RecentList"));
     QCOMPARE(TIniFile(Path).ReadString("New", "Key"), QString("value"));

@@ -149,6 +149,8 @@ void RecentListTest::loadsHandWrittenSection_data()
         << QByteArray("[Window_Form1]\nFile0=/w\n[RecentList]\nFile0=/r\n")
         << QStringList{"/r"};
     QTest::newRow("no section") << QByteArray("[Other]\nFile0=/x\n") << QStringList{};
+    QTest::newRow("section name in another case")
+        << QByteArray("[recentlist]\nfile1=/b\nFILE0=/A\n") << QStringList{"/A", "/b"};
 }
 
 void RecentListTest::loadsHandWrittenSection()
@@ -168,7 +170,8 @@ void RecentListTest::savesAndReloads()
 {
     QTemporaryDir Dir;
     const QString Path = Dir.filePath("lumivar.ini");
-    WriteAll(Path, "[Window_Form1]\nLeft=5\n[RecentList]\nOld=/old\nFile9=/nine\n");
+    // Edited by hand, in another letter case: replaced, not written a second time.
+    WriteAll(Path, "[Window_Form1]\nLeft=5\n[recentlist]\nOld=/old\nFile9=/nine\n");
     TqsRecentList List;
     for (const char *Name : {"/home/a.ypp", "C:\\Docs\\b.ypp", "/home/Проект в.ypp"})
         List.Add(Name);
