@@ -4,6 +4,7 @@
 #include "model/Errors.h"
 
 #include <string>
+#include <utility>
 
 // A file that cannot be read or written, or whose content is not a project or an
 // image (not well-formed, a missing attribute, a value out of range...). The
@@ -11,6 +12,16 @@
 class EFileError : public Exception {
 public:
     using Exception::Exception;
+    // Detail: the XML parser's own (English) words on the fault; the message
+    // stays in Russian for the user, the detail goes where English is welcome.
+    EFileError(const std::string &Message, std::string Detail)
+        : Exception(Message), FDetail(std::move(Detail))
+    {
+    }
+    const std::string &Detail() const { return FDetail; }
+
+private:
+    std::string FDetail;
 };
 
 // Where in a project file a reader error happened.

@@ -21,22 +21,64 @@ namespace {
 // What the parse reports besides the document: a DOCTYPE seen, the first error.
 struct TParseState {
     bool Doctype = false;
-    std::string Error;
+    bool Failed = false;
+    std::string Error; // the parser's own (English) words
+    std::string Said;  // the same in Russian, where its code is plain
     long ErrorLine = 0;
 };
+
+// The parser's fault in Russian where its code says plainly what is wrong;
+// empty otherwise (a limit, an unsupported version...), where only the
+// parser's English text can tell.
+std::string RussianDetail(int Domain, int Code, const std::string &Message)
+{
+    if (Code == XML_ERR_INTERNAL_ERROR && Message.rfind("Excessive depth", 0) == 0)
+        return "вложенность элементов глубже " + std::to_string(xmlParserMaxDepth) + " уровней";
+    if (Domain == XML_FROM_I18N || Domain == XML_FROM_IO)
+        return Code == XML_I18N_CONV_FAILED || Code == XML_IO_ENCODER
+                   ? "неверная кодировка или недопустимый символ"
+                   : "";
+    if (Domain != XML_FROM_PARSER)
+        return "";
+    switch (Code) {
+    case XML_ERR_TAG_NOT_FINISHED:
+        return "неожиданный конец файла";
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_INVALID_ENCODING:
+    case XML_ERR_UNKNOWN_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING:
+        return "неверная кодировка или недопустимый символ";
+    case XML_ERR_DOCUMENT_EMPTY:
+    case XML_ERR_DOCUMENT_END:
+    case XML_ERR_TAG_NAME_MISMATCH:
+    case XML_ERR_GT_REQUIRED:
+    case XML_ERR_LTSLASH_REQUIRED:
+    case XML_ERR_NAME_REQUIRED:
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+    case XML_ERR_LT_IN_ATTRIBUTE:
+    case XML_ERR_SPACE_REQUIRED:
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+        return "нарушена разметка XML";
+    default:
+        return "";
+    }
+}
 
 void CollectError(void *Data, xmlErrorPtr Error)
 {
     auto *State = static_cast<TParseState *>(Data);
-    if (!Error || Error->level < XML_ERR_ERROR || !State->Error.empty())
+    if (!Error || Error->level < XML_ERR_ERROR || State->Failed)
         return;
+    State->Failed = true;
     std::string Message = Error->message ? Error->message : "unknown XML error";
     while (!Message.empty() && (Message.back() == '\n' || Message.back() == ' '))
         Message.pop_back();
-    // libxml2's advice for this one names an option the user cannot set.
-    if (Error->code == XML_ERR_INTERNAL_ERROR && Message.rfind("Excessive depth", 0) == 0)
-        Message = "вложенность элементов глубже " + std::to_string(xmlParserMaxDepth) + " уровней";
-    State->Error = Message;
+    State->Said = RussianDetail(Error->domain, Error->code, Message);
+    // libxml2's advice for too deep a nesting names an option the user cannot set.
+    State->Error = Error->code == XML_ERR_INTERNAL_ERROR && !State->Said.empty() ? "" : Message;
     State->ErrorLine = Error->line;
 }
 
@@ -399,9 +441,9 @@ TRawProject Parse(std::string_view Data, const std::string &FileName)
             "Файл " + Quoted(FileName) + " не является правильным XML-документом";
         if (State.ErrorLine > 0)
             Message += " (строка " + std::to_string(State.ErrorLine) + ")";
-        if (!State.Error.empty())
-            Message += ": " + State.Error;
-        throw EFileError(Message);
+        if (!State.Said.empty())
+            Message += ": " + State.Said;
+        throw EFileError(Message, State.Error);
     }
     return std::move(Collector.Raw);
 }

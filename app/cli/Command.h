@@ -2,6 +2,7 @@
 // The companion's commands. Each lives in its own file and registers itself with
 // a static TRegisterCommand, so a new command touches nothing else.
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,3 +50,6 @@ size_t TextWidth(const std::string &Text);
 
 // "lumivar-cli: Message" on stderr.
 void ReportError(const std::string &Message);
+// ReportError with the error's message; a file error's detail (the XML
+// parser's English words) follows on a line of its own.
+void ReportException(const std::exception &Error);

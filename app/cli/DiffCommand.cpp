@@ -206,7 +206,7 @@ int Diff(const TCliCall &Args)
         D.A = ReadProgramme(Args[0]);
         D.B = ReadProgramme(Args[1]);
     } catch (const std::exception &E) {
-        ReportError(E.what());
+        ReportException(E);
         return ExitUsage;
     }
     D.Result = CompareProgrammes(D.A, D.B);

@@ -4,6 +4,7 @@
 #include "VisibleText.h"
 
 #include "files/AtomicFile.h"
+#include "files/FileErrors.h"
 #include "files/ProgramInfo.h"
 #include "model/Errors.h"
 
@@ -93,7 +94,7 @@ int Dispatch(const std::vector<std::string> &Args)
     try {
         return Found->Run(Call);
     } catch (const Exception &E) {
-        ReportError(E.what());
+        ReportException(E);
     } catch (const std::bad_alloc &) {
         ReportError("недостаточно памяти");
     } catch (const std::exception &E) {
@@ -133,6 +134,15 @@ size_t TextWidth(const std::string &Text)
 void ReportError(const std::string &Message)
 {
     std::cerr << "lumivar-cli: " << Message << std::endl;
+}
+
+void ReportException(const std::exception &Error)
+{
+    ReportError(Error.what());
+    // The XML parser's own words, for whoever reads a terminal.
+    const auto *File = dynamic_cast<const EFileError *>(&Error);
+    if (File && !File->Detail().empty())
+        ReportError("libxml2: " + File->Detail());
 }
 
 int main(int argc, char **argv)

@@ -94,6 +94,11 @@ TEST_F(Cli, ValidateReportsTheFirstFault)
         EXPECT_TRUE(Contains(R.Err, C.Message)) << R.Err;
         EXPECT_EQ(R.Err.rfind("lumivar-cli: ", 0), 0u);
     }
+    // The parser's English words follow the Russian line, on the terminal only.
+    TCliResult NotXml = RunCli(Dir, {"validate", Dir.Path("old.yp1")});
+    EXPECT_TRUE(Contains(NotXml.Err, "XML-документом (строка 1): нарушена разметка XML\n"
+                                     "lumivar-cli: libxml2: Start tag expected"))
+        << NotXml.Err;
 }
 
 TEST_F(Cli, ExportWritesTheImageOrNothing)

@@ -321,6 +321,42 @@ TEST(ProjectFileReader, RefusesFilesThatAreNotWellFormed)
                                  "уровней");
 }
 
+// The parser's fault is told in Russian where its code is plain; its English
+// words stay with the error for the command line, never in the message.
+TEST(ProjectFileReader, SaysInRussianWhatIsWrongWithTheXml)
+{
+    struct Case {
+        std::string Xml;
+        std::string Said; // after "... XML-документом"
+        std::string Detail;
+    };
+    const Case Cases[] = {
+        {"<Project><CycleList>", " (строка 1): неожиданный конец файла",
+         "Premature end of data in tag CycleList line 1"},
+        {"<Project><CycleList></Project>", " (строка 1): нарушена разметка XML",
+         "Opening and ending tag mismatch: CycleList line 1 and Project"},
+        {"<?xml version='1.0' encoding='UTF-8'?><Project>\xff</Project>",
+         " (строка 1): неверная кодировка или недопустимый символ", "Input is not proper UTF-8"},
+        // The converter knows no line.
+        {"<?xml version='1.0' encoding='windows-1251'?><Project><Cycle Description='\x98'/>",
+         ": неверная кодировка или недопустимый символ", "input conversion failed"},
+        {"<?xml version='1.0' encoding='no-such-encoding'?><Project/>",
+         " (строка 1): неверная кодировка или недопустимый символ",
+         "Unsupported encoding no-such-encoding"},
+        {"<?xml version='0.0'?><Project/>", " (строка 1)", "Unsupported version '0.0'"},
+    };
+    for (const Case &C : Cases) {
+        try {
+            ReadProjectFromMemory(C.Xml, "bad.ypp");
+            ADD_FAILURE() << C.Xml;
+        } catch (const EFileError &E) {
+            EXPECT_EQ(std::string(E.what()),
+                      "Файл «bad.ypp» не является правильным XML-документом" + C.Said);
+            EXPECT_EQ(E.Detail().rfind(C.Detail, 0), 0u) << E.Detail();
+        }
+    }
+}
+
 // No DOCTYPE is accepted: no external entity, no DTD from the network, no bomb.
 TEST(ProjectFileReader, RefusesHostileDocuments)
 {
@@ -347,18 +383,15 @@ TEST(ProjectFileReader, RefusesHostileDocuments)
     EXPECT_EQ(ReadOutcome("<?xml version=\"0.0\"?><!DOCTYPE Project [<!ENTITY a \"qaa~\">"
                           "<!ENTITY b  Cycle=\"3\"\"&a;&a;&a;\">]><Project><CycleList>"
                           "<Cycle Description=\"&b;\" Offset=\"0\"/><]CycleList></Project>\n"),
-              "EFileError: Файл «bad.ypp» не является правильным XML-документом (строка 1): "
-              "Unsupported version '0.0'");
+              "EFileError: Файл «bad.ypp» не является правильным XML-документом (строка 1)");
 
     std::string Deep;
     for (int I = 0; I < 100000; ++I)
         Deep += "<a>";
     const std::string Huge = "<Project><CycleList><Cycle Description='" +
                              std::string(11000000, 'x') + "' Offset='0'/></CycleList></Project>";
-    EXPECT_EQ(ReadOutcome(Huge).rfind("EFileError: Файл «bad.ypp» не является правильным "
-                                      "XML-документом (строка 1): AttValue length too long",
-                                      0),
-              0u);
+    EXPECT_EQ(ReadOutcome(Huge), "EFileError: Файл «bad.ypp» не является правильным "
+                                 "XML-документом (строка 1)");
     EXPECT_EQ(ReadOutcome("<Project>" + Deep).rfind("EFileError: Файл «bad.ypp» не является "
                                                     "правильным XML-документом",
                                                     0),
