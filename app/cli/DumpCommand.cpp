@@ -17,6 +17,17 @@ std::string Format(const char *Pattern, int A, int B)
     return Buffer;
 }
 
+// The days an entry of a week plan covers: from its own day to the day before
+// the next entry, the last one to Sunday. "Пн–Пт", or one day alone.
+std::string DaysCovered(const std::vector<TImageWeekDay> &Days, size_t K)
+{
+    const int First = Days[K].Day;
+    const int Last = K + 1 < Days.size() ? Days[K + 1].Day - 1 : 6;
+    if (Last <= First)
+        return WeekDayShortName(First);
+    return std::string(WeekDayShortName(First)) + "–" + WeekDayShortName(Last);
+}
+
 std::string Ref(const char *Kind, int Index, int Offset)
 {
     return std::string(Kind) + " #" + std::to_string(Index) + " (@" + std::to_string(Offset) + ")";
@@ -38,11 +49,11 @@ void Print(const TDecodedImage &Image, std::ostream &Out)
 
     for (size_t I = 0; I < Image.WeekPlans.size(); ++I) {
         const auto &Plan = Image.WeekPlans[I];
-        Out << Ref("Недельный план", static_cast<int>(I), Plan.Offset)
-            << ", дней: " << Plan.Days.size() << "\n";
-        for (const auto &Day : Plan.Days)
-            Out << "  " << WeekDayShortName(Day.Day) << "  "
-                << Ref("суточный план", Day.DayPlan, Day.DayPlanOffset) << "\n";
+        Out << Ref("Недельный план", static_cast<int>(I), Plan.Offset) << "\n";
+        for (size_t K = 0; K < Plan.Days.size(); ++K)
+            Out << "  " << DaysCovered(Plan.Days, K) << ": "
+                << Ref("суточный план", Plan.Days[K].DayPlan, Plan.Days[K].DayPlanOffset)
+                << "\n";
     }
     for (size_t I = 0; I < Image.DayPlans.size(); ++I) {
         const auto &Plan = Image.DayPlans[I];

@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 
+#include "files/Flash.h"
 #include "files/ProjectFile.h"
 
 #include <gtest/gtest.h>
@@ -206,13 +207,32 @@ TEST_F(Cli, DumpPrintsACheckedImage)
                      "суточные планы @17, циклы @22\n"
                      "Годовой план (@8), записей: 1\n"
                      "  01.01  недельный план #0 (@13)\n"
-                     "Недельный план #0 (@13), дней: 1\n"
-                     "  Пн  суточный план #0 (@17)\n"
+                     "Недельный план #0 (@13)\n"
+                     "  Пн–Вс: суточный план #0 (@17)\n"
                      "Суточный план #0 (@17), записей: 1\n"
                      "  06:30  цикл #0 (@22)\n"
                      "Цикл #0 (@22): позиция 0, длина 50 с, фаз: 2\n"
                      "  Ф1  начало 10 с\n"
                      "  Ф2  начало 30 с\n");
+
+    // Each entry of a week plan runs until the next one: say which days.
+    TSemaphoreObject Project;
+    TCycle *Cycle = Project.NewCycle();
+    Cycle->AddPhase(1)->SetDuration(30);
+    TDayPlan *Usual = Project.NewDayPlan();
+    Usual->AddItem(Cycle, TTimeOfDay::Encode(6, 0));
+    TDayPlan *Market = Project.NewDayPlan();
+    Market->AddItem(Project.GetCycle(1), TTimeOfDay::Encode(5, 0));
+    TWeekPlan *Week = Project.NewWeekPlan();
+    for (int Day = 0; Day < 7; ++Day)
+        Week->SetDay(Day, Day == 2 ? Market : Usual);
+    Project.YearPlan()->AddItem(Week, TPlanDate::Encode(1, 1));
+    ExportFlashImage(Project, Dir.Path("runs.yp1"));
+    TCliResult Runs = RunCli(Dir, {"dump", Dir.Path("runs.yp1")});
+    EXPECT_EQ(Runs.Code, 0);
+    for (const char *Line : {"\n  Пн–Вт: суточный план #", "\n  Ср: суточный план #",
+                             "\n  Чт–Вс: суточный план #"})
+        EXPECT_TRUE(Contains(Runs.Out, Line)) << Line << "\n" << Runs.Out;
 
     std::string Damaged(ExampleImage, 30);
     Damaged[29] = '\xF8';
