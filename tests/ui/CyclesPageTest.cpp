@@ -168,19 +168,24 @@ private slots:
         QTest::addColumn<int>("Max");
         QTest::addColumn<QString>("Typed");
         QTest::addColumn<int>("Stored");
+        QTest::addColumn<QString>("Refused"); // the reason shown for a refused character
 
         QTest::newRow("duration up to what the cycle leaves")
-            << QList<int>{240, 10} << 1 << 15 << "20" << 15;
-        QTest::newRow("duration at least 1") << QList<int>{5} << 0 << 255 << "0" << 1;
-        QTest::newRow("empty text keeps the duration") << QList<int>{5} << 0 << 255 << "" << 5;
+            << QList<int>{240, 10} << 1 << 15 << "20" << 15 << "";
+        QTest::newRow("duration at least 1") << QList<int>{5} << 0 << 255 << "0" << 1 << "";
+        QTest::newRow("empty text keeps the duration")
+            << QList<int>{5} << 0 << 255 << "" << 5 << "";
         QTest::newRow("too long a cycle: no phase grows")
-            << QList<int>{200, 100} << 1 << 100 << "150" << 100;
+            << QList<int>{200, 100} << 1 << 100 << "150" << 100 << "";
         QTest::newRow("too long a cycle: a phase may shrink")
-            << QList<int>{200, 100} << 0 << 200 << "150" << 150;
+            << QList<int>{200, 100} << 0 << 200 << "150" << 150 << "";
         QTest::newRow("too long a cycle: never below 1")
-            << QList<int>{255, 255} << 1 << 255 << "0" << 1;
-        QTest::newRow("offset") << QList<int>{5} << -1 << 255 << "42" << 42;
-        QTest::newRow("offset at most 255") << QList<int>{5} << -1 << 255 << "300" << 255;
+            << QList<int>{255, 255} << 1 << 255 << "0" << 1 << "";
+        QTest::newRow("offset") << QList<int>{5} << -1 << 255 << "42" << 42 << "";
+        QTest::newRow("offset at most 255") << QList<int>{5} << -1 << 255 << "300" << 255 << "";
+        QTest::newRow("a letter is refused, with the reason")
+            << QList<int>{5} << 0 << 255 << "1ж2" << 12
+            << "Символ «ж» не может входить в число";
     }
 
     void spinEditors()
@@ -190,6 +195,7 @@ private slots:
         QFETCH(int, Max);
         QFETCH(QString, Typed);
         QFETCH(int, Stored);
+        QFETCH(QString, Refused);
 
         TCycle *Cycle = AddCycle(Durations, 7);
         TVirtualNode *Row = D.Row(0, Sub);
@@ -201,6 +207,8 @@ private slots:
         QCOMPARE(Spin->Suffix(), QStringLiteral(" с"));
         QCOMPARE(Spin->Position(), Sub < 0 ? 7 : Durations[Sub]);
         D.TypeNumber(Typed);
+        if (!Refused.isEmpty())
+            QCOMPARE(ShownReport(D.Form.get()), Refused);
         if (Sub < 0) {
             QCOMPARE(int(Cycle->Offset()), Stored);
             QCOMPARE(D.Text(Row, 2), QStringLiteral("[%1 с]").arg(Stored));

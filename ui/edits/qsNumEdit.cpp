@@ -48,20 +48,28 @@ void TqsNumEdit::CommitText()
     SetValue(Parsed);
 }
 
-bool TqsNumEdit::AllValid(const QString &Text) const
+QChar TqsNumEdit::FirstInvalid(const QString &Text, bool PrintableOnly) const
 {
     for (QChar Ch : Text)
-        if (!IsValidChar(Ch))
-            return false;
-    return true;
+        if ((!PrintableOnly || Ch.isPrint()) && !IsValidChar(Ch))
+            return Ch;
+    return QChar();
+}
+
+void TqsNumEdit::RefuseCharacter(QChar Ch)
+{
+    const QString Shown = Ch.isPrint() ? QString(Ch)
+                                       : QStringLiteral("U+%1").arg(Ch.unicode(), 4, 16,
+                                                                    QLatin1Char('0'));
+    RefuseInput(this, tr("Символ «%1» не может входить в число").arg(Shown));
 }
 
 void TqsNumEdit::Paste()
 {
     if (isReadOnly())
         return;
-    if (!AllValid(QApplication::clipboard()->text())) {
-        TPrompts::Instance().Beep();
+    if (const QChar Bad = FirstInvalid(QApplication::clipboard()->text()); !Bad.isNull()) {
+        RefuseCharacter(Bad);
         return;
     }
     paste();
@@ -105,11 +113,8 @@ void TqsNumEdit::keyPressEvent(QKeyEvent *Event)
     }
     // Keys that type nothing printable (Delete, Backspace, arrows) are no characters.
     const bool Typing = !(Mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    bool Refused = false;
-    for (QChar Ch : Event->text())
-        Refused = Refused || (Ch.isPrint() && !IsValidChar(Ch));
-    if (Typing && Refused) {
-        TPrompts::Instance().Beep();
+    if (const QChar Bad = FirstInvalid(Event->text(), true); Typing && !Bad.isNull()) {
+        RefuseCharacter(Bad);
         Event->accept();
         return;
     }
@@ -148,19 +153,22 @@ void TqsNumEdit::contextMenuEvent(QContextMenuEvent *Event)
 void TqsNumEdit::mouseReleaseEvent(QMouseEvent *Event)
 {
     // The X11 selection pasted with the middle button obeys the same check.
-    if (Event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()
-        && !AllValid(QApplication::clipboard()->text(QClipboard::Selection))) {
-        TPrompts::Instance().Beep();
-        Event->accept();
-        return;
+    if (Event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        const QChar Bad = FirstInvalid(QApplication::clipboard()->text(QClipboard::Selection));
+        if (!Bad.isNull()) {
+            RefuseCharacter(Bad);
+            Event->accept();
+            return;
+        }
     }
     TqsCustomEdit::mouseReleaseEvent(Event);
 }
 
 void TqsNumEdit::dropEvent(QDropEvent *Event)
 {
-    if (Event->mimeData() && !AllValid(Event->mimeData()->text())) {
-        TPrompts::Instance().Beep();
+    if (const QChar Bad = Event->mimeData() ? FirstInvalid(Event->mimeData()->text()) : QChar();
+        !Bad.isNull()) {
+        RefuseCharacter(Bad);
         Event->ignore();
         return;
     }

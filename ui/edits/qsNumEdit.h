@@ -51,7 +51,11 @@ protected:
     void dropEvent(QDropEvent *Event) override;
 
 private:
-    bool AllValid(const QString &Text) const;
+    // The first character of Text a number cannot hold (of the printable ones
+    // only, for typing); a null QChar when there is none.
+    QChar FirstInvalid(const QString &Text, bool PrintableOnly = false) const;
+    // Refuses input that holds Ch: the beep, and the reason in the status bar.
+    void RefuseCharacter(QChar Ch);
 
     int FValue = 0;
     int FMin = 0;
