@@ -7,8 +7,10 @@
 #include "files/ProjectFile.h"
 #include "ui/pages/YearPlanPage.h"
 
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QFile>
+#include <QTextCharFormat>
 
 namespace {
 enum { ColDate = 0, ColWeekPlan = 1 };
@@ -242,6 +244,53 @@ private slots:
         QCOMPARE(Project().Modified(), Modified);
         QCOMPARE(this->Shown(), Shown);
         CheckMirrorsModel();
+    }
+
+    // In the month of the date editor a number or the first letters of the
+    // month's name pick it; the day stays, within the month.
+    void typeTheMonth_data()
+    {
+        QTest::addColumn<QString>("Typed");
+        QTest::addColumn<QString>("Shown");
+        QTest::addColumn<QString>("Reason"); // of a refusal
+        QTest::newRow("a number") << "2" << "29 февраля" << "";
+        QTest::newRow("two digits") << "12" << "31 декабря" << "";
+        QTest::newRow("no month 13: the 3 starts anew") << "13" << "31 марта" << "";
+        QTest::newRow("a prefix of one name") << "мар" << "31 марта" << "";
+        QTest::newRow("ambiguous prefix waits") << "ма" << "31 января" << "";
+        QTest::newRow("prefix, then more") << "июл" << "31 июля" << "";
+        QTest::newRow("the name as after a day") << "НОЯБРЯ" << "30 ноября" << "";
+        QTest::newRow("no such month") << "ъ" << "31 января" << "Нет месяца «ъ»";
+    }
+
+    void typeTheMonth()
+    {
+        QFETCH(QString, Typed);
+        QFETCH(QString, Shown);
+        QFETCH(QString, Reason);
+        Fill({"31.1"});
+        F.ClickCell(Tree(), Row(0), ColDate);
+        QDateTimeEdit *Editor = DateEditor();
+        QVERIFY(Editor);
+        // The calendar's weekdays, weekends, week numbers and year 2000 mean nothing here.
+        QCalendarWidget *Calendar = Editor->calendarWidget();
+        QCOMPARE(Calendar->horizontalHeaderFormat(), QCalendarWidget::NoHorizontalHeader);
+        QCOMPARE(Calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+        for (Qt::DayOfWeek Day : {Qt::Saturday, Qt::Sunday})
+            QCOMPARE(Calendar->weekdayTextFormat(Day).foreground().color(),
+                     Calendar->palette().color(QPalette::Text));
+        auto *Year = Calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_yearbutton"));
+        QVERIFY(Year && !Year->isVisibleTo(Calendar));
+        Editor->setCurrentSection(QDateTimeEdit::MonthSection);
+        TypeText(Editor, Typed);
+        QCOMPARE(Editor->text(), Shown);
+        QCOMPARE(Editor->currentSection(), QDateTimeEdit::MonthSection);
+        QCOMPARE(F.Prompts.Beeps, Reason.isEmpty() ? 0 : 1);
+        if (!Reason.isEmpty())
+            QCOMPARE(ShownReport(F.Form.get()), Reason);
+        QTest::keyClick(Editor, Qt::Key_Return);
+        QTRY_VERIFY(!Tree()->IsEditing());
+        QCOMPARE(F.CellText(Tree(), Row(0), ColDate), Shown);
     }
 
     // Deleting leaves no row focused and releases the week plan.
