@@ -4,11 +4,10 @@
 #include "ui/Application.h"
 #include "ui/ImageLists.h"
 #include "ui/MainForm.h"
+#include "ui/QtTranslation.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <exception>
 
@@ -84,11 +83,10 @@ int main(int argc, char **argv)
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
     // The interface is Russian whatever the locale, so Qt's own dialogs and
-    // buttons speak Russian too (when the translations are installed).
-    QTranslator QtTranslator;
-    if (QtTranslator.load(QStringLiteral("qtbase_ru"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&QtTranslator);
+    // buttons speak Russian too.
+    if (!InstallQtTranslation(&Application))
+        std::fprintf(stderr, "lumivar: перевод Qt на русский язык не найден "
+                             "(пакет qt6-translations-l10n)\n");
 
     // Qt has taken its own options (-platform, ...) out of the arguments by now.
     const QStringList Arguments = QApplication::arguments();
