@@ -332,7 +332,8 @@ private slots:
         TVirtualNode *Row = D.Row(0, Dragged);
         TPhase *Phase = Row->DataAs<TPhase>();
         D.Tree->SetFocusedNode(Row);
-        QCOMPARE(D.DragTo(TargetTop < 0 ? nullptr : D.Row(TargetTop, TargetSub), Ctrl), Accepted);
+        TVirtualNode *Target = TargetTop < 0 ? nullptr : D.Row(TargetTop, TargetSub);
+        QCOMPARE(DragFocusedTo(D.Tree, Target, Ctrl), Accepted);
         QCOMPARE(PhaseOrder(*Cycle), Order);
         CheckRowsMatchModel();
         QCOMPARE(D.Tree->FocusedNode(), Row);
@@ -363,7 +364,8 @@ private slots:
         Source->SetName("Пик");
         AddCycle({4});
         D.Tree->SetFocusedNode(D.Row(0));
-        QCOMPARE(D.DragTo(TargetTop < 0 ? nullptr : D.Row(TargetTop, TargetSub), Ctrl), Cloned);
+        TVirtualNode *Target = TargetTop < 0 ? nullptr : D.Row(TargetTop, TargetSub);
+        QCOMPARE(DragFocusedTo(D.Tree, Target, Ctrl), Cloned);
         QCOMPARE(D.Tree->RootNodeCount(), Cloned ? 3 : 2);
         CheckRowsMatchModel();
         if (!Cloned)

@@ -346,7 +346,7 @@ private slots:
         Source->SetName("Будни");
         AddPlan({});
         D.Tree->SetFocusedNode(D.Row(0, DraggedSub));
-        QCOMPARE(D.DragTo(D.Row(1), Ctrl), Cloned);
+        QCOMPARE(DragFocusedTo(D.Tree, D.Row(1), Ctrl), Cloned);
         QCOMPARE(D.Tree->RootNodeCount(), Cloned ? 3 : 2);
         CheckRowsMatchModel();
         if (!Cloned)

@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <memory>
@@ -504,6 +506,58 @@ private slots:
         // A click into the window is the user's doing.
         QTest::mouseClick(Form.centralWidget(), Qt::LeftButton);
         QVERIFY(!About->isVisible());
+    }
+
+    // The tool bar's buttons in their order, with their drop-down menus.
+    void toolBar()
+    {
+        TForm1 Form;
+        auto *Bar = Form.findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+        QVERIFY(Bar);
+        QStringList Order;
+        for (QAction *Action : Bar->actions())
+            Order << (Action->isSeparator() ? QStringLiteral("|") : Action->objectName());
+        QCOMPARE(Order, (QStringList{"actNew", "actOpen", "actSave", "actSaveAs", "actExportFlash",
+                                     "|", "actUndo", "actRedo", "|", "actAddItem", "actCloneItem",
+                                     "actDeleteItem", "|", "actAddSubItem", "actDeleteSubItem",
+                                     "|", "actHelp"}));
+        const auto Button = [&](const char *Name) {
+            return qobject_cast<QToolButton *>(
+                Bar->widgetForAction(Form.findChild<QAction *>(QString::fromLatin1(Name))));
+        };
+        QCOMPARE(Button("actOpen")->menu(), Form.findChild<QMenu *>(QStringLiteral("popupRecent")));
+        QCOMPARE(Button("actOpen")->popupMode(), QToolButton::MenuButtonPopup);
+        QCOMPARE(Button("actHelp")->menu(), Form.findChild<QMenu *>(QStringLiteral("popupAbout")));
+        QCOMPARE(Button("actHelp")->popupMode(), QToolButton::MenuButtonPopup);
+        QCOMPARE(Button("actAddSubItem")->popupMode(), QToolButton::InstantPopup);
+        QCOMPARE(Button("actAddSubItem")->menu(),
+                 Form.findChild<QMenu *>(QStringLiteral("popupPhases")));
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<QString>("Action");
+        QTest::addColumn<QKeySequence>("Shortcut");
+        QTest::newRow("new") << "actNew" << QKeySequence(Qt::CTRL | Qt::Key_N);
+        QTest::newRow("open") << "actOpen" << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow("save") << "actSave" << QKeySequence(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("save as") << "actSaveAs" << QKeySequence();
+        QTest::newRow("exit") << "actExit" << QKeySequence(Qt::ALT | Qt::Key_X);
+        QTest::newRow("export") << "actExportFlash" << QKeySequence();
+        QTest::newRow("about") << "actAbout" << QKeySequence();
+        QTest::newRow("help") << "actHelp" << QKeySequence(Qt::Key_F1);
+        for (const char *Name :
+             {"actAddItem", "actCloneItem", "actDeleteItem", "actAddSubItem", "actDeleteSubItem"})
+            QTest::newRow(Name) << Name << QKeySequence();
+    }
+
+    void shortcuts()
+    {
+        QFETCH(QString, Action);
+        TForm1 Form;
+        auto *Found = Form.findChild<QAction *>(Action);
+        QVERIFY(Found);
+        QTEST(Found->shortcut(), "Shortcut");
     }
 
     void exportFlash_data()

@@ -182,13 +182,6 @@ public:
         return false;
     }
 
-    // Drags the focused row onto Target (none: empty space below the rows);
-    // answers whether the tree accepted the drop.
-    bool DragTo(TVirtualNode *Target, bool Ctrl) const
-    {
-        return SendDrag(Tree, DropPoint(Tree, Target), Ctrl);
-    }
-
     // The window's tool bar and its buttons, as a person uses them.
     QAction *Action(const char *Name) const
     {

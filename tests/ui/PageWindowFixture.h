@@ -117,13 +117,6 @@ public:
         QTRY_VERIFY(!Menu->isVisible());
     }
 
-    // Drags the focused row over Target's row (none: empty space below the
-    // rows) and drops it there; returns whether the drop was accepted.
-    static bool DragFocusedTo(TVirtualTree *Tree, TVirtualNode *Target, bool Ctrl)
-    {
-        return SendDrag(Tree, DropPoint(Tree, Target), Ctrl);
-    }
-
     // The picture a cell shows in a selected row, comparable with an image
     // list's picture: selected rows show the very same picture.
     static QImage CellImage(TVirtualTree *Tree, TVirtualNode *Node, int Column)

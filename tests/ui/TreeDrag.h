@@ -40,3 +40,10 @@ inline bool SendDrag(TVirtualTree *Tree, const QPoint &Pos, bool Ctrl, bool Drop
     QApplication::sendEvent(Tree->viewport(), &DropEvent);
     return Move.isAccepted() && DropEvent.isAccepted();
 }
+
+// Drags the focused row over Target's row (none: empty space below the rows)
+// and drops it there; answers whether the drop was accepted.
+inline bool DragFocusedTo(TVirtualTree *Tree, TVirtualNode *Target, bool Ctrl)
+{
+    return SendDrag(Tree, DropPoint(Tree, Target), Ctrl);
+}

@@ -289,7 +289,7 @@ private slots:
         D.TypeNumber(QStringLiteral("25"));
         Done();
         D.Tree->SetFocusedNode(D.Row(0, 0));
-        QVERIFY(D.DragTo(D.Row(0, 2), false));
+        QVERIFY(DragFocusedTo(D.Tree, D.Row(0, 2), false));
         Done();
 
         // Day plans: a switch point after 06:30 of "Будни", then deleted.
@@ -315,7 +315,7 @@ private slots:
         QTRY_VERIFY(!TPageDriver::Popup());
         Done();
         D.Tree->SetFocusedNode(D.Row(0));
-        QVERIFY(D.DragTo(nullptr, true));
+        QVERIFY(DragFocusedTo(D.Tree, nullptr, true));
         QTRY_VERIFY(D.Tree->IsEditing());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!D.Tree->IsEditing());

@@ -360,7 +360,7 @@ private slots:
         Tree()->SetFocusedNode(Row(0, FocusDay));
 
         const bool Dropped =
-            F.DragFocusedTo(Tree(), TargetPlan < 0 ? nullptr : Row(TargetPlan), Ctrl);
+            DragFocusedTo(Tree(), TargetPlan < 0 ? nullptr : Row(TargetPlan), Ctrl);
         QCOMPARE(Dropped, Clones);
         QCOMPARE(Project().WeekPlanCount(), Clones ? 3 : 2);
         QCOMPARE(Work->UsageCount(), Clones ? 2 : 1);
