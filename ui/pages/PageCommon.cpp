@@ -2,9 +2,6 @@
 
 #include "ui/tree/VirtualTree.h"
 
-#include <QCoreApplication>
-#include <QDate>
-#include <QLocale>
 #include <QMenu>
 
 namespace {
@@ -25,24 +22,6 @@ std::optional<std::string> TrimmedName(const QString &Text)
     if (First == Last)
         return std::nullopt;
     return Text.mid(First, Last - First).toStdString();
-}
-
-QString PlanDateText(TPlanDate Date)
-{
-    return QLocale(QLocale::Russian, QLocale::Russia)
-        .toString(QDate(PlanYear, Date.Month(), Date.Day()), QStringLiteral("dd MMMM"));
-}
-
-QString DayAbbreviation(int Day)
-{
-    static const char *const Names[] = {QT_TRANSLATE_NOOP("Days", "Пн"),
-                                        QT_TRANSLATE_NOOP("Days", "Вт"),
-                                        QT_TRANSLATE_NOOP("Days", "Ср"),
-                                        QT_TRANSLATE_NOOP("Days", "Чт"),
-                                        QT_TRANSLATE_NOOP("Days", "Пт"),
-                                        QT_TRANSLATE_NOOP("Days", "Сб"),
-                                        QT_TRANSLATE_NOOP("Days", "Вс")};
-    return Day >= 0 && Day < 7 ? QCoreApplication::translate("Days", Names[Day]) : QString();
 }
 
 void PopupUnderCell(QMenu *Menu, TVirtualTree *Tree, TVirtualNode *Node, int Column)

@@ -1,8 +1,6 @@
 #pragma once
 // Small rules the tree pages share.
 
-#include "model/PlanTime.h"
-
 #include <QString>
 
 #include <optional>
@@ -16,12 +14,6 @@ class TVirtualTree;
 // in UTF-8; no value when nothing is left (an empty rename keeps the old name).
 // Names stay Unicode: the project file keeps what its code page cannot hold.
 std::optional<std::string> TrimmedName(const QString &Text);
-
-// A year-plan date as the pages show it: "16 декабря", Russian month names in
-// the genitive, as after a day.
-QString PlanDateText(TPlanDate Date);
-// "Пн" .. "Вс" for days 0 (Monday) .. 6.
-QString DayAbbreviation(int Day);
 
 // Opens a pick-list with its top-left corner at the bottom-left corner of the
 // cell as displayed, in screen coordinates. The menu's own opening handler

@@ -1,7 +1,7 @@
 #include "ui/pages/UsageHint.h"
 
+#include "document/EditTexts.h"
 #include "model/SemObjs.h"
-#include "ui/pages/PageCommon.h"
 
 #include <QStringList>
 
@@ -44,7 +44,7 @@ QString TUsageHint::DayPlan(const TSemaphoreObject &Project, const TDayPlan *Day
         QStringList Days;
         for (TWeekDay Day = 0; Day < DaysInWeek; ++Day)
             if (WeekPlan->GetDay(Day) == DayPlan)
-                Days << DayAbbreviation(Day);
+                Days << DayText(Day);
         if (!Days.isEmpty())
             Names << QStringLiteral("%1 (%2)").arg(QString::fromStdString(WeekPlan->Name()),
                                                    Days.join(QStringLiteral(", ")));
@@ -58,6 +58,6 @@ QString TUsageHint::WeekPlan(const TSemaphoreObject &Project, const TWeekPlan *W
     const TYearPlan &YearPlan = *Project.YearPlan();
     for (int Index = 0; Index < YearPlan.Count(); ++Index)
         if (YearPlan.GetItem(Index)->WeekPlan() == WeekPlan)
-            Dates << PlanDateText(YearPlan.GetItem(Index)->Date());
+            Dates << DateText(YearPlan.GetItem(Index)->Date());
     return Listed(tr("Используется в годовом плане: %1"), Dates);
 }

@@ -1,5 +1,6 @@
 #include "ui/pages/WeekPlansPage.h"
 
+#include "document/EditTexts.h"
 #include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
@@ -331,8 +332,8 @@ void TWeekPlansPage::popupWeekDays1Popup()
         int First, Last;
     };
     for (const TGroup Group : {TGroup{0, 4}, TGroup{5, 6}, TGroup{0, 6}}) {
-        QMenu *Days = FPopupWeekDays1->addMenu(
-            tr("%1–%2").arg(DayAbbreviation(Group.First), DayAbbreviation(Group.Last)));
+        QMenu *Days =
+            FPopupWeekDays1->addMenu(tr("%1–%2").arg(DayText(Group.First), DayText(Group.Last)));
         FillDayPlanChoices(Days, [this, Group](TDayPlan *DayPlan) {
             PickDaysClick(Group.First, Group.Last, DayPlan);
         });

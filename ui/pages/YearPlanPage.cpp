@@ -1,5 +1,6 @@
 #include "ui/pages/YearPlanPage.h"
 
+#include "document/EditTexts.h"
 #include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
 #include "ui/ImageLists.h"
@@ -32,7 +33,7 @@ TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, TProjectDocument &Document,
     : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images), popupWeekPlans1(PickList)
 {
     View()->SetColumns({{QStringLiteral("Дата"), 100, Qt::AlignLeft,
-                         PlanDateText(TPlanDate::Encode(9, 30))},
+                         DateText(TPlanDate::Encode(9, 30))},
                         {QStringLiteral("Недельный план"), 380, Qt::AlignLeft}},
                        ColWeekPlan);
     // A flat list: no room is kept for expand buttons.
@@ -107,9 +108,9 @@ void TYearPlanPage::AddYearPlanEntry(TWeekPlan *WeekPlan)
     // Two entries on one date would both reach the controller.
     if (!CanAddYearPlanEntry(*YearPlan, Reference)) {
         RefuseInput(View(), Reference ? tr("После %1 в годовом плане нет свободной даты")
-                                            .arg(PlanDateText(Reference->Date()))
+                                            .arg(DateText(Reference->Date()))
                                       : tr("Дата %1 уже занята в годовом плане")
-                                            .arg(PlanDateText(YearPlan->DateAfter(nullptr))));
+                                            .arg(DateText(YearPlan->DateAfter(nullptr))));
         return;
     }
     const int Index = Document().AddYearEntry(After, WeekPlan);
@@ -132,7 +133,7 @@ void TYearPlanPage::ApplyEntryDate(QWidget *Control, TVirtualTree *, TVirtualNod
     // entry with that day: refused, saying why.
     const TPlanDate Date = TPlanDate::Encode(Picked.month(), Picked.day());
     if (!Document().SetYearEntryDate(View()->Index(Node), Date))
-        RefuseInput(View(), tr("Дата %1 уже занята в годовом плане").arg(PlanDateText(Date)));
+        RefuseInput(View(), tr("Дата %1 уже занята в годовом плане").arg(DateText(Date)));
 }
 
 QMenu *TYearPlanPage::PickList() const
@@ -158,7 +159,7 @@ QString TYearPlanPage::vtYearPlanGetText(TVirtualNode *Node, int Column) const
     if (!Item)
         return QString();
     if (Column == ColDate)
-        return PlanDateText(Item->Date());
+        return DateText(Item->Date());
     if (Column == ColWeekPlan && Item->WeekPlan())
         return QString::fromStdString(Item->WeekPlan()->Name());
     return QString();
