@@ -538,8 +538,10 @@ struct TKeyed {
 template <class Key, class Object, class Add>
 void PlaceInOrder(std::vector<TKeyed<Key, Object>> &Entries, Add AddEntry)
 {
-    std::stable_sort(Entries.begin(), Entries.end(),
-                     [](const auto &A, const auto &B) { return A.At < B.At; });
+    const auto Earlier = [](const auto &A, const auto &B) { return A.At < B.At; };
+    // Files are written in order: the sort and its buffer are needed only by others.
+    if (!std::is_sorted(Entries.begin(), Entries.end(), Earlier))
+        std::stable_sort(Entries.begin(), Entries.end(), Earlier);
     for (const auto &Entry : Entries)
         AddEntry(Entry.At, Entry.Ref);
 }
