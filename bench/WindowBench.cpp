@@ -32,12 +32,12 @@ public:
 };
 
 // Made on first use and destroyed by main while the application still exists.
-std::unique_ptr<TForm1> Form;
+std::unique_ptr<TMainForm> Form;
 
-TForm1 &Window()
+TMainForm &Window()
 {
     if (!Form) {
-        Form = std::make_unique<TForm1>();
+        Form = std::make_unique<TMainForm>();
         Form->resize(1024, 768);
         Form->show();
         QCoreApplication::processEvents();
@@ -47,7 +47,7 @@ TForm1 &Window()
 
 void BM_OpenWindow(benchmark::State &State, int Factor)
 {
-    TForm1 &Form = Window();
+    TMainForm &Form = Window();
     const QString Path = QString::fromStdString(BenchFile(Factor));
     for (auto _ : State) {
         Form.LoadProject(Path);

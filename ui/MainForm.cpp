@@ -31,7 +31,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-TForm1::TForm1(const QString &FileArgument, QWidget *Parent)
+TMainForm::TMainForm(const QString &FileArgument, QWidget *Parent)
     : QMainWindow(Parent),
       qsHtmlHelp(std::make_unique<TqsHtmlHelp>(this)),
       FImages(std::make_unique<TImageLists>()),
@@ -39,9 +39,9 @@ TForm1::TForm1(const QString &FileArgument, QWidget *Parent)
       // project even when an earlier step fails.
       FDocument(std::make_unique<TProjectDocument>()),
       FRecentList(std::make_unique<TqsRecentList>()),
-      qsFileAssociation1(std::make_unique<TqsFileAssociation>())
+      qsFileAssociation(std::make_unique<TqsFileAssociation>())
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainForm"));
     TApplicationHelp::SetHelpContext(this, 10000);
     resize(500, 373);
     setMinimumSize(500, 200);
@@ -57,37 +57,39 @@ TForm1::TForm1(const QString &FileArgument, QWidget *Parent)
     connect(ContextHelp, &QShortcut::activated, this,
             [this] { RunCommand(this, [this] { ShowContextHelp(); }); });
 
-    qsFileAssociation1->FileExt = QStringLiteral(".ypp");
-    qsFileAssociation1->Description = QStringLiteral("YPPfile");
-    qsFileAssociation1->ContentType = QStringLiteral("text/xml");
-    qsFileAssociation1->IconIdx = 19;
+    qsFileAssociation->FileExt = QStringLiteral(".ypp");
+    qsFileAssociation->Description = QStringLiteral("YPPfile");
+    qsFileAssociation->ContentType = QStringLiteral("text/xml");
+    qsFileAssociation->IconIdx = 19;
 
+    // The section keeps the window's old name: placements saved by earlier
+    // versions still load.
     FWindowStateKeeper =
         std::make_unique<TWindowStateKeeper>(this, IniFilePath(), QStringLiteral("Window_Form1"));
 
     FormCreate(FileArgument);
     // With the desktop's font the four tab captions may need more than the
     // usual 500 pixels; start wide enough to show them all.
-    const int TabsWidth = PageControl1->tabBar()->sizeHint().width() + 4;
+    const int TabsWidth = pgcPages->tabBar()->sizeHint().width() + 4;
     if (TabsWidth > width())
         resize(TabsWidth, height());
 
     About = new TAbout(this);
 }
 
-TForm1::~TForm1()
+TMainForm::~TMainForm()
 {
     FormDestroy();
     // Rows refer into the project, so they go first.
     ClearPages();
 }
 
-TSemaphoreObject &TForm1::Project() const
+TSemaphoreObject &TMainForm::Project() const
 {
     return FDocument->EditableProject();
 }
 
-void TForm1::FormCreate(const QString &FileArgument)
+void TMainForm::FormCreate(const QString &FileArgument)
 {
     // A failing step is reported and ends the start-up steps; the window
     // starts with what was set up.
@@ -96,55 +98,55 @@ void TForm1::FormCreate(const QString &FileArgument)
         FImages->Load();
         ApplyImages();
         SetCaption(QStringLiteral("Новый проект"));
-        qsFileAssociation1->IconSource = QApplication::applicationFilePath();
-        qsFileAssociation1->RegisterFileType();
+        qsFileAssociation->IconSource = QApplication::applicationFilePath();
+        qsFileAssociation->RegisterFileType();
         FRecentList->LoadFromIniFile(IniFilePath(), QStringLiteral("RecentList"));
         if (!FileArgument.isEmpty())
             LoadProject(QDir::cleanPath(QFileInfo(FileArgument).absoluteFilePath()));
     });
 }
 
-void TForm1::FormDestroy()
+void TMainForm::FormDestroy()
 {
     RunCommand(this, [this] {
         FRecentList->SaveToIniFile(IniFilePath(), QStringLiteral("RecentList"));
     });
 }
 
-void TForm1::SetActionImage(QAction *Action, int ImageIndex)
+void TMainForm::SetActionImage(QAction *Action, int ImageIndex)
 {
     Action->setProperty("ImageIndex", ImageIndex);
     Action->setIcon(FImages->ActionIcon(ImageIndex));
 }
 
-void TForm1::ApplyImages()
+void TMainForm::ApplyImages()
 {
     for (QAction *Action : actions())
         SetActionImage(Action, Action->property("ImageIndex").toInt());
-    for (int Index = 0; Index < PageControl1->count(); ++Index)
-        PageControl1->setTabIcon(Index, FImages->TabImages.Icon(Index));
+    for (int Index = 0; Index < pgcPages->count(); ++Index)
+        pgcPages->setTabIcon(Index, FImages->TabImages.Icon(Index));
 }
 
-void TForm1::closeEvent(QCloseEvent *Event)
+void TMainForm::closeEvent(QCloseEvent *Event)
 {
     bool CanClose = false;
     RunCommand(this, [&] { CanClose = SaveChangesIfNeeded(); });
     Event->setAccepted(CanClose);
 }
 
-void TForm1::actExitExecute()
+void TMainForm::actExitExecute()
 {
     close();
 }
 
-void TForm1::actAboutExecute()
+void TMainForm::actAboutExecute()
 {
     About->show();
     About->raise();
     About->activateWindow();
 }
 
-void TForm1::LocateHelpFile()
+void TMainForm::LocateHelpFile()
 {
     const QString Name = QStringLiteral("Lumivar.chm");
     const QString Found = FindFileIn(Name, HelpFolders());
@@ -153,7 +155,7 @@ void TForm1::LocateHelpFile()
     qsHtmlHelp->SetHelpFile(HelpFile);
 }
 
-void TForm1::actHelpExecute()
+void TMainForm::actHelpExecute()
 {
     // The file may have come or gone since the start.
     if (!QFileInfo(qsHtmlHelp->HelpFile()).isFile())
@@ -167,7 +169,7 @@ void TForm1::actHelpExecute()
                             .toStdString());
 }
 
-void TForm1::ShowContextHelp()
+void TMainForm::ShowContextHelp()
 {
     // Like F1 help in the classic toolkits, the topic follows the keyboard
     // focus: the view being worked in, else the window.

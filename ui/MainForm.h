@@ -36,14 +36,14 @@ class TYearPlanPage;
 class QTimer;
 enum class TItemCommand;
 
-class TForm1 : public QMainWindow {
+class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
     // A non-empty FileArgument (the first command-line argument) names a
     // project to open at start.
-    explicit TForm1(const QString &FileArgument = QString(), QWidget *Parent = nullptr);
-    ~TForm1() override;
+    explicit TMainForm(const QString &FileArgument = QString(), QWidget *Parent = nullptr);
+    ~TMainForm() override;
 
     // The project and its undo stack: the window edits only through it.
     TProjectDocument &Document() const { return *FDocument; }
@@ -89,7 +89,7 @@ public:
     // together: when the application goes idle after input, before a menu
     // opens, and on a tab change.
     void UpdateItemCommands();
-    void PageControl1Change();
+    void pgcPagesChange();
     // The add-sub-item lists, rebuilt as they open.
     void popupCyclesPopup();
     void popupDayPlansPopup();
@@ -113,7 +113,7 @@ private:
     void CreateActions();
     QAction *NewAction(const char *Name, const QString &Caption, const QString &Hint,
                        int ImageIndex, const QKeySequence &Shortcut);
-    void BindCommand(QAction *Action, void (TForm1::*Command)());
+    void BindCommand(QAction *Action, void (TMainForm::*Command)());
     // MainFormUndo.cpp: the undo and redo actions follow the stack, enabled
     // with its text in the hint; after a step the page of what changed shows it.
     void CreateUndoActions();
@@ -153,11 +153,11 @@ private:
     std::unique_ptr<TImageLists> FImages;
     std::unique_ptr<TProjectDocument> FDocument;
     std::unique_ptr<TqsRecentList> FRecentList;
-    std::unique_ptr<TqsFileAssociation> qsFileAssociation1;
+    std::unique_ptr<TqsFileAssociation> qsFileAssociation;
 
-    QToolBar *ToolBar1 = nullptr;
+    QToolBar *tbMain = nullptr;
     QToolButton *btnExit = nullptr;
-    QTabWidget *PageControl1 = nullptr;
+    QTabWidget *pgcPages = nullptr;
     TVirtualTree *vtCycles = nullptr;
     TVirtualTree *vtDayPlans = nullptr;
     TVirtualTree *vtWeekPlans = nullptr;
@@ -190,15 +190,15 @@ private:
     QMenu *popupCycles = nullptr;
     QMenu *popupDayPlans = nullptr;
     QMenu *popupWeekPlans = nullptr;
-    QToolButton *ToolButton7 = nullptr; // add sub-item, with the active page's list
+    QToolButton *btnAddSubItem = nullptr; // add sub-item, with the active page's list
     QAction *FItemSeparator = nullptr;  // before the item commands' buttons
     QTimer *FIdleUpdate = nullptr;
-    QMenu *popupPhases1 = nullptr;    // pick-list of a phase's number
-    QMenu *popupCycles1 = nullptr;    // pick-list of a switch point's cycle
-    QMenu *popupDayPlans1 = nullptr;  // pick-list of a week-plan day
-    QMenu *popupWeekPlans1 = nullptr; // pick-list of a year-plan entry
+    QMenu *popupPickPhaseNo = nullptr;    // pick-list of a phase's number
+    QMenu *popupPickCycle = nullptr;    // pick-list of a switch point's cycle
+    QMenu *popupPickDayPlan = nullptr;  // pick-list of a week-plan day
+    QMenu *popupPickWeekPlan = nullptr; // pick-list of a year-plan entry
     QMenu *miRecentFiles = nullptr;  // "Открыть последние" of the context menu
-    QMenu *actAddSubItem2 = nullptr; // the add-sub-item submenu of the context menu
+    QMenu *miAddSubItem = nullptr; // the add-sub-item submenu of the context menu
     // The layer of the last change the document reported, for ShowChangedPage.
     std::optional<TLayer> FChangedLayer;
 

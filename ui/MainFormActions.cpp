@@ -6,7 +6,7 @@
 
 #include <QAction>
 
-QAction *TForm1::NewAction(const char *Name, const QString &Caption, const QString &Hint,
+QAction *TMainForm::NewAction(const char *Name, const QString &Caption, const QString &Hint,
                            int ImageIndex, const QKeySequence &Shortcut)
 {
     auto *Action = new QAction(Caption, this);
@@ -21,13 +21,13 @@ QAction *TForm1::NewAction(const char *Name, const QString &Caption, const QStri
     return Action;
 }
 
-void TForm1::BindCommand(QAction *Action, void (TForm1::*Command)())
+void TMainForm::BindCommand(QAction *Action, void (TMainForm::*Command)())
 {
     connect(Action, &QAction::triggered, this,
             [this, Command] { RunCommand(this, [this, Command] { (this->*Command)(); }); });
 }
 
-void TForm1::CreateActions()
+void TMainForm::CreateActions()
 {
     // The access keys serve the context menu; none of its entries share one.
     actNew = NewAction("actNew", tr("&Новый проект"),
@@ -50,15 +50,15 @@ void TForm1::CreateActions()
     actHelp = NewAction("actHelp", tr("Сп&равка..."),
                         QStringLiteral("Открыть файл справки"), 14, QKeySequence(Qt::Key_F1));
 
-    BindCommand(actNew, &TForm1::actNewExecute);
-    BindCommand(actOpen, &TForm1::actOpenExecute);
+    BindCommand(actNew, &TMainForm::actNewExecute);
+    BindCommand(actOpen, &TMainForm::actOpenExecute);
     connect(actSave, &QAction::triggered, this, [this] { RunCommand(this, [this] { actSaveExecute(); }); });
     connect(actSaveAs, &QAction::triggered, this,
             [this] { RunCommand(this, [this] { actSaveAsExecute(); }); });
-    BindCommand(actExit, &TForm1::actExitExecute);
-    BindCommand(actExportFlash, &TForm1::actExportFlashExecute);
-    BindCommand(actAbout, &TForm1::actAboutExecute);
-    BindCommand(actHelp, &TForm1::actHelpExecute);
+    BindCommand(actExit, &TMainForm::actExitExecute);
+    BindCommand(actExportFlash, &TMainForm::actExportFlashExecute);
+    BindCommand(actAbout, &TMainForm::actAboutExecute);
+    BindCommand(actHelp, &TMainForm::actHelpExecute);
 
     // The item commands take their captions, pictures and states from the
     // active page; until the pages drive them they stay disabled.

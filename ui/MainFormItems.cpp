@@ -70,9 +70,9 @@ bool MayChangeState(QEvent::Type Type)
 
 } // namespace
 
-void TForm1::CreateItemCommands()
+void TMainForm::CreateItemCommands()
 {
-    ToolButton7 = qobject_cast<QToolButton *>(ToolBar1->widgetForAction(actAddSubItem));
+    btnAddSubItem = qobject_cast<QToolButton *>(tbMain->widgetForAction(actAddSubItem));
 
     for (TPage *Page : Pages())
         connect(Page->SubItemList(), &QMenu::aboutToShow, this,
@@ -90,25 +90,25 @@ void TForm1::CreateItemCommands()
         });
     // Executing the add-sub-item action itself does nothing: the choice in its list adds.
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    connect(pgcPages, &QTabWidget::currentChanged, this, &TMainForm::pgcPagesChange);
     FIdleUpdate = new QTimer(this);
     FIdleUpdate->setSingleShot(true);
     FIdleUpdate->setInterval(0);
-    connect(FIdleUpdate, &QTimer::timeout, this, &TForm1::UpdateItemCommands);
+    connect(FIdleUpdate, &QTimer::timeout, this, &TMainForm::UpdateItemCommands);
     // An edit, undo or redo changes rows and usage counts without any input.
-    connect(FDocument.get(), &TProjectDocument::changed, this, &TForm1::ScheduleItemUpdate);
+    connect(FDocument.get(), &TProjectDocument::changed, this, &TMainForm::ScheduleItemUpdate);
     qApp->installEventFilter(this);
     UpdateItemCommands();
 }
 
-TPage *TForm1::ActivePage() const
+TPage *TMainForm::ActivePage() const
 {
-    return Pages()[static_cast<std::size_t>(PageKindOf(PageControl1->currentIndex()))];
+    return Pages()[static_cast<std::size_t>(PageKindOf(pgcPages->currentIndex()))];
 }
 
-void TForm1::UpdateItemCommand(QAction *Action, TItemCommand Command)
+void TMainForm::UpdateItemCommand(QAction *Action, TItemCommand Command)
 {
-    const TPageKind Page = PageKindOf(PageControl1->currentIndex());
+    const TPageKind Page = PageKindOf(pgcPages->currentIndex());
     const TVirtualTree &Tree = *ActivePage()->View();
     const TItemCommandState State = ItemCommandState(Command, Page, Tree, FDocument->Project());
     // Only what differs is set: every change repaints the buttons, and the
@@ -125,7 +125,7 @@ void TForm1::UpdateItemCommand(QAction *Action, TItemCommand Command)
     Action->setStatusTip(Hint);
 }
 
-void TForm1::UpdateItemCommands()
+void TMainForm::UpdateItemCommands()
 {
     UpdateItemCommand(actAddItem, TItemCommand::AddItem);
     UpdateItemCommand(actCloneItem, TItemCommand::CloneItem);
@@ -136,20 +136,20 @@ void TForm1::UpdateItemCommands()
                                || actDeleteItem->isVisible());
 
     QMenu *List = ActivePage()->SubItemList();
-    if (ToolButton7->menu() != List) {
-        ToolButton7->setMenu(nullptr);
-        ToolButton7->setMenu(List);
+    if (btnAddSubItem->menu() != List) {
+        btnAddSubItem->setMenu(nullptr);
+        btnAddSubItem->setMenu(List);
     }
 }
 
-void TForm1::PageControl1Change()
+void TMainForm::pgcPagesChange()
 {
     UpdateItemCommands();
     // A report about another page would only puzzle here.
     ShowReport(this, QString());
 }
 
-bool TForm1::eventFilter(QObject *Watched, QEvent *Event)
+bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Event->type() == QEvent::ToolTip) {
         auto *Button = qobject_cast<QToolButton *>(Watched);
@@ -182,7 +182,7 @@ bool TForm1::eventFilter(QObject *Watched, QEvent *Event)
     return QMainWindow::eventFilter(Watched, Event);
 }
 
-bool TForm1::TreeKeyCommand(TVirtualTree *Tree, const QKeyEvent *Key)
+bool TMainForm::TreeKeyCommand(TVirtualTree *Tree, const QKeyEvent *Key)
 {
     if ((Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
         || Tree != ActivePage()->View())
@@ -196,7 +196,7 @@ bool TForm1::TreeKeyCommand(TVirtualTree *Tree, const QKeyEvent *Key)
         if (!Node)
             return true;
         const bool SubItem = Tree->GetNodeLevel(Node) > 0
-                             || PageKindOf(PageControl1->currentIndex()) == TPageKind::YearPlan;
+                             || PageKindOf(pgcPages->currentIndex()) == TPageKind::YearPlan;
         Command = SubItem ? actDeleteSubItem : actDeleteItem;
     } else {
         return false;
@@ -209,13 +209,13 @@ bool TForm1::TreeKeyCommand(TVirtualTree *Tree, const QKeyEvent *Key)
     return true;
 }
 
-QString TForm1::ItemInUseReason() const
+QString TMainForm::ItemInUseReason() const
 {
     const auto Reason = [](const QString &Format, const std::string &Name, const QString &Users) {
         return Format.arg(QString::fromStdString(Name), Users);
     };
     const TSemaphoreObject &Project = FDocument->Project();
-    switch (PageKindOf(PageControl1->currentIndex())) {
+    switch (PageKindOf(pgcPages->currentIndex())) {
     case TPageKind::Cycles:
         if (TCycle *Cycle = FCyclesPage->FocusedCycle())
             return Reason(tr("Цикл «%1» нельзя исключить. %2"), Cycle->Name(),
@@ -237,14 +237,14 @@ QString TForm1::ItemInUseReason() const
     return QString();
 }
 
-void TForm1::ScheduleItemUpdate()
+void TMainForm::ScheduleItemUpdate()
 {
     // A new or reloaded project brings new rows without any input event.
     if (FIdleUpdate)
         FIdleUpdate->start();
 }
 
-void TForm1::RunItemCommand(QAction *Action, const std::function<void()> &Command)
+void TMainForm::RunItemCommand(QAction *Action, const std::function<void()> &Command)
 {
     // The enabling rule is the guard: a state left from before the last
     // change must not run an operation whose row is gone.
@@ -254,7 +254,7 @@ void TForm1::RunItemCommand(QAction *Action, const std::function<void()> &Comman
     UpdateItemCommands();
 }
 
-void TForm1::RunSubItemChoice(const std::function<void()> &Choose)
+void TMainForm::RunSubItemChoice(const std::function<void()> &Choose)
 {
     // The choice runs once its list has closed: the editor it opens must not
     // see the list take the focus away and end at once.
@@ -262,7 +262,7 @@ void TForm1::RunSubItemChoice(const std::function<void()> &Choose)
         this, [this, Choose] { RunItemCommand(actAddSubItem, Choose); }, Qt::QueuedConnection);
 }
 
-void TForm1::FillSubItemChoices(QMenu *Menu, TPage *Page)
+void TMainForm::FillSubItemChoices(QMenu *Menu, TPage *Page)
 {
     Menu->clear();
     // References are taken as the list is built; it is rebuilt at every opening.

@@ -55,10 +55,10 @@ QMenu *NewMenu(const char *Name, QWidget *Parent)
 
 } // namespace
 
-void TForm1::CreateMenus()
+void TMainForm::CreateMenus()
 {
     popupRecent = NewMenu("popupRecent", this);
-    connect(popupRecent, &QMenu::aboutToShow, this, &TForm1::popupRecentPopup);
+    connect(popupRecent, &QMenu::aboutToShow, this, &TMainForm::popupRecentPopup);
 
     popupAbout = NewMenu("popupAbout", this);
     popupAbout->addAction(actAbout);
@@ -70,15 +70,15 @@ void TForm1::CreateMenus()
     popupWeekPlans = NewMenu("popupWeekPlans", this);
 
     // Pick-lists: their pages fill them as they open.
-    popupPhases1 = NewMenu("popupPhases1", this);
-    popupCycles1 = NewMenu("popupCycles1", this);
-    popupDayPlans1 = NewMenu("popupDayPlans1", this);
-    popupDayPlans1->addAction(QStringLiteral("[Нет]"));
-    popupWeekPlans1 = NewMenu("popupWeekPlans1", this);
-    popupWeekPlans1->addAction(QStringLiteral("[Нет]"));
+    popupPickPhaseNo = NewMenu("popupPickPhaseNo", this);
+    popupPickCycle = NewMenu("popupPickCycle", this);
+    popupPickDayPlan = NewMenu("popupPickDayPlan", this);
+    popupPickDayPlan->addAction(QStringLiteral("[Нет]"));
+    popupPickWeekPlan = NewMenu("popupPickWeekPlan", this);
+    popupPickWeekPlan->addAction(QStringLiteral("[Нет]"));
 
     popupContext = NewMenu("popupContext", this);
-    connect(popupContext, &QMenu::aboutToShow, this, &TForm1::popupContextPopup);
+    connect(popupContext, &QMenu::aboutToShow, this, &TMainForm::popupContextPopup);
     popupContext->addAction(actNew);
     popupContext->addAction(actOpen);
     miRecentFiles = NewMenu("miRecentFiles", popupContext);
@@ -90,10 +90,8 @@ void TForm1::CreateMenus()
     popupContext->addSeparator();
     popupContext->addAction(actUndo);
     popupContext->addAction(actRedo);
-    // Named as the window always named them, though the last does not match its command.
-    const std::pair<const char *, QAction *> ItemEntries[] = {{"actAddItem1", actAddItem},
-                                                              {"actCloneItem1", actCloneItem},
-                                                              {"actAddSubItem1", actDeleteItem}};
+    const std::pair<const char *, QAction *> ItemEntries[] = {
+        {"miAddItem", actAddItem}, {"miCloneItem", actCloneItem}, {"miDeleteItem", actDeleteItem}};
     for (const auto &[Name, Source] : ItemEntries) {
         QAction *Entry = popupContext->addAction(QString());
         Entry->setObjectName(QString::fromLatin1(Name));
@@ -102,9 +100,9 @@ void TForm1::CreateMenus()
     }
     popupContext->addSeparator();
     // The context menu shows the add-sub-item choices as a submenu.
-    actAddSubItem2 = NewMenu("actAddSubItem2", popupContext);
-    popupContext->addMenu(actAddSubItem2);
-    Mirror(actAddSubItem2->menuAction(), actAddSubItem);
+    miAddSubItem = NewMenu("miAddSubItem", popupContext);
+    popupContext->addMenu(miAddSubItem);
+    Mirror(miAddSubItem->menuAction(), actAddSubItem);
     popupContext->addAction(actDeleteSubItem);
     popupContext->addSeparator();
     popupContext->addAction(actHelp);
@@ -113,7 +111,7 @@ void TForm1::CreateMenus()
     popupContext->addAction(actExit);
 }
 
-void TForm1::CreateToolBar()
+void TMainForm::CreateToolBar()
 {
     auto *TopStrip = new QWidget(this);
     TopStrip->setObjectName(QStringLiteral("TopStrip"));
@@ -122,18 +120,18 @@ void TForm1::CreateToolBar()
     StripLayout->setContentsMargins(0, 0, 0, 0);
     StripLayout->setSpacing(0);
 
-    ToolBar1 = new QToolBar(TopStrip);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->setIconSize(QSize(24, 24));
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    ToolBar1->setToolTip(QStringLiteral("Инструментальная панель"));
-    ToolBar1->setStatusTip(QStringLiteral("Инструментальная панель"));
+    tbMain = new QToolBar(TopStrip);
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    tbMain->setMovable(false);
+    tbMain->setFloatable(false);
+    tbMain->setIconSize(QSize(24, 24));
+    tbMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbMain->setToolTip(QStringLiteral("Инструментальная панель"));
+    tbMain->setStatusTip(QStringLiteral("Инструментальная панель"));
 
     auto AddButton = [this](QAction *Action, QMenu *Menu, QToolButton::ToolButtonPopupMode Mode) {
-        ToolBar1->addAction(Action);
-        auto *Button = qobject_cast<QToolButton *>(ToolBar1->widgetForAction(Action));
+        tbMain->addAction(Action);
+        auto *Button = qobject_cast<QToolButton *>(tbMain->widgetForAction(Action));
         Button->setMinimumSize(31, 30);
         if (Menu) {
             Button->setMenu(Menu);
@@ -146,20 +144,22 @@ void TForm1::CreateToolBar()
     AddButton(actSave, nullptr, QToolButton::DelayedPopup);
     AddButton(actSaveAs, nullptr, QToolButton::DelayedPopup);
     AddButton(actExportFlash, nullptr, QToolButton::DelayedPopup);
-    ToolBar1->addSeparator();
+    tbMain->addSeparator();
     AddButton(actUndo, nullptr, QToolButton::DelayedPopup);
     AddButton(actRedo, nullptr, QToolButton::DelayedPopup);
-    FItemSeparator = ToolBar1->addSeparator();
-    AddButton(actAddItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton6");
-    AddButton(actCloneItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton13");
-    AddButton(actDeleteItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton8");
-    ToolBar1->addSeparator();
+    FItemSeparator = tbMain->addSeparator();
+    AddButton(actAddItem, nullptr, QToolButton::DelayedPopup)->setObjectName("btnAddItem");
+    AddButton(actCloneItem, nullptr, QToolButton::DelayedPopup)->setObjectName("btnCloneItem");
+    AddButton(actDeleteItem, nullptr, QToolButton::DelayedPopup)->setObjectName("btnDeleteItem");
+    tbMain->addSeparator();
     // Pressing the add-sub-item button opens the current page's choices at once.
-    AddButton(actAddSubItem, popupPhases, QToolButton::InstantPopup)->setObjectName("ToolButton7");
-    AddButton(actDeleteSubItem, nullptr, QToolButton::DelayedPopup)->setObjectName("ToolButton9");
-    ToolBar1->addSeparator();
+    AddButton(actAddSubItem, popupPhases, QToolButton::InstantPopup)
+        ->setObjectName("btnAddSubItem");
+    AddButton(actDeleteSubItem, nullptr, QToolButton::DelayedPopup)
+        ->setObjectName("btnDeleteSubItem");
+    tbMain->addSeparator();
     AddButton(actHelp, popupAbout, QToolButton::MenuButtonPopup);
-    StripLayout->addWidget(ToolBar1, 1);
+    StripLayout->addWidget(tbMain, 1);
 
     auto *ExitPanel = new QWidget(TopStrip);
     ExitPanel->setFixedWidth(100);
@@ -177,16 +177,16 @@ void TForm1::CreateToolBar()
     setMenuWidget(TopStrip);
 }
 
-void TForm1::CreatePages()
+void TMainForm::CreatePages()
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setIconSize(QSize(16, 16));
-    PageControl1->setDocumentMode(true);
+    pgcPages = new QTabWidget(this);
+    pgcPages->setObjectName(QStringLiteral("pgcPages"));
+    pgcPages->setIconSize(QSize(16, 16));
+    pgcPages->setDocumentMode(true);
 
     auto AddPage = [this](const char *SheetName, const char *ViewName, const QString &Caption,
                           int HelpContext) {
-        auto *Sheet = new QWidget(PageControl1);
+        auto *Sheet = new QWidget(pgcPages);
         Sheet->setObjectName(QString::fromLatin1(SheetName));
         auto *Layout = new QVBoxLayout(Sheet);
         Layout->setContentsMargins(0, 0, 0, 0);
@@ -194,7 +194,7 @@ void TForm1::CreatePages()
         View->setObjectName(QString::fromLatin1(ViewName));
         TApplicationHelp::SetHelpContext(View, HelpContext);
         Layout->addWidget(View);
-        PageControl1->addTab(Sheet, Caption);
+        pgcPages->addTab(Sheet, Caption);
         return View;
     };
     // Alt and the marked letter switch the tab.
@@ -202,32 +202,32 @@ void TForm1::CreatePages()
     vtDayPlans = AddPage("tsDayPlans", "vtDayPlans", tr("&Суточные планы"), 10200);
     vtWeekPlans = AddPage("tsWeekPlans", "vtWeekPlans", tr("&Недельные планы"), 10300);
     vtYearPlan = AddPage("tsYearPlan", "vtYearPlan", tr("&Годовой план"), 10400);
-    PageControl1->setCurrentIndex(0);
-    setCentralWidget(PageControl1);
+    pgcPages->setCurrentIndex(0);
+    setCentralWidget(pgcPages);
 
     TProjectDocument &Document = *FDocument;
-    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, Document, *FImages, popupPhases1,
+    FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, Document, *FImages, popupPickPhaseNo,
                                                 popupPhases);
-    FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans, Document, *FImages, popupCycles1,
+    FDayPlansPage = std::make_unique<TDayPlansPage>(vtDayPlans, Document, *FImages, popupPickCycle,
                                                     popupCycles);
     FWeekPlansPage = std::make_unique<TWeekPlansPage>(vtWeekPlans, Document, *FImages,
-                                                      popupDayPlans1, popupDayPlans);
+                                                      popupPickDayPlan, popupDayPlans);
     FYearPlanPage = std::make_unique<TYearPlanPage>(vtYearPlan, Document, *FImages,
-                                                    popupWeekPlans1, popupWeekPlans);
+                                                    popupPickWeekPlan, popupWeekPlans);
     for (TVirtualTree *Tree : {vtCycles, vtDayPlans, vtWeekPlans, vtYearPlan})
         Tree->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
 
-    auto *StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    setStatusBar(StatusBar1);
+    auto *sbStatus = new QStatusBar(this);
+    sbStatus->setObjectName(QStringLiteral("sbStatus"));
+    setStatusBar(sbStatus);
 }
 
-void TForm1::vtYearPlanClick(TVirtualTree *Sender)
+void TMainForm::vtYearPlanClick(TVirtualTree *Sender)
 {
     EditFocusedCellAt(Sender, Sender->ClickPos());
 }
 
-void TForm1::FillRecentMenu(QMenu *Menu)
+void TMainForm::FillRecentMenu(QMenu *Menu)
 {
     Menu->clear();
     if (FRecentList->Count() == 0) {
@@ -244,19 +244,19 @@ void TForm1::FillRecentMenu(QMenu *Menu)
     }
 }
 
-void TForm1::popupRecentPopup()
+void TMainForm::popupRecentPopup()
 {
     FillRecentMenu(popupRecent);
 }
 
-void TForm1::popupContextPopup()
+void TMainForm::popupContextPopup()
 {
     FillRecentMenu(miRecentFiles);
     UpdateItemCommands();
-    FillSubItemChoices(actAddSubItem2, ActivePage());
+    FillSubItemChoices(miAddSubItem, ActivePage());
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent *Event)
+void TMainForm::contextMenuEvent(QContextMenuEvent *Event)
 {
     popupContext->exec(Event->globalPos());
     Event->accept();

@@ -33,7 +33,7 @@ QString DisplayFileName(const std::string &FileName)
 
 } // namespace
 
-TAnswer TForm1::AskSaveChanges()
+TAnswer TMainForm::AskSaveChanges()
 {
     return TPrompts::Instance().AskYesNoCancel(
         this, QStringLiteral("Подтверждение"),
@@ -42,7 +42,7 @@ TAnswer TForm1::AskSaveChanges()
 
 // Whether the command that replaces or closes the project may go on. Cancel,
 // and a save-as dialog cancelled after Yes, keep the project and its changes.
-bool TForm1::SaveChangesIfNeeded(bool *Saved)
+bool TMainForm::SaveChangesIfNeeded(bool *Saved)
 {
     if (!FDocument->Modified())
         return true;
@@ -61,17 +61,17 @@ bool TForm1::SaveChangesIfNeeded(bool *Saved)
     return false;
 }
 
-void TForm1::SetCaption(const QString &Caption)
+void TMainForm::SetCaption(const QString &Caption)
 {
     setWindowTitle(Caption);
 }
 
-std::array<TPage *, 4> TForm1::Pages() const
+std::array<TPage *, 4> TMainForm::Pages() const
 {
     return {FCyclesPage.get(), FDayPlansPage.get(), FWeekPlansPage.get(), FYearPlanPage.get()};
 }
 
-void TForm1::ClearPages()
+void TMainForm::ClearPages()
 {
     for (TPage *Page : Pages()) {
         TPageUpdate Update(*Page);
@@ -80,7 +80,7 @@ void TForm1::ClearPages()
     ScheduleItemUpdate();
 }
 
-void TForm1::actNewExecute()
+void TMainForm::actNewExecute()
 {
     if (!SaveChangesIfNeeded())
         return;
@@ -88,14 +88,14 @@ void TForm1::actNewExecute()
     SetCaption(QStringLiteral("Новый проект"));
 }
 
-void TForm1::actOpenExecute()
+void TMainForm::actOpenExecute()
 {
     const QString FileName = TPrompts::Instance().GetOpenFileName(this, ProjectFilter);
     if (!FileName.isEmpty())
         LoadProject(FileName);
 }
 
-void TForm1::LoadProject(const QString &FileName)
+void TMainForm::LoadProject(const QString &FileName)
 {
     // Read first: a file that cannot be read changes nothing and asks nothing.
     std::unique_ptr<TSemaphoreObject> NewProject = ReadProject(LocalFileName(FileName));
@@ -111,12 +111,12 @@ void TForm1::LoadProject(const QString &FileName)
     FRecentList->Add(FileName);
 }
 
-void TForm1::RecentFileClick(int Tag)
+void TMainForm::RecentFileClick(int Tag)
 {
     LoadProject(FRecentList->Items(Tag));
 }
 
-bool TForm1::actSaveExecute()
+bool TMainForm::actSaveExecute()
 {
     if (Project().FileName().empty())
         return actSaveAsExecute();
@@ -125,7 +125,7 @@ bool TForm1::actSaveExecute()
     return true;
 }
 
-bool TForm1::actSaveAsExecute()
+bool TMainForm::actSaveAsExecute()
 {
     const QString FileName = TPrompts::Instance().GetSaveFileName(
         this, ProjectFilter, QStringLiteral("ypp"), DisplayFileName(Project().FileName()));
@@ -136,12 +136,12 @@ bool TForm1::actSaveAsExecute()
     return true;
 }
 
-void TForm1::ReportSaved()
+void TMainForm::ReportSaved()
 {
     ShowReport(this, tr("Проект сохранён в «%1»").arg(DisplayFileName(Project().FileName())));
 }
 
-void TForm1::actExportFlashExecute()
+void TMainForm::actExportFlashExecute()
 {
     // The name comes first; the export validates, copies and reduces the
     // project without changing it.

@@ -10,7 +10,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-void TForm1::CreateUndoActions()
+void TMainForm::CreateUndoActions()
 {
     actUndo = NewAction("actUndo", tr("От&менить"), tr("Отменить"), 18,
                         QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -18,11 +18,11 @@ void TForm1::CreateUndoActions()
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     actRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    BindCommand(actUndo, &TForm1::actUndoExecute);
-    BindCommand(actRedo, &TForm1::actRedoExecute);
+    BindCommand(actUndo, &TMainForm::actUndoExecute);
+    BindCommand(actRedo, &TMainForm::actRedoExecute);
 
     TProjectDocument &Document = *FDocument;
-    connect(&Document, &TProjectDocument::changed, this, &TForm1::UpdateUndoActions);
+    connect(&Document, &TProjectDocument::changed, this, &TMainForm::UpdateUndoActions);
     for (auto Signal : {&TProjectDocument::itemInserted, &TProjectDocument::itemAboutToBeRemoved,
                         &TProjectDocument::itemChanged})
         connect(&Document, Signal, this,
@@ -30,7 +30,7 @@ void TForm1::CreateUndoActions()
     UpdateUndoActions();
 }
 
-void TForm1::UpdateUndoActions()
+void TMainForm::UpdateUndoActions()
 {
     const QUndoStack &Stack = FDocument->UndoStack();
     const auto Follow = [this](QAction *Action, bool Can, const QString &Text) {
@@ -45,7 +45,7 @@ void TForm1::UpdateUndoActions()
     Follow(actRedo, Stack.canRedo(), Stack.redoText());
 }
 
-void TForm1::actUndoExecute()
+void TMainForm::actUndoExecute()
 {
     const QString Text = FDocument->UndoStack().undoText();
     FChangedLayer.reset();
@@ -53,7 +53,7 @@ void TForm1::actUndoExecute()
     ShowChangedPage(tr("Отменено: %1").arg(Text));
 }
 
-void TForm1::actRedoExecute()
+void TMainForm::actRedoExecute()
 {
     const QString Text = FDocument->UndoStack().redoText();
     FChangedLayer.reset();
@@ -61,12 +61,12 @@ void TForm1::actRedoExecute()
     ShowChangedPage(tr("Повторено: %1").arg(Text));
 }
 
-void TForm1::ShowChangedPage(const QString &Done)
+void TMainForm::ShowChangedPage(const QString &Done)
 {
     const std::array<TPage *, 4> All = Pages();
     for (std::size_t Index = 0; Index < All.size(); ++Index)
         if (FChangedLayer && All[Index]->Shows(*FChangedLayer)) {
-            PageControl1->setCurrentIndex(static_cast<int>(Index));
+            pgcPages->setCurrentIndex(static_cast<int>(Index));
             All[Index]->ShowFocused();
         }
     UpdateItemCommands();

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
 
     // Qt has taken its own options (-platform, ...) out of the arguments by now.
     const QStringList Arguments = QApplication::arguments();
-    TForm1 Form1(Arguments.size() > 1 ? Arguments.at(1) : QString());
-    Form1.show();
+    TMainForm MainForm(Arguments.size() > 1 ? Arguments.at(1) : QString());
+    MainForm.show();
     return QApplication::exec();
 }

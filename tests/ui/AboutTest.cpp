@@ -66,8 +66,8 @@ private slots:
                  QStringLiteral("Релиз: ") + U(ProgramInfo::FileVersion));
         QCOMPARE(About.lblFileVersion->text(), QStringLiteral("Сборка: 1.0.0.0"));
         QCOMPARE(About.lblCopyright->text(), U(ProgramInfo::LegalCopyright));
-        QCOMPARE(About.qsURLLabel1->Command(), U(ProgramInfo::WebAddress));
-        QVERIFY(!About.Image2->pixmap().isNull());
+        QCOMPARE(About.lblWebAddress->Command(), U(ProgramInfo::WebAddress));
+        QVERIFY(!About.imgLogo->pixmap().isNull());
     }
 
     void versionQueries()
@@ -152,7 +152,7 @@ private slots:
         const QColor Navy(0, 0, 128), Blue(0, 0, 255), Purple(128, 0, 128);
 
         TAbout About;
-        TqsURLLabel *Label = About.qsURLLabel1;
+        TqsURLLabel *Label = About.lblWebAddress;
         QVERIFY(Label->font().underline());
         QCOMPARE(Label->FontColor(), Navy);
         QCOMPARE(Label->HoverColor(), Blue);

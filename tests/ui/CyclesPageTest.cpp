@@ -229,7 +229,7 @@ private slots:
         QVERIFY(!D.Tree->IsEditing());
         QMenu *Menu = D.Popup();
         QVERIFY(Menu);
-        QCOMPARE(Menu->objectName(), QStringLiteral("popupPhases1"));
+        QCOMPARE(Menu->objectName(), QStringLiteral("popupPickPhaseNo"));
         QStringList Expected;
         for (int PhaseNo = 1; PhaseNo <= 12; ++PhaseNo)
             Expected << QStringLiteral("Ф%1").arg(PhaseNo);

@@ -283,7 +283,7 @@ private slots:
         QVERIFY(!D.Tree->IsEditing());
         QMenu *Menu = D.Popup();
         QVERIFY(Menu);
-        QCOMPARE(Menu->objectName(), QStringLiteral("popupCycles1"));
+        QCOMPARE(Menu->objectName(), QStringLiteral("popupPickCycle"));
         QCOMPARE(D.Captions(Menu), (QStringList{"ЛУ", "ЖМ", "ОС", "Цикл 1", "Цикл 2"}));
         const QList<int> Pictures{1, 3, 2, 0, 0};
         for (int Index = 0; Index < Pictures.size(); ++Index)

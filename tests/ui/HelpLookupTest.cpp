@@ -57,7 +57,7 @@ private slots:
         if (InCurrentFolder)
             QVERIFY(QFile::copy(Beside, Current));
 
-        TForm1 Form;
+        TMainForm Form;
         Form.show();
         QVERIFY(QTest::qWaitForWindowActive(&Form));
         QTest::keyClick(&Form, Qt::Key_F1);

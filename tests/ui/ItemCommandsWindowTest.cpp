@@ -60,7 +60,7 @@ class ItemCommandsWindowTest : public QObject {
 private:
     QTemporaryDir FDir;
     TTestPrompts FPrompts;
-    std::unique_ptr<TForm1> FForm;
+    std::unique_ptr<TMainForm> FForm;
 
     QString Path(const QString &Name) const { return FDir.filePath(Name); }
 
@@ -73,7 +73,7 @@ private:
         return Object;
     }
     QAction *Action(const char *Name) const { return Child<QAction>(Name); }
-    QTabWidget *Tabs() const { return Child<QTabWidget>("PageControl1"); }
+    QTabWidget *Tabs() const { return Child<QTabWidget>("pgcPages"); }
 
     // Opens Build's project in a fresh window.
     void OpenWindow(const std::function<void(TSemaphoreObject &)> &Build)
@@ -82,7 +82,7 @@ private:
         Build(Project);
         const QString FileName = Path(QStringLiteral("fixture.ypp"));
         SaveProject(Project, QFile::encodeName(FileName).toStdString());
-        FForm = std::make_unique<TForm1>();
+        FForm = std::make_unique<TMainForm>();
         FForm->LoadProject(FileName);
         FForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
@@ -107,7 +107,7 @@ private:
                 Popup->close();
             }
         });
-        QTest::mouseClick(Child<QToolButton>("ToolButton7"), Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>("btnAddSubItem"), Qt::LeftButton);
         return Result;
     }
 
@@ -132,7 +132,7 @@ private slots:
     void tabChangeSwitchesAllFive()
     {
         OpenWindow([](TSemaphoreObject &) {});
-        auto *Button = Child<QToolButton>("ToolButton7");
+        auto *Button = Child<QToolButton>("btnAddSubItem");
         QCOMPARE(Shown(Action("actAddSubItem")->text()), QStringLiteral("Новая фаза"));
         QCOMPARE(Button->menu(), Child<QMenu>("popupPhases"));
         const int SubItemLeft = Button->x();
@@ -159,25 +159,25 @@ private slots:
             QVERIFY2(Action(Name)->text().isEmpty(), Name);
             QVERIFY2(Action(Name)->icon().isNull(), Name);
         }
-        for (const char *Name : {"ToolButton6", "ToolButton13", "ToolButton8"})
+        for (const char *Name : {"btnAddItem", "btnCloneItem", "btnDeleteItem"})
             QTRY_VERIFY2(!Child<QToolButton>(Name)->isVisible(), Name);
-        QTRY_VERIFY(Button->x() < SubItemLeft - 2 * Child<QToolButton>("ToolButton6")->width());
+        QTRY_VERIFY(Button->x() < SubItemLeft - 2 * Child<QToolButton>("btnAddItem")->width());
         QCOMPARE(Button->menu(), Child<QMenu>("popupWeekPlans"));
         QVERIFY(Action("actAddSubItem")->isEnabled());
         QVERIFY(!Action("actDeleteSubItem")->isEnabled());
         auto *Context = Child<QMenu>("popupContext");
         FForm->popupContextPopup();
-        for (const char *Name : {"actAddItem1", "actCloneItem1", "actAddSubItem1"}) {
+        for (const char *Name : {"miAddItem", "miCloneItem", "miDeleteItem"}) {
             QAction *Entry = Action(Name);
             QVERIFY2(Context->actions().contains(Entry) && Entry->isVisible(), Name);
             QVERIFY2(!Entry->isEnabled() && Entry->text().isEmpty(), Name);
         }
-        QCOMPARE(Shown(Child<QMenu>("actAddSubItem2")->menuAction()->text()),
+        QCOMPARE(Shown(Child<QMenu>("miAddSubItem")->menuAction()->text()),
                  QStringLiteral("Новая запись годового плана"));
 
         // Back on a page with items, the buttons are back.
         Tabs()->setCurrentIndex(2);
-        QTRY_VERIFY(Child<QToolButton>("ToolButton6")->isVisible());
+        QTRY_VERIFY(Child<QToolButton>("btnAddItem")->isVisible());
         QTRY_COMPARE(Button->x(), SubItemLeft);
     }
 
@@ -202,7 +202,7 @@ private slots:
         ClickRow(Tree, 1);
         QTRY_VERIFY(Delete->isEnabled());
         QVERIFY(!AddPhase->isEnabled());
-        QVERIFY(!Child<QToolButton>("ToolButton7")->isEnabled());
+        QVERIFY(!Child<QToolButton>("btnAddSubItem")->isEnabled());
     }
 
     // A state left from the row focused before does not run the command on
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(Action("actAddSubItem")->isEnabled());
 
         QCOMPARE(OpenSubItemList(), Expected);
-        auto *Submenu = Child<QMenu>("actAddSubItem2");
+        auto *Submenu = Child<QMenu>("miAddSubItem");
         FForm->popupContextPopup();
         QCOMPARE(Captions(Submenu), Expected);
         const QList<QAction *> Items = Submenu->actions();
@@ -398,11 +398,11 @@ private slots:
         QTest::addColumn<int>("Page");
         QTest::addColumn<QString>("Button");
         QTest::addColumn<QString>("Hint");
-        QTest::newRow("clone day plan") << 1 << "ToolButton13"
+        QTest::newRow("clone day plan") << 1 << "btnCloneItem"
                                         << "Создать копию выделенного суточного план";
-        QTest::newRow("add year entry") << 3 << "ToolButton7"
+        QTest::newRow("add year entry") << 3 << "btnAddSubItem"
                                         << "Включить в годовой план новую запись";
-        QTest::newRow("year plan, add item") << 3 << "ToolButton6" << "";
+        QTest::newRow("year plan, add item") << 3 << "btnAddItem" << "";
     }
 
     void hintsEchoInTheStatusBar()

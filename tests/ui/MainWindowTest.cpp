@@ -81,7 +81,7 @@ private:
         return FileName;
     }
 
-    static void Trigger(TForm1 &Form, const char *ActionName)
+    static void Trigger(TMainForm &Form, const char *ActionName)
     {
         auto *Action = Form.findChild<QAction *>(QString::fromLatin1(ActionName));
         QVERIFY2(Action, ActionName);
@@ -124,7 +124,7 @@ private slots:
     {
         const QString Opened = SaveFixture(QStringLiteral("opened.ypp"));
         const QString SavedAs = Path(QStringLiteral("saved-as.ypp"));
-        TForm1 Form;
+        TMainForm Form;
         auto Check = [&](const QString &Caption, bool Modified, const QString &FileName) {
             QCOMPARE(Form.windowTitle(), Caption);
             QCOMPARE(Form.Project().Modified(), Modified);
@@ -203,7 +203,7 @@ private slots:
         QFETCH(bool, Saved);
 
         const QString Other = SaveFixture(QStringLiteral("other.ypp"));
-        TForm1 Form;
+        TMainForm Form;
         QString SaveTarget = Path(QStringLiteral("saved.ypp"));
         QFile::remove(SaveTarget);
         if (Named) {
@@ -251,7 +251,7 @@ private slots:
     void reopeningTheModifiedFileShowsTheSavedState()
     {
         const QString FileName = SaveFixture(QStringLiteral("reopen.ypp"));
-        TForm1 Form;
+        TMainForm Form;
         Form.LoadProject(FileName);
         Form.Project().NewCycle();
         FPrompts.Answers << TAnswer::Yes;
@@ -277,7 +277,7 @@ private slots:
         const QString Other = SaveFixture(QStringLiteral("other.ypp"));
         QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("gone")));
         const QString Current = SaveFixture(QStringLiteral("gone/current.ypp"));
-        TForm1 Form;
+        TMainForm Form;
         Form.LoadProject(Current);
         QVERIFY(QDir(Path(QStringLiteral("gone"))).removeRecursively());
         Form.Project().NewCycle();
@@ -322,7 +322,7 @@ private slots:
             QVERIFY(File.open(QIODevice::WriteOnly));
             File.write(Content);
         }
-        TForm1 Form;
+        TMainForm Form;
         Form.LoadProject(Good);
         Form.Project().NewCycle();
         TSemaphoreObject *Before = &Form.Project();
@@ -352,7 +352,7 @@ private slots:
         const QString FileName = Path(QStringLiteral("full.ypp"));
         SaveProject(Project, QFile::encodeName(FileName).toStdString());
 
-        TForm1 Form;
+        TMainForm Form;
         Form.LoadProject(FileName);
         const TSemaphoreObject &Loaded = Form.Project();
         QCOMPARE(Form.CyclesPage().NodeCount(), 2); // built-in cycles get no row
@@ -394,7 +394,7 @@ private slots:
         QFETCH(bool, Fails);
         SaveFixture(QStringLiteral("arg.ypp"));
 
-        TForm1 Form(Argument);
+        TMainForm Form(Argument);
         if (Fails) {
             QCOMPARE(FPrompts.TakeErrors().size(), 1);
             QCOMPARE(Form.windowTitle(), NewProjectCaption);
@@ -411,7 +411,7 @@ private slots:
         const QString First = SaveFixture(QStringLiteral("first.ypp"));
         const QString Second = SaveFixture(QStringLiteral("R&D.ypp"));
         {
-            TForm1 Form;
+            TMainForm Form;
             auto *Recent = Form.findChild<QMenu *>(QStringLiteral("popupRecent"));
             auto *Submenu = Form.findChild<QMenu *>(QStringLiteral("miRecentFiles"));
             QVERIFY(Recent && Submenu);
@@ -427,7 +427,7 @@ private slots:
             Form.LoadProject(Second);
         }
         // The list outlives the window; a new one shows it most recent first.
-        TForm1 Form;
+        TMainForm Form;
         auto *Recent = Form.findChild<QMenu *>(QStringLiteral("popupRecent"));
         auto *Submenu = Form.findChild<QMenu *>(QStringLiteral("miRecentFiles"));
         Form.popupRecentPopup();
@@ -450,7 +450,7 @@ private slots:
     {
         const QString FileName = SaveFixture(QStringLiteral("recent.ypp"));
         {
-            TForm1 Form;
+            TMainForm Form;
             Form.LoadProject(FileName);
             QVERIFY(QDir().mkpath(IniFilePath()));
         }
@@ -461,7 +461,7 @@ private slots:
 
     void aboutBoxIsNotModal()
     {
-        TForm1 Form;
+        TMainForm Form;
         Form.show();
         Trigger(Form, "actAbout");
         auto *About = Form.findChild<QDialog *>();
@@ -482,7 +482,7 @@ private slots:
     void aboutBoxStaysWhenItsMenuCloses()
     {
         QFETCH(QString, Menu);
-        TForm1 Form;
+        TMainForm Form;
         Form.show();
         QVERIFY(QTest::qWaitForWindowActive(&Form));
         auto *Popup = Form.findChild<QMenu *>(Menu);
@@ -511,8 +511,8 @@ private slots:
     // The tool bar's buttons in their order, with their drop-down menus.
     void toolBar()
     {
-        TForm1 Form;
-        auto *Bar = Form.findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+        TMainForm Form;
+        auto *Bar = Form.findChild<QToolBar *>(QStringLiteral("tbMain"));
         QVERIFY(Bar);
         QStringList Order;
         for (QAction *Action : Bar->actions())
@@ -554,7 +554,7 @@ private slots:
     void shortcuts()
     {
         QFETCH(QString, Action);
-        TForm1 Form;
+        TMainForm Form;
         auto *Found = Form.findChild<QAction *>(Action);
         QVERIFY(Found);
         QTEST(Found->shortcut(), "Shortcut");
@@ -578,7 +578,7 @@ private slots:
         QFETCH(QString, Error);
         const QString Image = Path(QStringLiteral("image.yp1"));
         QFile::remove(Image);
-        TForm1 Form;
+        TMainForm Form;
         if (Example)
             BuildExampleProject(Form.Project());
         const bool Modified = Form.Project().Modified();
@@ -628,7 +628,7 @@ private slots:
         QFile Original(FileName);
         QVERIFY(Original.open(QIODevice::ReadOnly));
         const QByteArray Bytes = Original.readAll();
-        TForm1 Form;
+        TMainForm Form;
         Form.LoadProject(FileName);
 
         FPrompts.FileNames << Path(Target);
@@ -649,7 +649,7 @@ private slots:
     void helpWithoutHelpFile()
     {
         QVERIFY(!QFile::exists(QStringLiteral("Lumivar.chm")));
-        TForm1 Form;
+        TMainForm Form;
         Trigger(Form, "actHelp");
         QCOMPARE(FPrompts.TakeErrors(), QStringList{QStringLiteral("Файл справки не найден")});
     }
@@ -658,8 +658,8 @@ private slots:
     {
         QTest::addColumn<QString>("Widget");
         QTest::addColumn<int>("Context");
-        QTest::newRow("window") << "Form1" << 10000;
-        QTest::newRow("tool bar") << "ToolBar1" << 10000;
+        QTest::newRow("window") << "MainForm" << 10000;
+        QTest::newRow("tool bar") << "tbMain" << 10000;
         QTest::newRow("cycles") << "vtCycles" << 10100;
         QTest::newRow("day plans") << "vtDayPlans" << 10200;
         QTest::newRow("week plans") << "vtWeekPlans" << 10300;
@@ -671,7 +671,7 @@ private slots:
     {
         QFETCH(QString, Widget);
         QFETCH(int, Context);
-        TForm1 Form;
+        TMainForm Form;
         QWidget *Target = Widget == Form.objectName() ? &Form : Form.findChild<QWidget *>(Widget);
         QVERIFY(Target);
         QCOMPARE(TApplicationHelp::HelpContextOf(Target), Context);
@@ -689,7 +689,7 @@ private slots:
         });
         Form.show();
         QVERIFY(QTest::qWaitForWindowActive(&Form));
-        if (auto *Pages = Form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        if (auto *Pages = Form.findChild<QTabWidget *>(QStringLiteral("pgcPages"));
             Pages->isAncestorOf(Target))
             Pages->setCurrentWidget(Target->parentWidget());
         Target->setFocus();

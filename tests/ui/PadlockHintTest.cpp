@@ -84,7 +84,7 @@ private slots:
         QFETCH(int, Page);
         QFETCH(int, Row);
         QFETCH(QString, Hint);
-        F.Form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(Page);
+        F.Form->findChild<QTabWidget *>(QStringLiteral("pgcPages"))->setCurrentIndex(Page);
         TVirtualTree *View = Tree(Page);
         TVirtualNode *Node = View->Child(nullptr, Row);
         QVERIFY(Node);

@@ -64,7 +64,7 @@ private:
 class TPageDriver {
 public:
     TTestPrompts Prompts;
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TMainForm> Form;
     TVirtualTree *Tree = nullptr;
     std::unique_ptr<QAbstractItemModelTester> Tester;
     std::unique_ptr<TModelTesterFilter> TesterFilter;
@@ -83,9 +83,9 @@ public:
     void Open(int Tab, const char *TreeName, bool PositionalTexts = false)
     {
         QFile::remove(IniFilePath());
-        Form = std::make_unique<TForm1>();
+        Form = std::make_unique<TMainForm>();
         Form->resize(600, 500);
-        Form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(Tab);
+        Form->findChild<QTabWidget *>(QStringLiteral("pgcPages"))->setCurrentIndex(Tab);
         Form->show();
         Tree = Form->findChild<TVirtualTree *>(QString::fromLatin1(TreeName));
         if (PositionalTexts)
@@ -190,7 +190,7 @@ public:
 
     QToolButton *Button(const char *ActionName) const
     {
-        auto *Bar = Form->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+        auto *Bar = Form->findChild<QToolBar *>(QStringLiteral("tbMain"));
         return qobject_cast<QToolButton *>(Bar->widgetForAction(Action(ActionName)));
     }
 
@@ -219,7 +219,7 @@ public:
     // Clicks a tab as a person would; the tree of that tab becomes the driver's.
     void ShowTab(int Index, const char *TreeName)
     {
-        QTabBar *Bar = Form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->tabBar();
+        QTabBar *Bar = Form->findChild<QTabWidget *>(QStringLiteral("pgcPages"))->tabBar();
         QTest::mouseClick(Bar, Qt::LeftButton, {}, Bar->tabRect(Index).center());
         Tree = Form->findChild<TVirtualTree *>(QString::fromLatin1(TreeName));
         QTRY_VERIFY(Tree->isVisible());

@@ -26,7 +26,7 @@ class TPageWindowFixture {
 public:
     QTemporaryDir Dir;
     TTestPrompts Prompts;
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TMainForm> Form;
     std::unique_ptr<QAbstractItemModelTester> Tester;
 
     // Call from initTestCase(); TabIndex is the page under test.
@@ -39,9 +39,9 @@ public:
         qputenv("XDG_DATA_HOME", QFile::encodeName(Dir.filePath(QStringLiteral("xdg/data"))));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(Dir.filePath(QStringLiteral("xdg/config"))));
         QFile::remove(IniFilePath());
-        Form = std::make_unique<TForm1>();
+        Form = std::make_unique<TMainForm>();
         Form->resize(640, 540); // the offscreen screen is 800 x 600
-        Form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(TabIndex);
+        Form->findChild<QTabWidget *>(QStringLiteral("pgcPages"))->setCurrentIndex(TabIndex);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
         Form->activateWindow();

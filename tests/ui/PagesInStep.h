@@ -13,7 +13,7 @@
 
 namespace PageChecks {
 
-inline TVirtualTree *Tree(const TForm1 &Form, const char *Name)
+inline TVirtualTree *Tree(const TMainForm &Form, const char *Name)
 {
     return Form.findChild<TVirtualTree *>(QString::fromLatin1(Name));
 }
@@ -45,7 +45,7 @@ void CheckRows(TVirtualTree *Tree, int Count, TObjectAt Object, TEntryAt Entry, 
 } // namespace PageChecks
 
 // The test has failed when not.
-inline bool PagesInStep(const TForm1 &Form)
+inline bool PagesInStep(const TMainForm &Form)
 {
     using namespace PageChecks;
     [&] {

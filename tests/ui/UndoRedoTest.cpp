@@ -44,7 +44,7 @@ private:
 
     int ActiveTab() const
     {
-        return D.Form->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex();
+        return D.Form->findChild<QTabWidget *>(QStringLiteral("pgcPages"))->currentIndex();
     }
 
     // A project as an engineer builds it: cycles "Утро" (Ф1 20, Ф2 30, Ф3 10)
@@ -170,13 +170,13 @@ private slots:
         };
         const QList<QAction *> Expected{D.Action("actUndo"), D.Action("actRedo"),
                                         D.Action("actAddItem")};
-        QCOMPARE(After(D.Form->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->actions()),
+        QCOMPARE(After(D.Form->findChild<QToolBar *>(QStringLiteral("tbMain"))->actions()),
                  Expected);
         // The menu's item entries mirror the commands (a command hidden from the
         // tool bar keeps its entry).
         QCOMPARE(After(D.Form->findChild<QMenu *>(QStringLiteral("popupContext"))->actions()),
                  (QList<QAction *>{D.Action("actUndo"), D.Action("actRedo"),
-                                   D.Action("actAddItem1")}));
+                                   D.Action("miAddItem")}));
     }
 
     // Unsaved means away from the state saved or loaded; export changes

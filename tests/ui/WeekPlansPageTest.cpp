@@ -166,7 +166,7 @@ private slots:
         F.ClickCell(Tree(), Row(0, 4), ColDayPlan);
         QMenu *Menu = F.OpenPickList();
         QVERIFY(Menu);
-        QCOMPARE(Menu->objectName(), QStringLiteral("popupDayPlans1"));
+        QCOMPARE(Menu->objectName(), QStringLiteral("popupPickDayPlan"));
         QCOMPARE(F.Captions(Menu), (QStringList{None, QStringLiteral("Рабочий"),
                                                 QStringLiteral("Выходной && праздник")}));
         QVERIFY(Menu->actions().at(0)->icon().isNull());

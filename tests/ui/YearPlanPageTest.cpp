@@ -324,7 +324,7 @@ private slots:
         QVERIFY(!Tree()->IsEditing());
         QMenu *Menu = F.OpenPickList();
         QVERIFY(Menu);
-        QCOMPARE(Menu->objectName(), QStringLiteral("popupWeekPlans1"));
+        QCOMPARE(Menu->objectName(), QStringLiteral("popupPickWeekPlan"));
         QCOMPARE(F.Captions(Menu), (QStringList{QStringLiteral("Лето"), QStringLiteral("Зима")}));
         F.Choose(QStringLiteral("Зима"));
         QCOMPARE(YearPlan()->GetItem(1)->WeekPlan(), Second);
@@ -353,7 +353,7 @@ private slots:
     {
         // Entries need week plans; a loaded year plan whose week plans are all
         // gone cannot exist, so the list is opened directly here.
-        QMenu *Menu = F.Form->findChild<QMenu *>(QStringLiteral("popupWeekPlans1"));
+        QMenu *Menu = F.Form->findChild<QMenu *>(QStringLiteral("popupPickWeekPlan"));
         QVERIFY(Menu);
         Menu->popup(QPoint(100, 100));
         QTRY_VERIFY(F.OpenPickList());

@@ -53,13 +53,13 @@ TAbout::TAbout(QWidget *Parent)
     setWindowTitle(tr("О программе..."));
     setFixedSize(321, 216);
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(8, 8, 48, 48);
+    imgIcon = new QLabel(this);
+    imgIcon->setGeometry(8, 8, 48, 48);
 
-    Image2 = new QLabel(this);
-    Image2->move(64, 5);
-    Image2->setPixmap(Logo(QSize(190, 50), devicePixelRatioF()));
-    Image2->adjustSize();
+    imgLogo = new QLabel(this);
+    imgLogo->move(64, 5);
+    imgLogo->setPixmap(Logo(QSize(190, 50), devicePixelRatioF()));
+    imgLogo->adjustSize();
 
     lblFileDescription = MakeLabel(this, 8, 52);
     lblFileDescription->setFixedSize(305, 50);
@@ -80,12 +80,12 @@ TAbout::TAbout(QWidget *Parent)
     lblFileVersion = MakeLabel(this, 14, 159);
     lblCopyright = MakeLabel(this, 14, 177);
 
-    qsURLLabel1 = new TqsURLLabel(this);
-    qsURLLabel1->SetCommand(QString::fromUtf8(ProgramInfo::WebAddress));
-    qsURLLabel1->setText(QUrl(qsURLLabel1->Command()).host());
-    qsURLLabel1->adjustSize();
+    lblWebAddress = new TqsURLLabel(this);
+    lblWebAddress->SetCommand(QString::fromUtf8(ProgramInfo::WebAddress));
+    lblWebAddress->setText(QUrl(lblWebAddress->Command()).host());
+    lblWebAddress->adjustSize();
     // Right edge where the address always ended, whatever the desktop font.
-    qsURLLabel1->move(219 + 90 - qsURLLabel1->width(), 195);
+    lblWebAddress->move(219 + 90 - lblWebAddress->width(), 195);
 
     FormCreate();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TAbout::FormDeactivate);
@@ -102,7 +102,7 @@ void TAbout::ShowApplicationIcon()
 {
     QIcon Icon = QApplication::windowIcon();
     if (!Icon.isNull())
-        Image1->setPixmap(Icon.pixmap(QSize(48, 48), devicePixelRatioF()));
+        imgIcon->setPixmap(Icon.pixmap(QSize(48, 48), devicePixelRatioF()));
 }
 
 bool TAbout::eventFilter(QObject *Watched, QEvent *Event)
@@ -124,7 +124,7 @@ void TAbout::showEvent(QShowEvent *Event)
 {
     FUserActed = false;
     // The main window may set the program's icon after this box was made.
-    if (Image1->pixmap().isNull())
+    if (imgIcon->pixmap().isNull())
         ShowApplicationIcon();
     QDialog::showEvent(Event);
 }

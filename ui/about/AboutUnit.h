@@ -20,15 +20,15 @@ public:
     void ReadVersionInfo();
     void ReadVersionInfo(const TVersionInfo &Info);
 
-    QLabel *Image1;
-    QLabel *Image2;
+    QLabel *imgIcon;
+    QLabel *imgLogo;
     QLabel *lblFileDescription;
     QLabel *lblProductName;
     QLabel *lblProductVersion;
     QLabel *lblRelease;
     QLabel *lblFileVersion;
     QLabel *lblCopyright;
-    TqsURLLabel *qsURLLabel1;
+    TqsURLLabel *lblWebAddress;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

@@ -12,7 +12,8 @@
 
 TCyclesPage::TCyclesPage(TVirtualTree *ATree, TProjectDocument &Document,
                          const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
-    : TPage(ATree, Document, SubItemList), FTree(ATree), FImages(Images), FPopupPhases1(PickList)
+    : TPage(ATree, Document, SubItemList), FTree(ATree), FImages(Images),
+      FPopupPickPhaseNo(PickList)
 {
     // The "#" column is narrower than a header allows by default.
     FTree->header()->setMinimumSectionSize(20);
@@ -180,7 +181,7 @@ void TCyclesPage::CloneFocusedCycle()
 
 QMenu *TCyclesPage::PickList() const
 {
-    return FPopupPhases1;
+    return FPopupPickPhaseNo;
 }
 
 std::vector<TSubItemChoice> TCyclesPage::SubItemChoices()

@@ -23,7 +23,7 @@ struct TImageLists;
 
 class TCyclesPage : public TPage {
 public:
-    // PickList: the window's popupPhases1 menu, which the page fills;
+    // PickList: the window's popupPickPhaseNo menu, which the page fills;
     // SubItemList: its add-sub-item list (popupPhases).
     TCyclesPage(TVirtualTree *ATree, TProjectDocument &Document, const TImageLists &Images,
                 QMenu *PickList, QMenu *SubItemList);
@@ -53,8 +53,8 @@ public:
     TCycle *Node(int Index) const;
 
     // The phase-number pick-list "Ф1".."Ф12" (tags 1..12).
-    QMenu *popupPhases1() const;
-    void MenuItem12Click(QAction *Item);
+    QMenu *popupPickPhaseNo() const;
+    void PickPhaseNoClick(QAction *Item);
 
 protected:
     // The built-in cycles have no rows.
@@ -84,7 +84,7 @@ private:
 
     QPointer<TVirtualTree> FTree;
     const TImageLists &FImages;
-    QPointer<QMenu> FPopupPhases1;
+    QPointer<QMenu> FPopupPickPhaseNo;
     // Connections to the pick-list end with the page.
     std::unique_ptr<QObject> FReceiver = std::make_unique<QObject>();
 };

@@ -58,7 +58,7 @@ bool TCyclesPage::vtCyclesEditing(TVirtualNode *Node, int Column)
         return Column == 1 || Column == 2;
     if (Node->DataAs<TPhase>()) {
         if (Column == 1)
-            PopupUnderCell(FPopupPhases1, FTree, Node, Column);
+            PopupUnderCell(FPopupPickPhaseNo, FTree, Node, Column);
         return Column == 2;
     }
     return false;
@@ -121,27 +121,27 @@ void TCyclesPage::vtCyclesNewText(TVirtualNode *Node, int /*Column*/, const QStr
         Document().RenameCycle(Cycle, *Name);
 }
 
-QMenu *TCyclesPage::popupPhases1() const
+QMenu *TCyclesPage::popupPickPhaseNo() const
 {
-    return FPopupPhases1;
+    return FPopupPickPhaseNo;
 }
 
 void TCyclesPage::CreatePhasePickList()
 {
     for (int PhaseNo = 1; PhaseNo <= 12; ++PhaseNo) {
-        QAction *Item = FPopupPhases1->addAction(QStringLiteral("Ф%1").arg(PhaseNo));
+        QAction *Item = FPopupPickPhaseNo->addAction(QStringLiteral("Ф%1").arg(PhaseNo));
         Item->setData(PhaseNo);
         QObject::connect(Item, &QAction::triggered, FReceiver.get(),
-                         [this, Item] { MenuItem12Click(Item); });
+                         [this, Item] { PickPhaseNoClick(Item); });
     }
     // The pictures are loaded after the window is built.
-    QObject::connect(FPopupPhases1, &QMenu::aboutToShow, FReceiver.get(), [this] {
-        for (QAction *Item : FPopupPhases1->actions())
+    QObject::connect(FPopupPickPhaseNo, &QMenu::aboutToShow, FReceiver.get(), [this] {
+        for (QAction *Item : FPopupPickPhaseNo->actions())
             Item->setIcon(FImages.PhaseImages.Icon(0));
     });
 }
 
-void TCyclesPage::MenuItem12Click(QAction *Item)
+void TCyclesPage::PickPhaseNoClick(QAction *Item)
 {
     RunPageEvent(FTree, [&] {
         TVirtualNode *Node = FTree->FocusedNode();

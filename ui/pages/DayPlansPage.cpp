@@ -13,7 +13,7 @@
 
 TDayPlansPage::TDayPlansPage(TVirtualTree *ATree, TProjectDocument &Document,
                              const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
-    : TPage(ATree, Document, SubItemList), FTree(ATree), FImages(Images), FPopupCycles1(PickList)
+    : TPage(ATree, Document, SubItemList), FTree(ATree), FImages(Images), FPopupPickCycle(PickList)
 {
     FTree->SetColumns({{QStringLiteral("Время"), 80, Qt::AlignLeft, QStringLiteral("23:59")},
                        {QStringLiteral("Суточный план/цикл"), 400, Qt::AlignLeft}},
@@ -169,7 +169,7 @@ void TDayPlansPage::CloneFocusedDayPlan()
 
 QMenu *TDayPlansPage::PickList() const
 {
-    return FPopupCycles1;
+    return FPopupPickCycle;
 }
 
 std::vector<TSubItemChoice> TDayPlansPage::SubItemChoices()

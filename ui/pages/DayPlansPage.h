@@ -27,7 +27,7 @@ class TDayPlansPage : public TPage {
     Q_DECLARE_TR_FUNCTIONS(TDayPlansPage)
 
 public:
-    // PickList: the window's popupCycles1 menu, which the page fills;
+    // PickList: the window's popupPickCycle menu, which the page fills;
     // SubItemList: its add-sub-item list (popupCycles).
     TDayPlansPage(TVirtualTree *ATree, TProjectDocument &Document, const TImageLists &Images,
                   QMenu *PickList, QMenu *SubItemList);
@@ -57,8 +57,8 @@ public:
     TDayPlan *Node(int Index) const;
 
     // The cycle pick-list of a switch point, rebuilt on every opening.
-    QMenu *popupCycles1() const;
-    void popupCycles1Popup();
+    QMenu *popupPickCycle() const;
+    void popupPickCyclePopup();
     void PickCycleClick(QAction *Item);
 
 protected:
@@ -86,7 +86,7 @@ private:
 
     QPointer<TVirtualTree> FTree;
     const TImageLists &FImages;
-    QPointer<QMenu> FPopupCycles1;
+    QPointer<QMenu> FPopupPickCycle;
     // Connections to the pick-list end with the page.
     std::unique_ptr<QObject> FReceiver = std::make_unique<QObject>();
 };

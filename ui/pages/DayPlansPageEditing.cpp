@@ -44,7 +44,7 @@ bool TDayPlansPage::vtDayPlansEditing(TVirtualNode *Node, int Column)
         return Column == 1;
     if (Node->DataAs<TDayPlanItem>()) {
         if (Column == 1)
-            PopupUnderCell(FPopupCycles1, FTree, Node, Column);
+            PopupUnderCell(FPopupPickCycle, FTree, Node, Column);
         return Column == 0;
     }
     return false;
@@ -102,24 +102,24 @@ void TDayPlansPage::vtDayPlansDragDrop(TVirtualNode *, bool)
     CloneFocusedDayPlan();
 }
 
-QMenu *TDayPlansPage::popupCycles1() const
+QMenu *TDayPlansPage::popupPickCycle() const
 {
-    return FPopupCycles1;
+    return FPopupPickCycle;
 }
 
 void TDayPlansPage::CreateCyclePickList()
 {
-    QObject::connect(FPopupCycles1, &QMenu::aboutToShow, FReceiver.get(),
-                     [this] { popupCycles1Popup(); });
+    QObject::connect(FPopupPickCycle, &QMenu::aboutToShow, FReceiver.get(),
+                     [this] { popupPickCyclePopup(); });
 }
 
-void TDayPlansPage::popupCycles1Popup()
+void TDayPlansPage::popupPickCyclePopup()
 {
-    FPopupCycles1->clear();
+    FPopupPickCycle->clear();
     // The project's order: the built-in cycles first, then the user's.
     for (int Index = 0; Index < Project().CycleCount(); ++Index) {
         TCycle *Cycle = Project().GetCycle(Index);
-        QAction *Item = FPopupCycles1->addAction(
+        QAction *Item = FPopupPickCycle->addAction(
             SteadyIcon(FImages.CycleImages, Cycle->GetImageIndex()), MenuCaption(Cycle->Name()));
         Item->setData(QVariant::fromValue(static_cast<void *>(Cycle)));
         QObject::connect(Item, &QAction::triggered, FReceiver.get(),

@@ -24,7 +24,7 @@ const QString NoneCaption = QStringLiteral("[Нет]");
 
 TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, TProjectDocument &Document,
                                const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
-    : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images), popupDayPlans1(PickList)
+    : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images), FPopupPickDayPlan(PickList)
 {
     View()->SetColumns({{QString(), 25, Qt::AlignLeft},
                         {QStringLiteral("План/день недели"), 255, Qt::AlignLeft},
@@ -60,22 +60,22 @@ TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, TProjectDocument &Document,
     View()->OnDragDrop = [this](TVirtualNode *Target, bool Ctrl) {
         vtWeekPlansDragDrop(Target, Ctrl);
     };
-    if (popupDayPlans1)
-        FPickListFill = QObject::connect(popupDayPlans1, &QMenu::aboutToShow, View(),
-                                         [this] { popupDayPlans1Popup(); });
-    FPopupWeekDays1 = new QMenu(View());
-    FPopupWeekDays1->setObjectName(QStringLiteral("popupWeekDays1"));
-    QObject::connect(FPopupWeekDays1, &QMenu::aboutToShow, View(),
-                     [this] { popupWeekDays1Popup(); });
+    if (FPopupPickDayPlan)
+        FPickListFill = QObject::connect(FPopupPickDayPlan, &QMenu::aboutToShow, View(),
+                                         [this] { popupPickDayPlanPopup(); });
+    FPopupPickWeekDays = new QMenu(View());
+    FPopupPickWeekDays->setObjectName(QStringLiteral("popupPickWeekDays"));
+    QObject::connect(FPopupPickWeekDays, &QMenu::aboutToShow, View(),
+                     [this] { popupPickWeekDaysPopup(); });
 }
 
 TWeekPlansPage::~TWeekPlansPage()
 {
-    if (FPopupWeekDays1)
-        QObject::disconnect(FPopupWeekDays1, nullptr, View(), nullptr);
-    if (popupDayPlans1) {
+    if (FPopupPickWeekDays)
+        QObject::disconnect(FPopupPickWeekDays, nullptr, View(), nullptr);
+    if (FPopupPickDayPlan) {
         QObject::disconnect(FPickListFill);
-        popupDayPlans1->clear();
+        FPopupPickDayPlan->clear();
     }
     if (FTree) {
         FTree->CancelEditNode();
@@ -178,7 +178,7 @@ void TWeekPlansPage::CloneFocusedWeekPlan()
 
 QMenu *TWeekPlansPage::PickList() const
 {
-    return popupDayPlans1;
+    return FPopupPickDayPlan;
 }
 
 std::vector<TSubItemChoice> TWeekPlansPage::SubItemChoices()
@@ -241,12 +241,12 @@ bool TWeekPlansPage::vtWeekPlansEditing(TVirtualNode *Node, int Column)
     if (!Node)
         return false;
     if (!IsDayRow(Node)) {
-        if (Column == ColDayPlan && FPopupWeekDays1)
-            PickForCell(FPopupWeekDays1, View(), Node, Column);
+        if (Column == ColDayPlan && FPopupPickWeekDays)
+            PickForCell(FPopupPickWeekDays, View(), Node, Column);
         return Column == ColName;
     }
-    if (Column == ColDayPlan && popupDayPlans1)
-        PickForCell(popupDayPlans1, View(), Node, Column);
+    if (Column == ColDayPlan && FPopupPickDayPlan)
+        PickForCell(FPopupPickDayPlan, View(), Node, Column);
     return false;
 }
 
@@ -311,29 +311,30 @@ void TWeekPlansPage::FillDayPlanChoices(QMenu *Menu,
     }
 }
 
-void TWeekPlansPage::popupDayPlans1Popup()
+void TWeekPlansPage::popupPickDayPlanPopup()
 {
-    FillDayPlanChoices(popupDayPlans1, [this](TDayPlan *DayPlan) { PickDayPlanClick(DayPlan); });
+    FillDayPlanChoices(FPopupPickDayPlan,
+                       [this](TDayPlan *DayPlan) { PickDayPlanClick(DayPlan); });
 }
 
-QMenu *TWeekPlansPage::popupWeekDays1() const
+QMenu *TWeekPlansPage::popupPickWeekDays() const
 {
-    return FPopupWeekDays1;
+    return FPopupPickWeekDays;
 }
 
-void TWeekPlansPage::popupWeekDays1Popup()
+void TWeekPlansPage::popupPickWeekDaysPopup()
 {
-    FPopupWeekDays1->clear();
+    FPopupPickWeekDays->clear();
     if (Project().DayPlanCount() == 0) {
-        FPopupWeekDays1->addAction(NoneCaption);
+        FPopupPickWeekDays->addAction(NoneCaption);
         return;
     }
     struct TGroup {
         int First, Last;
     };
     for (const TGroup Group : {TGroup{0, 4}, TGroup{5, 6}, TGroup{0, 6}}) {
-        QMenu *Days =
-            FPopupWeekDays1->addMenu(tr("%1–%2").arg(DayText(Group.First), DayText(Group.Last)));
+        const QString Caption = tr("%1–%2").arg(DayText(Group.First), DayText(Group.Last));
+        QMenu *Days = FPopupPickWeekDays->addMenu(Caption);
         FillDayPlanChoices(Days, [this, Group](TDayPlan *DayPlan) {
             PickDaysClick(Group.First, Group.Last, DayPlan);
         });

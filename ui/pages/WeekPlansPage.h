@@ -70,13 +70,13 @@ public:
 
     // The day-plan pick-list: rebuilt on every opening; choosing sets the
     // focused day.
-    void popupDayPlans1Popup();
+    void popupPickDayPlanPopup();
     void PickDayPlanClick(TDayPlan *DayPlan);
 
     // The pick-list of a week plan's own row: Monday to Friday, Saturday and
     // Sunday, or all seven days set to one day plan (or none) at once.
-    QMenu *popupWeekDays1() const;
-    void popupWeekDays1Popup();
+    QMenu *popupPickWeekDays() const;
+    void popupPickWeekDaysPopup();
     // Sets days First..Last of the focused row's week plan, as one step.
     void PickDaysClick(int First, int Last, TDayPlan *DayPlan);
 
@@ -104,7 +104,7 @@ private:
     // Watched: in the window the page goes before its tree and menus.
     QPointer<TVirtualTree> FTree;
     const TImageLists &FImages;
-    QPointer<QMenu> popupDayPlans1;
+    QPointer<QMenu> FPopupPickDayPlan;
     QMetaObject::Connection FPickListFill;
-    QPointer<QMenu> FPopupWeekDays1;
+    QPointer<QMenu> FPopupPickWeekDays;
 };

@@ -30,7 +30,8 @@ QDate ToQDate(TPlanDate Date)
 
 TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, TProjectDocument &Document,
                              const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
-    : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images), popupWeekPlans1(PickList)
+    : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images),
+      FPopupPickWeekPlan(PickList)
 {
     View()->SetColumns({{QStringLiteral("Дата"), 100, Qt::AlignLeft,
                          DateText(TPlanDate::Encode(9, 30))},
@@ -52,16 +53,16 @@ TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, TProjectDocument &Document,
     View()->OnCreateEditor = [this](TVirtualNode *Node, int Column) {
         return vtYearPlanCreateEditor(Node, Column);
     };
-    if (popupWeekPlans1)
-        FPickListFill = QObject::connect(popupWeekPlans1, &QMenu::aboutToShow, View(),
-                                         [this] { popupWeekPlans1Popup(); });
+    if (FPopupPickWeekPlan)
+        FPickListFill = QObject::connect(FPopupPickWeekPlan, &QMenu::aboutToShow, View(),
+                                         [this] { popupPickWeekPlanPopup(); });
 }
 
 TYearPlanPage::~TYearPlanPage()
 {
-    if (popupWeekPlans1) {
+    if (FPopupPickWeekPlan) {
         QObject::disconnect(FPickListFill);
-        popupWeekPlans1->clear();
+        FPopupPickWeekPlan->clear();
     }
     if (FTree) {
         FTree->CancelEditNode();
@@ -138,7 +139,7 @@ void TYearPlanPage::ApplyEntryDate(QWidget *Control, TVirtualTree *, TVirtualNod
 
 QMenu *TYearPlanPage::PickList() const
 {
-    return popupWeekPlans1;
+    return FPopupPickWeekPlan;
 }
 
 std::vector<TSubItemChoice> TYearPlanPage::SubItemChoices()
@@ -174,8 +175,8 @@ bool TYearPlanPage::vtYearPlanEditing(TVirtualNode *Node, int Column)
 {
     if (!Node)
         return false;
-    if (Column == ColWeekPlan && popupWeekPlans1)
-        PickForCell(popupWeekPlans1, View(), Node, Column);
+    if (Column == ColWeekPlan && FPopupPickWeekPlan)
+        PickForCell(FPopupPickWeekPlan, View(), Node, Column);
     return Column == ColDate;
 }
 
@@ -199,18 +200,18 @@ std::unique_ptr<IVTEditLink> TYearPlanPage::vtYearPlanCreateEditor(TVirtualNode 
 
 // --- Pick-list -------------------------------------------------------------------------------
 
-void TYearPlanPage::popupWeekPlans1Popup()
+void TYearPlanPage::popupPickWeekPlanPopup()
 {
-    popupWeekPlans1->clear();
+    FPopupPickWeekPlan->clear();
     const TSemaphoreObject &Project = this->Project();
     if (Project.WeekPlanCount() == 0) {
         // Inert: an entry always needs a week plan, and there is none.
-        popupWeekPlans1->addAction(NoneCaption);
+        FPopupPickWeekPlan->addAction(NoneCaption);
         return;
     }
     for (int Index = 0; Index < Project.WeekPlanCount(); ++Index) {
         TWeekPlan *WeekPlan = Project.GetWeekPlan(Index);
-        QAction *Item = popupWeekPlans1->addAction(FImages.WeekPlanImages.Icon(0),
+        QAction *Item = FPopupPickWeekPlan->addAction(FImages.WeekPlanImages.Icon(0),
                                                    MenuCaption(WeekPlan->Name()));
         QObject::connect(Item, &QAction::triggered, View(), [this, WeekPlan] {
             RunPageEvent(View(), [this, WeekPlan] { PickWeekPlanClick(WeekPlan); });

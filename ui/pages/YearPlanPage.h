@@ -62,7 +62,7 @@ public:
 
     // The week-plan pick-list: rebuilt on every opening; choosing sets the
     // focused entry's week plan.
-    void popupWeekPlans1Popup();
+    void popupPickWeekPlanPopup();
     void PickWeekPlanClick(TWeekPlan *WeekPlan);
 
 protected:
@@ -75,6 +75,6 @@ private:
     // Watched: in the window the page goes before its tree and menus.
     QPointer<TVirtualTree> FTree;
     const TImageLists &FImages;
-    QPointer<QMenu> popupWeekPlans1;
+    QPointer<QMenu> FPopupPickWeekPlan;
     QMetaObject::Connection FPickListFill;
 };
