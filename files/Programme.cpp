@@ -4,6 +4,9 @@
 #include "files/FileErrors.h"
 #include "files/ImageSchedule.h"
 #include "files/ProjectFile.h"
+#include "model/ComparisonText.h"
+
+#include <sstream>
 
 namespace {
 
@@ -21,6 +24,21 @@ bool LooksLikeXml(const std::string &Bytes)
                                  Bytes[At] == '\n'))
         ++At;
     return At < Bytes.size() && Bytes[At] == '<';
+}
+
+// Each set of windows once, under the runs of days that share it.
+void PrintRuns(const std::vector<TEffectRun> &Runs, std::ostream &Out)
+{
+    for (const std::vector<size_t> &Group : RunsByWindows(Runs)) {
+        for (size_t K = 0; K < Group.size(); ++K)
+            Out << "  " << RunDaysText(Runs[Group[K]]) << (K + 1 < Group.size() ? ";\n" : ":");
+        const std::vector<TEffectWindow> &Windows = Runs[Group.front()].Windows;
+        if (Windows.empty())
+            Out << " " << NoEffectText();
+        Out << "\n";
+        for (const TEffectWindow &Window : Windows)
+            Out << "    " << EffectWindowText(Window) << "\n";
+    }
 }
 
 } // namespace
@@ -59,4 +77,26 @@ TProgrammeDiff CompareProgrammes(const TProgramme &A, const TProgramme &B)
     if (!A.Image && !B.Image)
         Result.Structure = CompareStructure(A.Schedule, B.Schedule);
     return Result;
+}
+
+std::string ProgrammeDiffText(const std::string &Title, const TProgrammeDiff &Diff)
+{
+    std::ostringstream Out;
+    const TEffect &Effect = Diff.Effect;
+    const auto &Structure = Diff.Structure;
+    Out << Title << "\n\n" << EffectTitle(Effect) << "\n";
+    PrintRuns(Effect.Runs(), Out);
+    if (!Effect.CommonRuns().empty()) {
+        Out << CommonYearTitle() << "\n";
+        PrintRuns(Effect.CommonRuns(), Out);
+    }
+    Out << "\n" << StructureTitle(Structure.has_value(), Structure && Structure->empty()) << "\n";
+    if (!Structure)
+        return Out.str();
+    for (const TStructureChange &Change : *Structure) {
+        Out << "  " << ChangeTitle(Change) << (Change.Fields.empty() ? "" : ":") << "\n";
+        for (const TFieldChange &Field : Change.Fields)
+            Out << "    " << FieldText(Field) << "\n";
+    }
+    return Out.str();
 }

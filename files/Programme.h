@@ -30,3 +30,8 @@ struct TProgrammeDiff {
 };
 
 TProgrammeDiff CompareProgrammes(const TProgramme &A, const TProgramme &B);
+
+// The whole comparison as text, under Title (ComparisonTitle of the two sides):
+// the effect, each set of windows once under the runs of days that share it,
+// then the structure. What the companion prints and the window copies.
+std::string ProgrammeDiffText(const std::string &Title, const TProgrammeDiff &Diff);

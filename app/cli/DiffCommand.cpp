@@ -16,42 +16,6 @@ struct TDiff {
     TProgrammeDiff Result;
 };
 
-// Each set of windows once, under the runs of days that share it.
-void PrintRuns(const std::vector<TEffectRun> &Runs, std::ostream &Out)
-{
-    for (const std::vector<size_t> &Group : RunsByWindows(Runs)) {
-        for (size_t K = 0; K < Group.size(); ++K)
-            Out << "  " << RunDaysText(Runs[Group[K]]) << (K + 1 < Group.size() ? ";\n" : ":");
-        const std::vector<TEffectWindow> &Windows = Runs[Group.front()].Windows;
-        if (Windows.empty())
-            Out << " " << NoEffectText();
-        Out << "\n";
-        for (const TEffectWindow &Window : Windows)
-            Out << "    " << EffectWindowText(Window) << "\n";
-    }
-}
-
-void PrintText(const TDiff &D, std::ostream &Out)
-{
-    const TEffect &Effect = D.Result.Effect;
-    const auto &Structure = D.Result.Structure;
-    Out << ComparisonTitle(D.A.FileName, D.A.Image, D.B.FileName, D.B.Image) << "\n\n"
-        << EffectTitle(Effect) << "\n";
-    PrintRuns(Effect.Runs(), Out);
-    if (!Effect.CommonRuns().empty()) {
-        Out << CommonYearTitle() << "\n";
-        PrintRuns(Effect.CommonRuns(), Out);
-    }
-    Out << "\n" << StructureTitle(Structure.has_value(), Structure && Structure->empty()) << "\n";
-    if (!Structure)
-        return;
-    for (const TStructureChange &Change : *Structure) {
-        Out << "  " << ChangeTitle(Change) << (Change.Fields.empty() ? "" : ":") << "\n";
-        for (const TFieldChange &Field : Change.Fields)
-            Out << "    " << FieldText(Field) << "\n";
-    }
-}
-
 // "06-01": month and day, as the plan year keeps them.
 std::string MonthDay(const TPlanDate &Date)
 {
@@ -213,7 +177,8 @@ int Diff(const TCliCall &Args)
     if (Args.Has("--json"))
         PrintJson(D, std::cout);
     else
-        PrintText(D, std::cout);
+        std::cout << ProgrammeDiffText(
+            ComparisonTitle(D.A.FileName, D.A.Image, D.B.FileName, D.B.Image), D.Result);
     return D.Result.Effect.Empty() ? ExitOk : ExitDiffers;
 }
 
