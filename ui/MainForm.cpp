@@ -16,6 +16,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/ImageLists.h"
 #include "ui/about/AboutUnit.h"
+#include "ui/compare/ComparisonDialog.h"
 #include "ui/pages/CyclesPage.h"
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
@@ -80,6 +81,8 @@ TMainForm::TMainForm(const QString &FileArgument, QWidget *Parent)
 TMainForm::~TMainForm()
 {
     FormDestroy();
+    // It follows the document, which goes before the window's children do.
+    delete FComparison;
     // Rows refer into the project, so they go first.
     ClearPages();
 }

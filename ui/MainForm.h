@@ -27,6 +27,7 @@ class TqsFileAssociation;
 class TqsHtmlHelp;
 class TWindowStateKeeper;
 class TAbout;
+class TComparisonDialog;
 struct TImageLists;
 class TPage;
 class TCyclesPage;
@@ -56,6 +57,8 @@ public:
     TqsRecentList &RecentList() const { return *FRecentList; }
     TqsHtmlHelp &HtmlHelp() const { return *qsHtmlHelp; }
     TImageLists &Images() const { return *FImages; }
+    // The comparison dialog; nullptr until the first comparison.
+    TComparisonDialog *Comparison() const { return FComparison; }
 
     // The commands raise their errors; the actions run them through the
     // application's error report.
@@ -66,6 +69,8 @@ public:
     bool actSaveAsExecute();
     void actExitExecute();
     void actExportFlashExecute();
+    // Compares the open project with a chosen project or image file.
+    void actCompareExecute();
     void actAboutExecute();
     void actHelpExecute();
     void actUndoExecute();
@@ -173,6 +178,7 @@ private:
     QAction *actSaveAs = nullptr;
     QAction *actExit = nullptr;
     QAction *actExportFlash = nullptr;
+    QAction *actCompare = nullptr;
     QAction *actAbout = nullptr;
     QAction *actHelp = nullptr;
     QAction *actUndo = nullptr;
@@ -203,6 +209,8 @@ private:
     std::optional<TLayer> FChangedLayer;
 
     TAbout *About = nullptr;
+    // One at a time: a new comparison replaces what it shows.
+    TComparisonDialog *FComparison = nullptr;
     // Destroyed first, after FormDestroy, while the window still has its placement.
     std::unique_ptr<TWindowStateKeeper> FWindowStateKeeper;
 };

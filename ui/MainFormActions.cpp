@@ -45,6 +45,10 @@ void TMainForm::CreateActions()
                         QKeySequence(Qt::ALT | Qt::Key_X));
     actExportFlash = NewAction("actExportFlash", tr("&Экспорт..."),
                                QStringLiteral("Экспорт во флэш-память"), 5, QKeySequence());
+    actCompare = NewAction("actCompare", tr("Сравнить с &файлом..."),
+                           tr("Что изменится на перекрёстке, если открытый проект заменит "
+                              "проект или прошивку из файла"),
+                           -1, QKeySequence());
     actAbout = NewAction("actAbout", tr("О про&грамме..."),
                          QStringLiteral("Информация о программе"), -1, QKeySequence());
     actHelp = NewAction("actHelp", tr("Сп&равка..."),
@@ -57,6 +61,7 @@ void TMainForm::CreateActions()
             [this] { RunCommand(this, [this] { actSaveAsExecute(); }); });
     BindCommand(actExit, &TMainForm::actExitExecute);
     BindCommand(actExportFlash, &TMainForm::actExportFlashExecute);
+    BindCommand(actCompare, &TMainForm::actCompareExecute);
     BindCommand(actAbout, &TMainForm::actAboutExecute);
     BindCommand(actHelp, &TMainForm::actHelpExecute);
 

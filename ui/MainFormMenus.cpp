@@ -87,6 +87,7 @@ void TMainForm::CreateMenus()
     popupContext->addAction(actSave);
     popupContext->addAction(actSaveAs);
     popupContext->addAction(actExportFlash);
+    popupContext->addAction(actCompare);
     popupContext->addSeparator();
     popupContext->addAction(actUndo);
     popupContext->addAction(actRedo);

@@ -6,11 +6,13 @@
 #include "desktop/RecentList.h"
 #include "document/ProjectDocument.h"
 #include "files/Flash.h"
+#include "files/Programme.h"
 #include "files/ProjectFile.h"
 #include "model/SemObjs.h"
 #include "ui/pages/CyclesPage.h"
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
+#include "ui/compare/ComparisonDialog.h"
 #include "ui/pages/YearPlanPage.h"
 
 #include <QFile>
@@ -156,4 +158,21 @@ void TMainForm::actExportFlashExecute()
                               QStringLiteral("%1")
                                   .arg(Image.back(), 2, 16, QLatin1Char('0'))
                                   .toUpper()));
+}
+
+void TMainForm::actCompareExecute()
+{
+    const QString FileName = TPrompts::Instance().GetOpenFileName(
+        this, tr("Проекты и прошивки (*.ypp *.yp1);;Все файлы (*)"));
+    if (FileName.isEmpty())
+        return;
+    // Read first: a file that cannot be read leaves the dialog as it was.
+    TProgramme File = ReadProgramme(LocalFileName(FileName));
+    File.FileName = FileName.toStdString();
+    if (!FComparison)
+        FComparison = new TComparisonDialog(*FDocument, this);
+    FComparison->SetFile(std::move(File));
+    FComparison->show();
+    FComparison->raise();
+    FComparison->activateWindow();
 }

@@ -1,0 +1,53 @@
+#pragma once
+// What changes on the street if the open project replaces a chosen file (a
+// project or an image): the effect by runs of days and, between two projects,
+// the structure. The open project is taken as the editor holds it, unsaved
+// edits included, and compared again whenever the document changes.
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TProjectDocument;
+struct TEffectRun;
+struct TProgramme;
+
+class TComparisonDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    TComparisonDialog(const TProjectDocument &Document, QWidget *Parent);
+    ~TComparisonDialog() override;
+
+    // The side the open project would replace; compares at once.
+    void SetFile(TProgramme File);
+    // The whole comparison as text, as the copy button puts it on the clipboard.
+    QString Text() const;
+    QTreeWidget *List() const { return FList; }
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+
+private:
+    void DocumentChanged();
+    void Compare();
+    void Fill();
+    void AddRuns(QTreeWidgetItem *Parent, const std::vector<TEffectRun> &Runs);
+
+    const TProjectDocument &FDocument;
+    // The two sides and their comparison (the core's types stay out of moc's way).
+    struct TCompared;
+    std::unique_ptr<TCompared> F;
+    // The document changed while the dialog was hidden: compare when it shows.
+    bool FStale = false;
+    QTimer *FCompareSoon = nullptr;
+    QLabel *FHeading = nullptr;
+    QLabel *FTitleLabel = nullptr;
+    QLabel *FUnsaved = nullptr;
+    QTreeWidget *FList = nullptr;
+};
