@@ -157,12 +157,12 @@ private slots:
     }
 
     // On the tool bar after the export button; at the top of the context
-    // menu's item part.
+    // menu's item part, after its last project command.
     void actionsStandAfterExport()
     {
-        const auto After = [&](const QList<QAction *> &Actions) {
+        const auto After = [&](const QList<QAction *> &Actions, const char *Last) {
             QList<QAction *> Following;
-            for (qsizetype I = Actions.indexOf(D.Action("actExportFlash")) + 1;
+            for (qsizetype I = Actions.indexOf(D.Action(Last)) + 1;
                  I < Actions.size() && Following.size() < 3; ++I)
                 if (!Actions[I]->isSeparator())
                     Following << Actions[I];
@@ -170,11 +170,13 @@ private slots:
         };
         const QList<QAction *> Expected{D.Action("actUndo"), D.Action("actRedo"),
                                         D.Action("actAddItem")};
-        QCOMPARE(After(D.Form->findChild<QToolBar *>(QStringLiteral("tbMain"))->actions()),
+        QCOMPARE(After(D.Form->findChild<QToolBar *>(QStringLiteral("tbMain"))->actions(),
+                       "actExportFlash"),
                  Expected);
         // The menu's item entries mirror the commands (a command hidden from the
         // tool bar keeps its entry).
-        QCOMPARE(After(D.Form->findChild<QMenu *>(QStringLiteral("popupContext"))->actions()),
+        QCOMPARE(After(D.Form->findChild<QMenu *>(QStringLiteral("popupContext"))->actions(),
+                       "actCompare"),
                  (QList<QAction *>{D.Action("actUndo"), D.Action("actRedo"),
                                    D.Action("miAddItem")}));
     }
