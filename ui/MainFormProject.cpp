@@ -152,9 +152,10 @@ void TMainForm::actExportFlashExecute()
     if (FileName.isEmpty())
         return;
     const std::vector<uint8_t> Image = ExportFlashImage(Project(), LocalFileName(FileName));
-    // The image always ends with its checksum byte.
+    // The image always ends with its checksum byte. The bare name: a whole path
+    // would push the size and checksum out of the bar of a window of usual width.
     ShowReport(this, tr("Прошивка записана в «%1»: %2 байт, контрольная сумма 0x%3")
-                         .arg(FileName, QString::number(Image.size()),
+                         .arg(QFileInfo(FileName).fileName(), QString::number(Image.size()),
                               QStringLiteral("%1")
                                   .arg(Image.back(), 2, 16, QLatin1Char('0'))
                                   .toUpper()));

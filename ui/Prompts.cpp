@@ -81,6 +81,10 @@ QLabel *ReportLabel(const QWidget *Where, bool Create)
         Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         Label->setTextFormat(Qt::PlainText);
         Bar->addWidget(Label, 1);
+        // Added while a hint covers the bar (the mouse still on the button that
+        // ran the command), the label is hidden as if for good and would not come
+        // back with the bar when the hint goes.
+        Label->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
     }
     return Label;
 }

@@ -21,7 +21,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -584,7 +586,12 @@ private slots:
         const bool Modified = Form.Project().Modified();
 
         FPrompts.FileNames << (Chosen ? Image : QString());
+        // The mouse rests on the export button: its hint covers the status bar
+        // as the report comes; once the hint goes, the report shows.
+        QStatusBar *Bar = Form.statusBar();
+        Bar->showMessage(Form.findChild<QAction *>(QStringLiteral("actExportFlash"))->statusTip());
         Trigger(Form, "actExportFlash");
+        Bar->clearMessage();
 
         QCOMPARE(FPrompts.Dialogs, QStringList{QStringLiteral("Прошивки (*.yp1)|yp1|")});
         QCOMPARE(FPrompts.TakeErrors(), Error.isEmpty() ? QStringList() : QStringList{Error});
@@ -592,9 +599,11 @@ private slots:
         // A written image says what it is: file, size and checksum.
         QCOMPARE(ShownReport(&Form),
                  Example ? QStringLiteral("Прошивка записана в «%1»: 30 байт, контрольная "
-                                          "сумма 0xF7").arg(Image)
+                                          "сумма 0xF7").arg(QFileInfo(Image).fileName())
                          : QString());
         if (Example) {
+            const auto *Report = Bar->findChild<QLabel *>(QStringLiteral("StatusReport"));
+            QVERIFY(Report && Report->isVisibleTo(&Form));
             QFile File(Image);
             QVERIFY(File.open(QIODevice::ReadOnly));
             QCOMPARE(File.readAll().toHex(' '),
