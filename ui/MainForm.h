@@ -135,8 +135,6 @@ private:
     void UpdateItemCommand(QAction *Action, TItemCommand Command);
     // Insert and Delete pressed on a page's tree; true when taken.
     bool TreeKeyCommand(TVirtualTree *Tree, const QKeyEvent *Key);
-    // Why the delete-item command is off: who uses the focused item.
-    QString ItemInUseReason() const;
     void ScheduleItemUpdate();
     // Runs a command through the error report if its rule still holds.
     void RunItemCommand(QAction *Action, const std::function<void()> &Command);

@@ -9,11 +9,7 @@
 #include "ui/ItemCommands.h"
 #include "ui/MenuCaption.h"
 #include "ui/Prompts.h"
-#include "ui/pages/CyclesPage.h"
-#include "ui/pages/DayPlansPage.h"
 #include "ui/pages/Page.h"
-#include "ui/pages/UsageHint.h"
-#include "ui/pages/WeekPlansPage.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QAction>
@@ -195,9 +191,7 @@ bool TMainForm::TreeKeyCommand(TVirtualTree *Tree, const QKeyEvent *Key)
         TVirtualNode *Node = Tree->FocusedNode();
         if (!Node)
             return true;
-        const bool SubItem = Tree->GetNodeLevel(Node) > 0
-                             || PageKindOf(pgcPages->currentIndex()) == TPageKind::YearPlan;
-        Command = SubItem ? actDeleteSubItem : actDeleteItem;
+        Command = ActivePage()->IsSubItemRow(Node) ? actDeleteSubItem : actDeleteItem;
     } else {
         return false;
     }
@@ -205,36 +199,8 @@ bool TMainForm::TreeKeyCommand(TVirtualTree *Tree, const QKeyEvent *Key)
     if (Command->isEnabled())
         Command->trigger();
     else if (Command == actDeleteItem)
-        RefuseInput(Tree, ItemInUseReason());
+        RefuseInput(Tree, ActivePage()->FocusedItemInUseReason());
     return true;
-}
-
-QString TMainForm::ItemInUseReason() const
-{
-    const auto Reason = [](const QString &Format, const std::string &Name, const QString &Users) {
-        return Format.arg(QString::fromStdString(Name), Users);
-    };
-    const TSemaphoreObject &Project = FDocument->Project();
-    switch (PageKindOf(pgcPages->currentIndex())) {
-    case TPageKind::Cycles:
-        if (TCycle *Cycle = FCyclesPage->FocusedCycle())
-            return Reason(tr("Цикл «%1» нельзя исключить. %2"), Cycle->Name(),
-                          TUsageHint::Cycle(Project, Cycle));
-        break;
-    case TPageKind::DayPlans:
-        if (TDayPlan *DayPlan = FDayPlansPage->FocusedDayPlan())
-            return Reason(tr("Суточный план «%1» нельзя исключить. %2"), DayPlan->Name(),
-                          TUsageHint::DayPlan(Project, DayPlan));
-        break;
-    case TPageKind::WeekPlans:
-        if (TWeekPlan *WeekPlan = FWeekPlansPage->FocusedWeekPlan())
-            return Reason(tr("Недельный план «%1» нельзя исключить. %2"), WeekPlan->Name(),
-                          TUsageHint::WeekPlan(Project, WeekPlan));
-        break;
-    case TPageKind::YearPlan:
-        break;
-    }
-    return QString();
 }
 
 void TMainForm::ScheduleItemUpdate()

@@ -179,6 +179,14 @@ void TCyclesPage::CloneFocusedCycle()
         AddCycleNode(Document().CloneCycle(Source), true);
 }
 
+QString TCyclesPage::FocusedItemInUseReason() const
+{
+    TCycle *Cycle = FocusedCycle();
+    return Cycle ? InUseReason(tr("Цикл «%1» нельзя исключить. %2"), Cycle->Name(),
+                               TUsageHint::Cycle(Project(), Cycle))
+                 : QString();
+}
+
 QMenu *TCyclesPage::PickList() const
 {
     return FPopupPickPhaseNo;

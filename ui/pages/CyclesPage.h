@@ -5,6 +5,7 @@
 
 #include "ui/pages/Page.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -22,6 +23,8 @@ class TVirtualNode;
 struct TImageLists;
 
 class TCyclesPage : public TPage {
+    Q_DECLARE_TR_FUNCTIONS(TCyclesPage)
+
 public:
     // PickList: the window's popupPickPhaseNo menu, which the page fills;
     // SubItemList: its add-sub-item list (popupPhases).
@@ -44,6 +47,7 @@ public:
     void DeleteFocusedSubItem() override { DeleteFocusedPhase(); }
     // "Ф1" .. "Ф12".
     std::vector<TSubItemChoice> SubItemChoices() override;
+    QString FocusedItemInUseReason() const override;
 
     // The focused row's cycle (its own or its parent's) and phase, for the
     // enabling rules of the item commands; none when no such row is focused.

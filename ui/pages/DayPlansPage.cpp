@@ -167,6 +167,14 @@ void TDayPlansPage::CloneFocusedDayPlan()
         AddDayPlanNode(Document().CloneDayPlan(Source), true);
 }
 
+QString TDayPlansPage::FocusedItemInUseReason() const
+{
+    TDayPlan *DayPlan = FocusedDayPlan();
+    return DayPlan ? InUseReason(tr("Суточный план «%1» нельзя исключить. %2"), DayPlan->Name(),
+                                 TUsageHint::DayPlan(Project(), DayPlan))
+                   : QString();
+}
+
 QMenu *TDayPlansPage::PickList() const
 {
     return FPopupPickCycle;

@@ -48,6 +48,7 @@ public:
     void DeleteFocusedSubItem() override { DeleteFocusedSwitchPoint(); }
     // Every cycle of the project, the built-in ones first.
     std::vector<TSubItemChoice> SubItemChoices() override;
+    QString FocusedItemInUseReason() const override;
 
     // The focused row's day plan (its own or its parent's) and switch point,
     // for the enabling rules of the item commands; none when not focused.

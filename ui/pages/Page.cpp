@@ -48,6 +48,17 @@ int TPage::NodeCount() const
     return FView->RootNodeCount();
 }
 
+bool TPage::IsSubItemRow(TVirtualNode *Node) const
+{
+    // A page without entries has only sub-items: the year plan's entries.
+    return FView->GetNodeLevel(Node) > 0 || SubLayer() == TopLayer();
+}
+
+QString TPage::InUseReason(const QString &Format, const std::string &Name, const QString &Users)
+{
+    return Format.arg(QString::fromStdString(Name), Users);
+}
+
 const TSemaphoreObject &TPage::Project() const
 {
     return FDocument.Project();

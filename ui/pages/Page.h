@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QMenu;
@@ -62,6 +63,12 @@ public:
     // menu offer, as the project is now.
     QMenu *SubItemList() const { return FSubItemList; }
     virtual std::vector<TSubItemChoice> SubItemChoices() = 0;
+    // Why the focused item may not be deleted, naming who uses it; empty when
+    // nothing stops it or the page has no items.
+    virtual QString FocusedItemInUseReason() const { return QString(); }
+    // Whether Node is a sub-item's row (a phase, switch point, day, year-plan
+    // entry), the one the Delete key removes rather than its item.
+    bool IsSubItemRow(TVirtualNode *Node) const;
 
     // Whether the page has rows for items of Layer.
     bool Shows(TLayer Layer) const { return Layer == TopLayer() || Layer == SubLayer(); }
@@ -78,6 +85,9 @@ protected:
     // The top-level row of the item at Index of the page's list, made with its
     // entry rows when missing (the document told nothing of it); focused.
     TVirtualNode *ShowTopRow(int Index);
+    // "<Format with the item's %1 name>. <who uses it>" for FocusedItemInUseReason.
+    static QString InUseReason(const QString &Format, const std::string &Name,
+                               const QString &Users);
 
     // The page's lists, as the document names them.
     virtual TLayer TopLayer() const = 0;

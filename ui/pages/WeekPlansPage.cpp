@@ -176,6 +176,14 @@ void TWeekPlansPage::CloneFocusedWeekPlan()
         AddWeekPlanNode(Document().CloneWeekPlan(Source), true);
 }
 
+QString TWeekPlansPage::FocusedItemInUseReason() const
+{
+    TWeekPlan *WeekPlan = FocusedWeekPlan();
+    return WeekPlan ? InUseReason(tr("Недельный план «%1» нельзя исключить. %2"),
+                                  WeekPlan->Name(), TUsageHint::WeekPlan(Project(), WeekPlan))
+                    : QString();
+}
+
 QMenu *TWeekPlansPage::PickList() const
 {
     return FPopupPickDayPlan;

@@ -48,6 +48,7 @@ public:
     void DeleteFocusedSubItem() override { SetFocusedDayPlan(nullptr); }
     // Every day plan; "[Нет]" alone when there is none.
     std::vector<TSubItemChoice> SubItemChoices() override;
+    QString FocusedItemInUseReason() const override;
 
     // What the item commands need: the week plan of the focused row (its own
     // on a week-plan row, its parent's on a day row) and the focused day.
