@@ -1,8 +1,10 @@
 // Opening a project into the editor window's four pages (offscreen), against
-// ReadProject alone in the same process.
+// ReadProject alone in the same process; each command done and undone in it.
 #include "bench/BenchFiles.h"
 #include "bench/BenchProjects.h"
+#include "document/ProjectDocument.h"
 #include "files/ProjectFile.h"
+#include "tests/document/CommandCases.h"
 #include "ui/MainForm.h"
 #include "ui/Prompts.h"
 
@@ -14,6 +16,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -63,6 +66,37 @@ void BM_ReadProjectAlone(benchmark::State &State, int Factor)
         benchmark::DoNotOptimize(ReadProject(Path));
 }
 
+// Each command of the document done and undone in the window on the limit
+// project, the pages' update and repaint included: what a user waits for one
+// edit and one Ctrl+Z. The target is drawn as the command tests draw it, from
+// the first seed that offers one, so every iteration does and undoes the same edit.
+void BM_CommandUndo(benchmark::State &State, const TCommandCase &Case)
+{
+    TMainForm &Form = Window();
+    Form.LoadProject(QString::fromStdString(BenchFile(1)));
+    QCoreApplication::processEvents();
+    TProjectDocument &Document = Form.Document();
+    uint64_t Seed = 1;
+    for (;; ++Seed) {
+        if (Seed > 1000) {
+            State.SkipWithError("the limit project offers no target");
+            return;
+        }
+        RandomProjectMaker Maker(Seed);
+        if (Case.Apply(Document, Maker))
+            break;
+    }
+    Form.actUndoExecute();
+    QCoreApplication::processEvents();
+    for (auto _ : State) {
+        RandomProjectMaker Maker(Seed);
+        Case.Apply(Document, Maker);
+        QCoreApplication::processEvents();
+        Form.actUndoExecute();
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
 LUMIVAR_ALL_SIZES(BM_OpenWindow);
@@ -80,6 +114,11 @@ int main(int argc, char **argv)
     QApplication App(argc, argv);
     TNoPrompts Prompts;
     TPrompts::SetInstance(&Prompts);
+    for (const TCommandCase &Case : CommandCases::All())
+        benchmark::RegisterBenchmark(
+            (std::string("BM_CommandUndo/") + Case.Name).c_str(),
+            [&Case](benchmark::State &State) { BM_CommandUndo(State, Case); })
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

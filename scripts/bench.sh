@@ -56,20 +56,24 @@ function num(op, size) { return (op "/" size) in best ? best[op "/" size] : "" }
 function cell(v, fmt) { return v == "" ? "-" : sprintf(fmt, v) }
 function ratio(a, b) { return (a == "" || b == "" || b == 0) ? "" : a / b }
 function verdict(v, limit) { if (v == "") return "-"; return v <= limit ? "ok" : "MISSED" }
-function timerow(label, op,   l, t, h, g) {
+function row(label, l, t, h, g1, g2, target, result) {
+    printf "| %-34s | %10s | %10s | %10s | %9s | %9s | %8s | %-6s |\n", label, l, t, h, g1, g2,
+        target, result
+}
+# Growth per decade: limit to x10 and x10 to x100, each at most 13-fold.
+function timerow(label, op,   l, t, h, g1, g2, worst) {
     l = num(op, "limit"); t = num(op, "x10"); h = num(op, "x100")
     if (l == "") return
-    g = ratio(h, l)
-    printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n", label " (ms)",
-        cell(l, "%.3f"), cell(t, "%.2f"), cell(h, "%.1f"), cell(g, "%.0fx"),
-        (h == "" ? "-" : "<= 130x"), verdict(g, 130)
-    if (g != "" && g > 130) missed++
+    g1 = ratio(t, l); g2 = ratio(h, t)
+    worst = g1 == "" ? g2 : (g2 == "" || g1 > g2) ? g1 : g2
+    row(label " (ms)", cell(l, "%.3f"), cell(t, "%.2f"), cell(h, "%.1f"), cell(g1, "%.1fx"),
+        cell(g2, "%.1fx"), (worst == "" ? "-" : "<= 13x"), verdict(worst, 13))
+    if (worst != "" && worst > 13) missed++
 }
 function limitrow(label, op, most,   l) {
     l = num(op, "limit")
     if (l == "") return
-    printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n", label " (ms)", cell(l, "%.3f"),
-        "-", "-", "", "< " most, verdict(l, most)
+    row(label " (ms)", cell(l, "%.3f"), "-", "-", "", "", "< " most, verdict(l, most))
     if (l > most) missed++
 }
 function ratiorow(label, a, b, limit, sizes,   n, s, v, out, worst, k) {
@@ -82,8 +86,7 @@ function ratiorow(label, a, b, limit, sizes,   n, s, v, out, worst, k) {
         if (worst == "" || v > worst) worst = v
     }
     if (worst == "") return
-    printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n", label, out[1], out[2],
-        out[3], "", "<= " limit, verdict(worst, limit)
+    row(label, out[1], out[2], out[3], "", "", "<= " limit, verdict(worst, limit))
     if (worst > limit) missed++
 }
 NR > 1 && $1 !~ /_(mean|median|stddev|cv)"?$/ && $9 != "true" {
@@ -94,9 +97,8 @@ NR > 1 && $1 !~ /_(mean|median|stddev|cv)"?$/ && $9 != "true" {
 END {
     print "Lumivar benchmarks, " when " (CPU time, minimum of the repetitions)"
     print ""
-    printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n", "measure", "limit", "x10",
-        "x100", "growth", "target", "result"
-    print "|------------------------------------|------------|------------|------------|----------|----------|--------|"
+    row("measure", "limit", "x10", "x100", "x10/limit", "x100/x10", "target", "result")
+    print "|------------------------------------|------------|------------|------------|-----------|-----------|----------|--------|"
     timerow("libxml2 parse alone", "ParseBare")
     timerow("ReadProject", "ReadProject")
     timerow("libxml2 build and write alone", "BuildWriteBare")
@@ -109,6 +111,16 @@ END {
     timerow("whole export", "ExportFlashImage")
     timerow("open into window (offscreen)", "OpenWindow")
     limitrow("diff: read both, effect, structure", "Diff", 1000)
+    # Each command with its undo, on limit in the window: one frame at most.
+    for (name in best)
+        if (name ~ /^CommandUndo\// && (slowest == "" || best[name] > best[slowest]))
+            slowest = name
+    if (slowest != "") {
+        step = best[slowest]
+        row("slowest command + undo (ms)", sprintf("%.3f", step), "-", "-", "", "", "<= 16",
+            verdict(step, 16))
+        if (step > 16) missed++
+    }
     ratiorow("ReadProject / libxml2 parse", "ReadProject", "ParseBare", 1.5, "limit x10 x100")
     ratiorow("SaveProject / libxml2 build+write", "SaveProject", "BuildWriteBare", 1.5,
              "limit x10 x100")
@@ -119,29 +131,33 @@ END {
     asc = num("ReadOrdered", "ascending"); desc = num("ReadOrdered", "descending")
     order = ratio(desc, asc)
     if (order != "") {
-        printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n",
-            "ReadProject descending / ascending", "-", "-", sprintf("%.2f", order), "",
-            "<= 1.5", verdict(order, 1.5)
+        row("ReadProject descending / ascending", "-", "-", sprintf("%.2f", order), "", "",
+            "<= 1.5", verdict(order, 1.5))
         if (order > 1.5) missed++
     }
     if (rss_kb != "" && file_bytes > 0) {
         mem = rss_kb * 1024 / file_bytes
-        printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n",
-            "cli export peak RSS / file size", "-", "-",
-            sprintf("%.2f", mem), "", "<= 10", verdict(mem, 10)
+        row("cli export peak RSS / file size", "-", "-", sprintf("%.2f", mem), "", "", "<= 10",
+            verdict(mem, 10))
         if (mem > 10) missed++
     }
     if (save_peak_kb != "" && file_bytes > 0) {
         save = save_peak_kb * 1024 / file_bytes
-        printf "| %-34s | %10s | %10s | %10s | %8s | %8s | %-6s |\n",
-            "save peak RSS / file size", "-", "-", sprintf("%.2f", save), "", "<= 3",
-            verdict(save, 3)
+        row("save peak RSS / file size", "-", "-", sprintf("%.2f", save), "", "", "<= 3",
+            verdict(save, 3))
         if (save > 3) missed++
     }
     if (file_bytes > 0)
         printf "\nx100 project file %.1f MB; lumivar-cli export peak RSS %.1f MB; saving it: " \
             "%.1f MB resident before, %.1f MB at the peak.\n", file_bytes / 1048576,
             rss_kb / 1024, save_before_kb / 1024, save_peak_kb / 1024
+    if (slowest != "") {
+        for (name in best)
+            if (name ~ /^CommandUndo\//) { commands++; total += best[name] }
+        printf "Slowest command with its undo on limit (window offscreen): %s, %.2f ms; " \
+            "mean of the %d commands %.2f ms.\n", substr(slowest, 13), step, commands,
+            total / commands
+    }
     if (asc != "")
         printf "ReadProject of the long lists: ascending %.1f ms, descending %.1f ms.\n",
             asc, desc
