@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSplitter>
 #include <QWidget>
 #include <QtDebug>
 
@@ -76,8 +77,59 @@ TWindowStateKeeper::~TWindowStateKeeper()
     }
 }
 
+void TWindowStateKeeper::KeepSplitter(QSplitter *Splitter)
+{
+    FSplitters.push_back({Splitter, QStringLiteral("Splitter_") + Splitter->objectName()});
+    Splitter->installEventFilter(this);
+    connect(Splitter, &QSplitter::splitterMoved, this, [this, Splitter] {
+        for (TKeptSplitter &Kept : FSplitters)
+            if (Kept.Splitter == Splitter) {
+                Kept.Pending = false;
+                RememberWidth(Kept);
+            }
+    });
+}
+
+void TWindowStateKeeper::RememberWidth(TKeptSplitter &Kept)
+{
+    if (!Kept.Pending && Kept.Splitter && Kept.Splitter->isVisible() &&
+        !Kept.Splitter->sizes().isEmpty() && Kept.Splitter->sizes().constFirst() > 0)
+        Kept.Width = Kept.Splitter->sizes().constFirst();
+}
+
+void TWindowStateKeeper::RestoreSplitters(const TIniFile &Ini)
+{
+    for (TKeptSplitter &Kept : FSplitters) {
+        const int Width = Ini.ReadInteger(FSection, Kept.Key, 0);
+        if (Width <= 0)
+            continue;
+        Kept.Width = Width;
+        Kept.Pending = true;
+        ApplyWidth(Kept);
+    }
+}
+
+void TWindowStateKeeper::ApplyWidth(TKeptSplitter &Kept)
+{
+    // Before the splitter has its width, sizes would be taken as proportions.
+    QSplitter *Splitter = Kept.Splitter;
+    if (!Kept.Pending || !Splitter || Splitter->count() < 2 || Splitter->width() <= 0 ||
+        !Splitter->isVisible())
+        return;
+    const int Total = Splitter->width() - Splitter->handleWidth();
+    const int First = std::clamp(Kept.Width, 1, std::max(1, Total - 1));
+    Splitter->setSizes({First, std::max(1, Total - First)});
+    Kept.Pending = false;
+}
+
 bool TWindowStateKeeper::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Event->type() == QEvent::Resize || Event->type() == QEvent::Show)
+        for (TKeptSplitter &Kept : FSplitters)
+            if (Kept.Splitter == Watched) {
+                ApplyWidth(Kept);
+                RememberWidth(Kept);
+            }
     if (Watched == FWindow) {
         switch (Event->type()) {
         case QEvent::Show:
@@ -107,6 +159,7 @@ void TWindowStateKeeper::Restore()
     const TIniFile Ini(FIniPath);
     if (!Ini.SectionExists(FSection))
         return;
+    RestoreSplitters(Ini);
     QRect Rect = FWindow->normalGeometry();
     if (Rect.isEmpty())
         Rect = FWindow->geometry();
@@ -145,6 +198,8 @@ void TWindowStateKeeper::Remember()
         FState = StateMaximised;
     else
         FState = StateNormal;
+    for (TKeptSplitter &Kept : FSplitters)
+        RememberWidth(Kept);
     // A minimised window may report the geometry it had maximised; keep the last normal one.
     if (!(States & Qt::WindowMinimized) || FNormalGeometry.isNull()) {
         const QRect Normal = FWindow->normalGeometry();
@@ -168,5 +223,9 @@ void TWindowStateKeeper::Write() const
     Ini.WriteInteger(FSection, QStringLiteral("Width"), FNormalGeometry.width());
     Ini.WriteInteger(FSection, QStringLiteral("Height"), FNormalGeometry.height());
     Ini.WriteInteger(FSection, QStringLiteral("State"), FState);
+    // A splitter never shown keeps the width stored before.
+    for (const TKeptSplitter &Kept : FSplitters)
+        if (Kept.Width > 0)
+            Ini.WriteInteger(FSection, Kept.Key, Kept.Width);
     Ini.UpdateFile();
 }

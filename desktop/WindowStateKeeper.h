@@ -2,13 +2,17 @@
 // Keeps a window's placement in an INI section: Left, Top, Width, Height (the
 // normal geometry, also while maximised) and State (0 normal, 1 minimised,
 // 2 maximised). Restores it when the window is first shown, always on a visible
-// screen, and stores it when the window is destroyed or when asked.
+// screen, and stores it when the window is destroyed or when asked. With the
+// placement go the widths of the splitters' first panes (Splitter_<name>).
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
+class QSplitter;
 class QWidget;
 
 class TWindowStateKeeper : public QObject {
@@ -20,6 +24,10 @@ public:
                        QString Section = QStringLiteral("Window_Form1"));
     // Stores the placement last seen; a failure is only logged, as nobody can be told.
     ~TWindowStateKeeper() override;
+
+    // Keeps the width of Splitter's first pane, under its object name. The
+    // stored width is applied once the splitter first has a width of its own.
+    void KeepSplitter(QSplitter *Splitter);
 
     // Applies the stored placement now; a missing section or key changes nothing.
     void Restore();
@@ -34,6 +42,16 @@ protected:
 private:
     void Remember();
     void Write() const;
+    struct TKeptSplitter {
+        QPointer<QSplitter> Splitter;
+        QString Key;
+        int Width = 0;        // last seen or stored; 0: none
+        bool Pending = false; // stored width not yet applied
+    };
+    void RestoreSplitters(const class TIniFile &Ini);
+    void ApplyWidth(TKeptSplitter &Kept);
+    void RememberWidth(TKeptSplitter &Kept);
+    std::vector<TKeptSplitter> FSplitters;
 
     QPointer<QWidget> FWindow;
     QString FIniPath;

@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -44,7 +45,8 @@ TMainForm::TMainForm(const QString &FileArgument, QWidget *Parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     TApplicationHelp::SetHelpContext(this, 10000);
-    resize(500, 373);
+    // Room for a tree and its picture side by side.
+    resize(960, 600);
     setMinimumSize(500, 200);
     setWindowTitle(QStringLiteral("Новый проект"));
 
@@ -67,6 +69,8 @@ TMainForm::TMainForm(const QString &FileArgument, QWidget *Parent)
     // versions still load.
     FWindowStateKeeper =
         std::make_unique<TWindowStateKeeper>(this, IniFilePath(), QStringLiteral("Window_Form1"));
+    for (QSplitter *Splitter : FSplitters)
+        FWindowStateKeeper->KeepSplitter(Splitter);
 
     FormCreate(FileArgument);
     // With the desktop's font the four tab captions may need more than the

@@ -35,6 +35,9 @@ class TDayPlansPage;
 class TWeekPlansPage;
 class TYearPlanPage;
 class QTimer;
+class QSplitter;
+class TCyclesPicture;
+class TDayPlansPicture;
 enum class TItemCommand;
 
 class TMainForm : public QMainWindow {
@@ -59,6 +62,12 @@ public:
     TImageLists &Images() const { return *FImages; }
     // The comparison dialog; nullptr until the first comparison.
     TComparisonDialog *Comparison() const { return FComparison; }
+    // Each page is a splitter: its tree, and a slot (a widget with a vertical
+    // layout) for its pictures. Page: 0 cycles, 1 day plans, 2 week plans, 3 year plan.
+    QSplitter *PageSplitter(int Page) const { return FSplitters.at(static_cast<size_t>(Page)); }
+    QWidget *PictureSlot(int Page) const { return FPictureSlots.at(static_cast<size_t>(Page)); }
+    TCyclesPicture &CyclesPicture() const { return *FCyclesPicture; }
+    TDayPlansPicture &DayPlansPicture() const { return *FDayPlansPicture; }
 
     // The commands raise their errors; the actions run them through the
     // application's error report.
@@ -127,6 +136,8 @@ private:
     // MainFormMenus.cpp
     void CreateToolBar();
     void CreatePages();
+    // MainFormPictures.cpp: the pictures of the cycles and day plans pages.
+    void CreatePictures();
     void CreateMenus();
     void FillRecentMenu(QMenu *Menu);
     // MainFormItems.cpp
@@ -169,6 +180,10 @@ private:
     std::unique_ptr<TDayPlansPage> FDayPlansPage;
     std::unique_ptr<TWeekPlansPage> FWeekPlansPage;
     std::unique_ptr<TYearPlanPage> FYearPlanPage;
+    std::array<QSplitter *, 4> FSplitters{};
+    std::array<QWidget *, 4> FPictureSlots{};
+    TCyclesPicture *FCyclesPicture = nullptr;
+    TDayPlansPicture *FDayPlansPicture = nullptr;
 
     QAction *actNew = nullptr;
     QAction *actOpen = nullptr;

@@ -22,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -185,17 +186,35 @@ void TMainForm::CreatePages()
     pgcPages->setIconSize(QSize(16, 16));
     pgcPages->setDocumentMode(true);
 
-    auto AddPage = [this](const char *SheetName, const char *ViewName, const QString &Caption,
-                          int HelpContext) {
+    int PageIndex = 0;
+    auto AddPage = [this, &PageIndex](const char *SheetName, const char *ViewName,
+                                      const QString &Caption, int HelpContext) {
         auto *Sheet = new QWidget(pgcPages);
         Sheet->setObjectName(QString::fromLatin1(SheetName));
         auto *Layout = new QVBoxLayout(Sheet);
         Layout->setContentsMargins(0, 0, 0, 0);
-        TVirtualTree *View = CreatePageView(Sheet);
+        // The tree on the left, the page's picture on the right.
+        auto *Splitter = new QSplitter(Qt::Horizontal, Sheet);
+        Splitter->setObjectName(QStringLiteral("sp") + QString::fromLatin1(SheetName + 2));
+        Splitter->setChildrenCollapsible(false);
+        TVirtualTree *View = CreatePageView(Splitter);
         View->setObjectName(QString::fromLatin1(ViewName));
         TApplicationHelp::SetHelpContext(View, HelpContext);
-        Layout->addWidget(View);
+        auto *Slot = new QWidget(Splitter);
+        Slot->setObjectName(QStringLiteral("pn") + QString::fromLatin1(SheetName + 2));
+        auto *SlotLayout = new QVBoxLayout(Slot);
+        SlotLayout->setContentsMargins(0, 0, 0, 0);
+        Splitter->addWidget(View);
+        Splitter->addWidget(Slot);
+        // A wider window widens the picture; the tree keeps its width.
+        Splitter->setStretchFactor(0, 0);
+        Splitter->setStretchFactor(1, 1);
+        Splitter->setSizes({420, 580});
+        Layout->addWidget(Splitter);
         pgcPages->addTab(Sheet, Caption);
+        FSplitters[static_cast<size_t>(PageIndex)] = Splitter;
+        FPictureSlots[static_cast<size_t>(PageIndex)] = Slot;
+        ++PageIndex;
         return View;
     };
     // Alt and the marked letter switch the tab.
@@ -217,6 +236,7 @@ void TMainForm::CreatePages()
                                                     popupPickWeekPlan, popupWeekPlans);
     for (TVirtualTree *Tree : {vtCycles, vtDayPlans, vtWeekPlans, vtYearPlan})
         Tree->OnClick = [this](TVirtualTree *Sender) { vtYearPlanClick(Sender); };
+    CreatePictures();
 
     auto *sbStatus = new QStatusBar(this);
     sbStatus->setObjectName(QStringLiteral("sbStatus"));

@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -48,6 +51,7 @@ private slots:
     void storesNormalGeometryWhileMaximised();
     void writesNothingBeforeShown();
     void reportsWriteFailure();
+    void keepsSplitterWidths();
 
 private:
     QTemporaryDir FDir;
@@ -203,3 +207,54 @@ void WindowStateKeeperTest::reportsWriteFailure()
 
 QTEST_MAIN(WindowStateKeeperTest)
 #include "WindowStateKeeperTest.moc"
+
+void WindowStateKeeperTest::keepsSplitterWidths()
+{
+    // Two pages, one shown: the hidden one's splitter has no width of its own yet.
+    struct TWindow {
+        std::unique_ptr<QWidget> Window = MakeWindow();
+        QSplitter *Shown = nullptr;
+        QSplitter *Hidden = nullptr;
+        TWindowStateKeeper *Keeper = nullptr;
+        explicit TWindow(const QString &Path)
+        {
+            auto *Pages = new QStackedWidget(Window.get());
+            (new QVBoxLayout(Window.get()))->addWidget(Pages);
+            for (QSplitter **Splitter : {&Shown, &Hidden}) {
+                *Splitter = new QSplitter(Pages);
+                (*Splitter)->setObjectName(Splitter == &Shown ? "spShown" : "spHidden");
+                (*Splitter)->addWidget(new QWidget);
+                (*Splitter)->addWidget(new QWidget);
+                (*Splitter)->setStretchFactor(1, 1);
+                Pages->addWidget(*Splitter);
+            }
+            Keeper = new TWindowStateKeeper(Window.get(), Path);
+            Keeper->KeepSplitter(Shown);
+            Keeper->KeepSplitter(Hidden);
+        }
+    };
+    const QString Path = FDir.filePath("splitters.ini");
+    WriteAll(Path, "[Window_Form1]\nWidth=500\nHeight=300\nSplitter_spShown=150\n"
+                   "Splitter_spHidden=90\n");
+    {
+        TWindow First(Path);
+        First.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(First.Window.get()));
+        QCOMPARE(First.Shown->sizes().constFirst(), 150);
+        // Taken as the pane's width, not as a proportion of whatever width came first.
+        First.Window->resize(700, 300);
+        QTRY_COMPARE(First.Shown->sizes().constFirst(), 150);
+        First.Shown->setSizes({210, 400});
+        First.Keeper->Store();
+    }
+    const TIniFile Ini(Path);
+    QCOMPARE(Ini.ReadInteger("Window_Form1", "Splitter_spShown", -1), 210);
+    QCOMPARE(Ini.ReadInteger("Window_Form1", "Splitter_spHidden", -1), 90);
+
+    TWindow Next(Path);
+    Next.Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Next.Window.get()));
+    QCOMPARE(Next.Shown->sizes().constFirst(), 210);
+    static_cast<QStackedWidget *>(Next.Hidden->parentWidget())->setCurrentWidget(Next.Hidden);
+    QTRY_COMPARE(Next.Hidden->sizes().constFirst(), 90);
+}

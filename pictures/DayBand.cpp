@@ -1,0 +1,79 @@
+#include "pictures/DayBand.h"
+
+#include "model/DayPlans.h"
+#include "model/Resolver.h"
+
+namespace {
+
+QString CycleCaption(const TCycle *Cycle)
+{
+    return Cycle ? QStringLiteral("«%1»").arg(QString::fromStdString(Cycle->Name()))
+                 : TDayBand::tr("(нет цикла)");
+}
+
+}  // namespace
+
+QString MinuteText(int Minute)
+{
+    return QStringLiteral("%1:%2")
+        .arg(Minute / 60, 2, 10, QLatin1Char('0'))
+        .arg(Minute % 60, 2, 10, QLatin1Char('0'));
+}
+
+TCarryIn TDayBand::OwnCarryIn(const TDayPlan &Plan)
+{
+    if (Plan.Count() == 0)
+        return {};
+    // The entries are in time order; on equal times the later one holds.
+    const int Last = Plan.Count() - 1;
+    return {Plan.CycleAt(Last), Plan.TimeAt(Last).Minutes(),
+            tr("последняя точка этого же плана в предыдущий день")};
+}
+
+TBar TDayBand::Of(const TCycleKeys &Keys, const TDayPlan &Plan)
+{
+    return Of(Keys, Plan, OwnCarryIn(Plan));
+}
+
+TBar TDayBand::Of(const TCycleKeys &Keys, const TDayPlan &Plan, const TCarryIn &CarryIn)
+{
+    TBar Bar;
+    Bar.Scale = TScale::DayMinutes;
+    Bar.Length = MinutesPerDay;
+    Bar.Subject = &Plan;
+    Bar.Title = QStringLiteral("«%1»").arg(QString::fromStdString(Plan.Name()));
+    const int Count = Plan.Count();
+    Bar.Tip = Count ? tr("Суточный план %1: точек переключения: %2").arg(Bar.Title).arg(Count)
+                    : tr("Суточный план %1 пуст").arg(Bar.Title);
+    const int First = Count ? Plan.TimeAt(0).Minutes() : MinutesPerDay;
+    if (First > 0 && CarryIn.Cycle) {
+        TSegment Carried;
+        Carried.Start = 0;
+        Carried.End = First;
+        Carried.Colour = Keys.KeyOf(CarryIn.Cycle);
+        Carried.Carried = true;
+        Carried.Label = tr("перенесено: %1").arg(CycleCaption(CarryIn.Cycle));
+        Carried.Tip = tr("00:00–%1 перенесено с предыдущего дня: %2 с %3 (%4)")
+                          .arg(MinuteText(First), CycleCaption(CarryIn.Cycle),
+                               MinuteText(CarryIn.Since), CarryIn.Origin);
+        Bar.Segments.push_back(std::move(Carried));
+    }
+    for (int Index = 0; Index < Count; ++Index) {
+        const TCycle *Cycle = Plan.CycleAt(Index);
+        TSegment Segment;
+        Segment.Start = Plan.TimeAt(Index).Minutes();
+        Segment.End = Index + 1 < Count ? Plan.TimeAt(Index + 1).Minutes() : MinutesPerDay;
+        Segment.Colour = Keys.KeyOf(Cycle);
+        Segment.Item = Index;
+        Segment.Label = QStringLiteral("%1 %2").arg(
+            MinuteText(Segment.Start),
+            Cycle ? QString::fromStdString(Cycle->Name()) : CycleCaption(Cycle));
+        Segment.Tip = tr("%1–%2 цикл %3")
+                          .arg(MinuteText(Segment.Start), MinuteText(Segment.End),
+                               CycleCaption(Cycle));
+        if (Cycle)
+            Segment.Tip += tr(" (%1 с)").arg(Cycle->Length());
+        Bar.Segments.push_back(std::move(Segment));
+    }
+    return Bar;
+}

@@ -1,0 +1,53 @@
+#include "PictureFixture.h"
+
+#include "pictures/BarPainter.h"
+#include "pictures/DayBand.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the mouse finds is what was painted there, at any width.
+TEST(BarPainterTest, HitsFallOnThePaintedSegments)
+{
+    TPictureProject P;
+    P.Cycle("Утро");
+    P.Cycle("День");
+    const TDayPlan *Plan =
+        P.Plan({{"00:30", "Утро"}, {"06:00", "День"}, {"06:00", "Утро"}, {"23:00", "ЖМ"}});
+    const std::vector<TBar> Bars{TDayBand::Of(TCycleKeys(P.Project), *Plan),
+                                 TDayBand::Of(TCycleKeys(P.Project), *Plan)};
+    for (int Width : {300, 1000, 1920}) {
+        QImage Image(Width, 300, QImage::Format_RGB32);
+        Image.fill(Qt::white);
+        const TBarLayout Layout(Image.rect(), QFont(), 0);
+        ASSERT_LE(Layout.Height(2), 300);
+        QPainter Painter(&Image);
+        PaintBars(Painter, Layout, Bars, Image.rect());
+        Painter.end();
+        for (int Row = 0; Row < 2; ++Row) {
+            const QRectF Bar = Layout.BarRect(Row);
+            for (size_t Index = 0; Index < Bars[0].Segments.size(); ++Index) {
+                const TSegment &S = Bars[0].Segments[Index];
+                if (S.Start == S.End)
+                    continue;
+                const double X = Layout.X(Bars[0], Row, (S.Start + S.End) / 2.0);
+                const TBarHit Hit = HitTest(Layout, Bars, QPointF(X, Bar.top() + 3));
+                EXPECT_EQ(Hit.Bar, Row);
+                EXPECT_EQ(Hit.Segment, static_cast<int>(Index)) << Width << " " << S.Start;
+                if (!S.Carried && S.Colour.Look == TCycleLook::Ordinary) {
+                    EXPECT_EQ(Image.pixel(QPoint(int(X), int(Bar.top() + 2))),
+                              CycleColours::Fill(S.Colour).rgb());
+                }
+            }
+            // The title and the scale hold no segment.
+            EXPECT_EQ(HitTest(Layout, Bars, Layout.TitleRect(Row).center()).Segment, -1);
+            EXPECT_EQ(HitTest(Layout, Bars, Layout.ScaleRect(Row).center()).Segment, -1);
+        }
+    }
+}
+
+}  // namespace

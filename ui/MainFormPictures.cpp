@@ -1,0 +1,46 @@
+// The pictures beside the cycles and day plans trees.
+
+#include "ui/MainForm.h"
+
+#include "ui/pictures/CyclesPicture.h"
+#include "ui/pictures/DayPlansPicture.h"
+
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Puts Picture into Slot, scrolling when stacked bars outgrow it, under a
+// button that stacks every item whatever row is focused.
+void AddPicture(QWidget *Slot, TPictureView *Picture, const char *ButtonName,
+                const QString &ShowAllCaption, const QString &ShowAllHint)
+{
+    auto *ShowAll = new QToolButton(Slot);
+    ShowAll->setObjectName(QString::fromLatin1(ButtonName));
+    ShowAll->setText(ShowAllCaption);
+    ShowAll->setToolTip(ShowAllHint);
+    ShowAll->setCheckable(true);
+    ShowAll->setAutoRaise(true);
+    QObject::connect(ShowAll, &QToolButton::toggled, Picture, &TPictureView::SetShowAll);
+    auto *Scroll = new QScrollArea(Slot);
+    Scroll->setWidgetResizable(true);
+    Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Scroll->setFrameShape(QFrame::NoFrame);
+    Scroll->setWidget(Picture);
+    auto *Layout = static_cast<QVBoxLayout *>(Slot->layout());
+    Layout->addWidget(ShowAll, 0, Qt::AlignLeft);
+    Layout->addWidget(Scroll, 1);
+}
+
+}  // namespace
+
+void TMainForm::CreatePictures()
+{
+    FCyclesPicture = new TCyclesPicture(*FDocument, *FCyclesPage, vtCycles);
+    AddPicture(PictureSlot(0), FCyclesPicture, "btnShowAllCycles", tr("Все циклы"),
+               tr("Показать все циклы друг под другом"));
+    FDayPlansPicture = new TDayPlansPicture(*FDocument, *FDayPlansPage, vtDayPlans);
+    AddPicture(PictureSlot(1), FDayPlansPicture, "btnShowAllDayPlans", tr("Все планы"),
+               tr("Показать все суточные планы друг под другом"));
+}

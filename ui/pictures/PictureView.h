@@ -1,0 +1,56 @@
+#pragma once
+// The base of the pictures beside the trees: bars read from the project,
+// painted crisp at any size, a tooltip on every element. The bars are read
+// again on every change the document reports and whenever the tree's focus
+// moves, never from the place that made an edit.
+
+#include "pictures/BarPainter.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QAbstractItemView;
+class TProjectDocument;
+
+class TPictureView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Tree, when given: the picture follows its focused row.
+    TPictureView(TProjectDocument &Document, QAbstractItemView *Tree, QWidget *Parent = nullptr);
+
+    // The bars as shown now, and their layout in the view.
+    const std::vector<TBar> &ShownBars() const { return FBars; }
+    TBarLayout Layout() const;
+    // The element under Point.
+    TBarHit HitAt(const QPointF &Point) const { return HitTest(Layout(), FBars, Point); }
+
+    // Every cycle or plan stacked, whatever row is focused.
+    bool ShowAll() const { return FShowAll; }
+    void SetShowAll(bool Value);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    TProjectDocument &Document() const { return FDocument; }
+    // The bars to show, read from the project now.
+    virtual std::vector<TBar> ReadBars() const = 0;
+    // The length the full width stands for (0: each bar its own).
+    virtual int ScaleLength() const { return 0; }
+    // Reads the bars again and repaints, now or once the event loop runs.
+    void Refresh();
+    void ScheduleRefresh();
+    // The bars with a change not yet made (a drag in progress); Refresh ends it.
+    void ShowPreview(std::vector<TBar> Bars);
+
+    void paintEvent(QPaintEvent *Event) override;
+    bool event(QEvent *Event) override;
+
+private:
+    TProjectDocument &FDocument;
+    std::vector<TBar> FBars;
+    bool FRefreshPending = false;
+    bool FShowAll = false;
+};
