@@ -95,17 +95,26 @@ private:
     // The five item commands hold the states their rules give for the focused row now.
     bool ItemCommandsRight()
     {
-        QTest::qWait(20); // the idle update
-        [&] {
-            const char *const Names[] = {"actAddItem", "actCloneItem", "actDeleteItem",
-                                         "actAddSubItem", "actDeleteSubItem"};
-            const char *const Trees[] = {"vtCycles", "vtDayPlans", "vtWeekPlans", "vtYearPlan"};
+        const char *const Names[] = {"actAddItem", "actCloneItem", "actDeleteItem",
+                                     "actAddSubItem", "actDeleteSubItem"};
+        const char *const Trees[] = {"vtCycles", "vtDayPlans", "vtWeekPlans", "vtYearPlan"};
+        const auto Expected = [&](int Command) {
             const TVirtualTree &Tree = *PageChecks::Tree(*D.Form, Trees[ActiveTab()]);
-            for (int Command = 0; Command < 5; ++Command) {
-                const TItemCommandState State = ItemCommandState(
-                    TItemCommand(Command), PageKindOf(ActiveTab()), Tree, Project());
-                QCOMPARE(D.Action(Names[Command])->isEnabled(), State.Enabled);
-            }
+            return ItemCommandState(TItemCommand(Command), PageKindOf(ActiveTab()), Tree,
+                                    Project())
+                .Enabled;
+        };
+        // The idle update comes once the event loop is free, later on a busy machine.
+        QTest::qWait(20);
+        (void)QTest::qWaitFor([&] {
+            for (int Command = 0; Command < 5; ++Command)
+                if (D.Action(Names[Command])->isEnabled() != Expected(Command))
+                    return false;
+            return true;
+        });
+        [&] {
+            for (int Command = 0; Command < 5; ++Command)
+                QCOMPARE(D.Action(Names[Command])->isEnabled(), Expected(Command));
         }();
         return !QTest::currentTestFailed();
     }
