@@ -9,7 +9,9 @@
 #include "files/Flash.h"
 #include "files/ProjectFile.h"
 #include "model/SemObjs.h"
+#include "pictures/BarGeometry.h"
 #include "ui/MainForm.h"
+#include "ui/compare/ComparisonBands.h"
 #include "ui/compare/ComparisonDialog.h"
 
 #include <QAction>
@@ -64,6 +66,22 @@ QStringList Lines(const QTreeWidget *List)
     };
     for (int Top = 0; Top < List->topLevelItemCount(); ++Top)
         Add(List->topLevelItem(Top), 0);
+    return Result;
+}
+
+// "06:30–10:00 «Утро»" for each segment of a band, "(перенесено)" after one
+// carried over from the day before.
+QStringList Spans(const TBar &Bar)
+{
+    const auto Time = [](int Minute) {
+        return QStringLiteral("%1:%2").arg(Minute / 60, 2, 10, QLatin1Char('0'))
+            .arg(Minute % 60, 2, 10, QLatin1Char('0'));
+    };
+    QStringList Result;
+    for (const TSegment &S : Bar.Segments)
+        Result << QStringLiteral("%1–%2 %3%4")
+                      .arg(Time(S.Start), Time(S.End), S.Label,
+                           S.Carried ? QStringLiteral(" (перенесено)") : QString());
     return Result;
 }
 
@@ -159,10 +177,27 @@ private slots:
                      "  суточный план «Будни»:\n"
                      "    переключение 10:00 → 10:30: «День»\n");
 
+        // The first run's first day shows at once: the file above the open
+        // project, one colour for one cycle, the window outlined.
+        QCOMPARE(Dialog()->List()->currentItem(), Dialog()->List()->topLevelItem(0)->child(0));
+        const std::vector<TBar> &Bars = Dialog()->Bands()->Bars();
+        QCOMPARE(Bars.size(), size_t(2));
+        QCOMPARE(Spans(Bars[0]), (QStringList{"00:00–06:30 «День» (перенесено)",
+                                              "06:30–10:00 «Утро»", "10:00–24:00 «День»"}));
+        QCOMPARE(Spans(Bars[1]), (QStringList{"00:00–06:30 «День» (перенесено)",
+                                              "06:30–10:30 «Утро»", "10:30–24:00 «День»"}));
+        QCOMPARE(Dialog()->Bands()->Differing(), (std::vector<std::pair<int, int>>{{600, 630}}));
+        QVERIFY(Bars[0].Segments[1].Colour == Bars[1].Segments[1].Colour);
+        QVERIFY(Bars[0].Segments[2].Colour == Bars[1].Segments[2].Colour);
+        QVERIFY(!(Bars[0].Segments[1].Colour == Bars[0].Segments[2].Colour));
+
         Document().Undo();
         QTRY_COMPARE(Lines(Dialog()->List()),
                      (QStringList{"На перекрёстке: изменений в работе нет",
                                   "Структура: изменений нет"}));
+        // The day chosen stays, now alike in both.
+        QCOMPARE(Spans(Bars[1]), Spans(Bars[0]));
+        QVERIFY(Dialog()->Bands()->Differing().empty());
     }
 
     // A renamed cycle changes nothing on the street; against the project's own

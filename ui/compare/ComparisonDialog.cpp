@@ -3,23 +3,29 @@
 #include "document/ProjectDocument.h"
 #include "files/Programme.h"
 #include "model/ComparisonText.h"
+#include "model/PlanText.h"
 #include "model/SemObjs.h"
+#include "ui/compare/ComparisonBands.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 struct TComparisonDialog::TCompared {
-    TProgramme File;
+    TProgramme File, Open;
     TProgrammeDiff Diff;
     std::string Title;
+    // The day whose bands are shown.
+    std::optional<TCalendarDay> Day;
 };
 
 namespace {
@@ -45,6 +51,31 @@ QTreeWidgetItem *AddSection(QTreeWidget *List, const std::string &Text)
     return Item;
 }
 
+// A day as a list item keeps it: weekday, day of the (leap) year, kind of year.
+QVariant DayData(const TCalendarDay &Day)
+{
+    return (Day.Leap ? 1 << 16 : 0) | Day.DayOfYear() << 3 | Day.WeekDay;
+}
+
+std::optional<TCalendarDay> DayOf(const QTreeWidgetItem *Item)
+{
+    const QVariant Data = Item ? Item->data(0, Qt::UserRole) : QVariant();
+    if (!Data.isValid())
+        return std::nullopt;
+    const int Value = Data.toInt();
+    const TPlanDate Date = TPlanDate::FromDayOfYear(Value >> 3 & 0x1FFF);
+    return TCalendarDay{Date.Month(), Date.Day(), Value & 7, (Value >> 16) != 0};
+}
+
+// The first day of a run: its first date on the first of its weekdays.
+TCalendarDay FirstDay(const TEffectRun &Run, bool Leap)
+{
+    int WeekDay = 0;
+    while (WeekDay + 1 < DaysInWeek && !(Run.WeekDays & (1u << WeekDay)))
+        ++WeekDay;
+    return {Run.First.Month(), Run.First.Day(), WeekDay, Leap};
+}
+
 } // namespace
 
 TComparisonDialog::TComparisonDialog(const TProjectDocument &Document, QWidget *Parent)
@@ -53,7 +84,7 @@ TComparisonDialog::TComparisonDialog(const TProjectDocument &Document, QWidget *
     setObjectName(QStringLiteral("ComparisonDialog"));
     setWindowTitle(tr("Сравнение с файлом"));
     setModal(false);
-    resize(640, 480);
+    resize(720, 600);
 
     FHeading = new QLabel(
         tr("Что изменится на перекрёстке, если открытый проект заменит выбранный файл:"), this);
@@ -84,11 +115,33 @@ TComparisonDialog::TComparisonDialog(const TProjectDocument &Document, QWidget *
             [this] { QApplication::clipboard()->setText(Text()); });
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto *DayPanel = new QWidget(this);
+    FDayLabel = new QLabel(tr("Выберите период в списке, чтобы увидеть его первые сутки."),
+                           DayPanel);
+    FDayLabel->setWordWrap(true);
+    FBands = new TComparisonBands(DayPanel);
+    auto *DayLayout = new QVBoxLayout(DayPanel);
+    DayLayout->setContentsMargins(0, 0, 0, 0);
+    DayLayout->addWidget(FDayLabel);
+    DayLayout->addWidget(FBands);
+    DayLayout->addStretch(1);
+    connect(FList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *Item) {
+        if (const std::optional<TCalendarDay> Day = DayOf(Item))
+            ShowDay(*Day);
+    });
+
+    auto *Splitter = new QSplitter(Qt::Vertical, this);
+    Splitter->setChildrenCollapsible(false);
+    Splitter->addWidget(FList);
+    Splitter->addWidget(DayPanel);
+    Splitter->setStretchFactor(0, 1);
+    Splitter->setStretchFactor(1, 0);
+
     auto *Layout = new QVBoxLayout(this);
     Layout->addWidget(FHeading);
     Layout->addWidget(FTitleLabel);
     Layout->addWidget(FUnsaved);
-    Layout->addWidget(FList, 1);
+    Layout->addWidget(Splitter, 1);
     Layout->addWidget(Buttons);
 
     // Edits come in steps; one comparison after a burst of them is enough.
@@ -134,7 +187,8 @@ void TComparisonDialog::Compare()
     FStale = false;
     FCompareSoon->stop();
     const TSemaphoreObject &Project = FDocument.Project();
-    TProgramme Open = ProgrammeOf(Project);
+    TProgramme &Open = F->Open;
+    Open = ProgrammeOf(Project);
     Open.FileName = Project.FileName().empty()
                         ? tr("Новый проект").toStdString()
                         : QFile::decodeName(QByteArray::fromStdString(Project.FileName()))
@@ -142,6 +196,10 @@ void TComparisonDialog::Compare()
     F->Diff = CompareProgrammes(F->File, Open);
     F->Title = ComparisonTitle(F->File.FileName, F->File.Image, Open.FileName, false);
     Fill();
+    // The first day that changes shows at once; later it stays the day chosen.
+    if (!F->Day && !F->Diff.Effect.Runs().empty())
+        FList->setCurrentItem(FList->topLevelItem(0)->child(0));
+    ShowBands();
 }
 
 void TComparisonDialog::Fill()
@@ -152,9 +210,9 @@ void TComparisonDialog::Fill()
     FList->clear();
     const TEffect &Effect = F->Diff.Effect;
     QTreeWidgetItem *EffectItem = AddSection(FList, EffectTitle(Effect));
-    AddRuns(EffectItem, Effect.Runs());
+    AddRuns(EffectItem, Effect.Runs(), true);
     if (!Effect.CommonRuns().empty())
-        AddRuns(AddItem(EffectItem, Q(CommonYearTitle())), Effect.CommonRuns());
+        AddRuns(AddItem(EffectItem, Q(CommonYearTitle())), Effect.CommonRuns(), false);
 
     const auto &Structure = F->Diff.Structure;
     QTreeWidgetItem *StructureItem =
@@ -170,7 +228,8 @@ void TComparisonDialog::Fill()
 }
 
 // Each set of windows once, under the runs of days that share it.
-void TComparisonDialog::AddRuns(QTreeWidgetItem *Parent, const std::vector<TEffectRun> &Runs)
+void TComparisonDialog::AddRuns(QTreeWidgetItem *Parent, const std::vector<TEffectRun> &Runs,
+                                bool Leap)
 {
     for (const std::vector<size_t> &Group : RunsByWindows(Runs)) {
         QStringList Days;
@@ -181,7 +240,30 @@ void TComparisonDialog::AddRuns(QTreeWidgetItem *Parent, const std::vector<TEffe
         if (Windows.empty())
             Text += QStringLiteral(": ") + Q(NoEffectText());
         QTreeWidgetItem *GroupItem = AddItem(Parent, Text);
+        const QVariant Day = DayData(FirstDay(Runs[Group.front()], Leap));
+        GroupItem->setData(0, Qt::UserRole, Day);
         for (const TEffectWindow &Window : Windows)
-            AddItem(GroupItem, Q(EffectWindowText(Window)));
+            AddItem(GroupItem, Q(EffectWindowText(Window)))->setData(0, Qt::UserRole, Day);
     }
+}
+
+void TComparisonDialog::ShowDay(const TCalendarDay &Day)
+{
+    F->Day = Day;
+    ShowBands();
+}
+
+void TComparisonDialog::ShowBands()
+{
+    if (!F->Day) {
+        FBands->Clear();
+        return;
+    }
+    const TCalendarDay &Day = *F->Day;
+    // The comparison runs over a leap year; a common year's own days say so.
+    FDayLabel->setText(tr("%1%2: вверху — выбранный файл, внизу — открытый проект")
+                           .arg(Q(DayText(Day)), Day.Leap ? QString() : tr(" (обычный год)")));
+    FBands->ShowDay(F->File.Schedule, F->Open.Schedule, Day, F->Diff.Effect.WindowsOn(Day),
+                    tr("Файл «%1»").arg(QFileInfo(Q(F->File.FileName)).fileName()),
+                    tr("Открытый проект"));
 }

@@ -11,9 +11,11 @@
 
 class QLabel;
 class QTimer;
+class TComparisonBands;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TProjectDocument;
+struct TCalendarDay;
 struct TEffectRun;
 struct TProgramme;
 
@@ -29,6 +31,9 @@ public:
     // The whole comparison as text, as the copy button puts it on the clipboard.
     QString Text() const;
     QTreeWidget *List() const { return FList; }
+    // Both programmes' bands of Day, one above the other.
+    void ShowDay(const TCalendarDay &Day);
+    TComparisonBands *Bands() const { return FBands; }
 
 protected:
     void showEvent(QShowEvent *Event) override;
@@ -37,7 +42,8 @@ private:
     void DocumentChanged();
     void Compare();
     void Fill();
-    void AddRuns(QTreeWidgetItem *Parent, const std::vector<TEffectRun> &Runs);
+    void AddRuns(QTreeWidgetItem *Parent, const std::vector<TEffectRun> &Runs, bool Leap);
+    void ShowBands();
 
     const TProjectDocument &FDocument;
     // The two sides and their comparison (the core's types stay out of moc's way).
@@ -50,4 +56,6 @@ private:
     QLabel *FTitleLabel = nullptr;
     QLabel *FUnsaved = nullptr;
     QTreeWidget *FList = nullptr;
+    QLabel *FDayLabel = nullptr;
+    TComparisonBands *FBands = nullptr;
 };
