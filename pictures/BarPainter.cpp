@@ -230,3 +230,12 @@ TBarHit HitTest(const TBarLayout &Layout, const std::vector<TBar> &Bars, const Q
     }
     return {Row, -1};
 }
+
+QString TipAt(const TBarLayout &Layout, const std::vector<TBar> &Bars, const QPointF &Point)
+{
+    const TBarHit Hit = HitTest(Layout, Bars, Point);
+    if (Hit.Bar < 0)
+        return QString();
+    const TBar &Bar = Bars[static_cast<size_t>(Hit.Bar)];
+    return Hit.Segment >= 0 ? Bar.Segments[static_cast<size_t>(Hit.Segment)].Tip : Bar.Tip;
+}

@@ -47,3 +47,5 @@ struct TBarHit {
 void PaintBars(QPainter &Painter, const TBarLayout &Layout, const std::vector<TBar> &Bars,
                const QRectF &Exposed);
 TBarHit HitTest(const TBarLayout &Layout, const std::vector<TBar> &Bars, const QPointF &Point);
+// The tooltip at Point: the segment's, else the bar's; empty off the bars.
+QString TipAt(const TBarLayout &Layout, const std::vector<TBar> &Bars, const QPointF &Point);

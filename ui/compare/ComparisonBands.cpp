@@ -190,12 +190,7 @@ bool TComparisonBands::event(QEvent *Event)
     if (Event->type() != QEvent::ToolTip)
         return QWidget::event(Event);
     const auto *Help = static_cast<QHelpEvent *>(Event);
-    const TBarHit Hit = HitTest(Layout(), FBars, Help->pos());
-    QString Tip;
-    if (Hit.Bar >= 0 && Hit.Bar < static_cast<int>(FBars.size())) {
-        const TBar &Bar = FBars[static_cast<size_t>(Hit.Bar)];
-        Tip = Hit.Segment >= 0 ? Bar.Segments[static_cast<size_t>(Hit.Segment)].Tip : Bar.Tip;
-    }
+    const QString Tip = TipAt(Layout(), FBars, Help->pos());
     if (Tip.isEmpty())
         QToolTip::hideText();
     else

@@ -87,12 +87,7 @@ bool TPictureView::event(QEvent *Event)
     if (Event->type() != QEvent::ToolTip)
         return QWidget::event(Event);
     const auto *Help = static_cast<QHelpEvent *>(Event);
-    const TBarHit Hit = HitAt(Help->pos());
-    QString Tip;
-    if (Hit.Bar >= 0) {
-        const TBar &Bar = FBars[static_cast<size_t>(Hit.Bar)];
-        Tip = Hit.Segment >= 0 ? Bar.Segments[static_cast<size_t>(Hit.Segment)].Tip : Bar.Tip;
-    }
+    const QString Tip = TipAt(Layout(), FBars, Help->pos());
     if (Tip.isEmpty())
         QToolTip::hideText();
     else
