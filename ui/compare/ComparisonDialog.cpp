@@ -159,6 +159,8 @@ TComparisonDialog::~TComparisonDialog() = default;
 void TComparisonDialog::SetFile(TProgramme File)
 {
     F->File = std::move(File);
+    // Another file: its own first changing day.
+    F->Day.reset();
     Compare();
 }
 
