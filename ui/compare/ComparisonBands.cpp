@@ -4,10 +4,10 @@
 #include "model/PlanText.h"
 #include "model/Resolver.h"
 #include "pictures/BarPainter.h"
+#include "ui/pictures/PictureView.h"
 
 #include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -189,11 +189,6 @@ bool TComparisonBands::event(QEvent *Event)
 {
     if (Event->type() != QEvent::ToolTip)
         return QWidget::event(Event);
-    const auto *Help = static_cast<QHelpEvent *>(Event);
-    const QString Tip = TipAt(Layout(), FBars, Help->pos());
-    if (Tip.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(Help->globalPos(), Tip, this);
+    ShowBarTip(this, static_cast<QHelpEvent *>(Event), Layout(), FBars);
     return true;
 }

@@ -86,11 +86,16 @@ bool TPictureView::event(QEvent *Event)
 {
     if (Event->type() != QEvent::ToolTip)
         return QWidget::event(Event);
-    const auto *Help = static_cast<QHelpEvent *>(Event);
-    const QString Tip = TipAt(Layout(), FBars, Help->pos());
+    ShowBarTip(this, static_cast<QHelpEvent *>(Event), Layout(), FBars);
+    return true;
+}
+
+void ShowBarTip(QWidget *Widget, const QHelpEvent *Help, const TBarLayout &Layout,
+                const std::vector<TBar> &Bars)
+{
+    const QString Tip = TipAt(Layout, Bars, Help->pos());
     if (Tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(Help->globalPos(), Tip, this);
-    return true;
+        QToolTip::showText(Help->globalPos(), Tip, Widget);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAbstractItemView;
+class QHelpEvent;
 class TProjectDocument;
 
 class TPictureView : public QWidget {
@@ -54,3 +55,7 @@ private:
     bool FRefreshPending = false;
     bool FShowAll = false;
 };
+
+// The tooltip of Bars at the place of Help over Widget, or none off the bars.
+void ShowBarTip(QWidget *Widget, const QHelpEvent *Help, const TBarLayout &Layout,
+                const std::vector<TBar> &Bars);
