@@ -116,8 +116,7 @@ TComparisonDialog::TComparisonDialog(const TProjectDocument &Document, QWidget *
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *DayPanel = new QWidget(this);
-    FDayLabel = new QLabel(tr("Выберите период в списке, чтобы увидеть его первые сутки."),
-                           DayPanel);
+    FDayLabel = new QLabel(DayPanel);
     FDayLabel->setWordWrap(true);
     FBands = new TComparisonBands(DayPanel);
     auto *DayLayout = new QVBoxLayout(DayPanel);
@@ -258,6 +257,10 @@ void TComparisonDialog::ShowDay(const TCalendarDay &Day)
 void TComparisonDialog::ShowBands()
 {
     if (!F->Day) {
+        // With nothing that changes there is no day to choose.
+        FDayLabel->setText(F->Diff.Effect.Empty()
+                               ? QString()
+                               : tr("Выберите период в списке, чтобы увидеть его первые сутки."));
         FBands->Clear();
         return;
     }
