@@ -26,6 +26,14 @@ QString U(const char *Text)
     return QString::fromUtf8(Text);
 }
 
+// The stand-in for the main window, shown at its size and active.
+bool ShowActive(QWidget &Main)
+{
+    Main.resize(500, 373);
+    Main.show();
+    return QTest::qWaitForWindowActive(&Main);
+}
+
 } // namespace
 
 // Receives the addresses the desktop is asked to open.
@@ -198,9 +206,7 @@ private slots:
     void hidesWhenTheUserActivatesAnotherWindow()
     {
         QWidget Main;
-        Main.resize(500, 373);
-        Main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&Main));
+        QVERIFY(ShowActive(Main));
         TAbout About(&Main);
         About.show();
         About.activateWindow();
@@ -234,6 +240,26 @@ private slots:
         About.activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), About.windowHandle());
         QVERIFY(About.isVisible());
+    }
+
+    // On X the closing menu hands the focus back before the window system makes
+    // the box active; after that, the window system activating the main window
+    // (a click on its title bar, Alt+Tab) brings no click or key to the program
+    // and is still the user's doing.
+    void hidesWhenTheWindowSystemActivatesTheMainWindow()
+    {
+        QWidget Main;
+        QVERIFY(ShowActive(Main));
+        TAbout About(&Main);
+        About.show();
+        Main.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), Main.windowHandle());
+        QVERIFY(About.isVisible());
+        About.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), About.windowHandle());
+
+        Main.activateWindow();
+        QTRY_VERIFY(!About.isVisible());
     }
 };
 

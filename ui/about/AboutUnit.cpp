@@ -123,6 +123,7 @@ bool TAbout::eventFilter(QObject *Watched, QEvent *Event)
 void TAbout::showEvent(QShowEvent *Event)
 {
     FUserActed = false;
+    FFocusHandedBack = false;
     // The main window may set the program's icon after this box was made.
     if (imgIcon->pixmap().isNull())
         ShowApplicationIcon();
@@ -132,8 +133,18 @@ void TAbout::showEvent(QShowEvent *Event)
 void TAbout::FormDeactivate(QWindow *Active)
 {
     // No active window means another program has the focus: stay open then.
-    if (isVisible() && FUserActed && Active && Active != windowHandle())
-        hide();
+    // A menu is no window the user goes back to.
+    if (!isVisible() || !Active || Active == windowHandle() || Active->type() == Qt::Popup)
+        return;
+    // The window system may switch windows (a click on a title bar, Alt+Tab)
+    // with no click or key reaching the program: only the first return to the
+    // window whose menu opened the box is taken for that menu's doing.
+    const QWidget *Opener = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!FUserActed && !FFocusHandedBack && Opener && Active == Opener->windowHandle()) {
+        FFocusHandedBack = true;
+        return;
+    }
+    hide();
 }
 
 void TAbout::ReadVersionInfo()

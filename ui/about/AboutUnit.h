@@ -39,8 +39,9 @@ private:
     void FormDeactivate(QWindow *Active);
     void ShowApplicationIcon();
 
-    // A click or key press in the program since the box was shown: only then
-    // is another window's activation the user's doing, not the focus that a
-    // closing menu hands back to the window it belongs to.
+    // A click or key press in the program since the box was shown: then any
+    // other window's activation is the user's doing, even the first return to
+    // the main window, which is otherwise the focus a closing menu hands back.
     bool FUserActed = false;
+    bool FFocusHandedBack = false;
 };
