@@ -239,3 +239,28 @@ QString TipAt(const TBarLayout &Layout, const std::vector<TBar> &Bars, const QPo
     const TBar &Bar = Bars[static_cast<size_t>(Hit.Bar)];
     return Hit.Segment >= 0 ? Bar.Segments[static_cast<size_t>(Hit.Segment)].Tip : Bar.Tip;
 }
+
+TBarHit EdgeAt(const TBarLayout &Layout, const std::vector<TBar> &Bars, const QPointF &Point,
+               TEdge Edge, double Slack)
+{
+    const int Row = Layout.RowAt(Point.y());
+    if (Row < 0 || Row >= static_cast<int>(Bars.size()))
+        return {};
+    if (!Layout.BarRect(Row).adjusted(-Slack, -Slack, Slack, Slack).contains(Point))
+        return {};
+    const TBar &Bar = Bars[static_cast<size_t>(Row)];
+    TBarHit Best;
+    double BestDistance = Slack;
+    for (size_t Index = 0; Index < Bar.Segments.size(); ++Index) {
+        const TSegment &Segment = Bar.Segments[Index];
+        if (Segment.Item < 0 || Segment.Carried)
+            continue;
+        const int At = Edge == TEdge::Start ? Segment.Start : Segment.End;
+        const double Distance = std::abs(Layout.X(Bar, Row, At) - Point.x());
+        if (Distance <= BestDistance) {
+            Best = {Row, static_cast<int>(Index)};
+            BestDistance = Distance;
+        }
+    }
+    return Best;
+}

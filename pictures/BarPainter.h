@@ -49,3 +49,10 @@ void PaintBars(QPainter &Painter, const TBarLayout &Layout, const std::vector<TB
 TBarHit HitTest(const TBarLayout &Layout, const std::vector<TBar> &Bars, const QPointF &Point);
 // The tooltip at Point: the segment's, else the bar's; empty off the bars.
 QString TipAt(const TBarLayout &Layout, const std::vector<TBar> &Bars, const QPointF &Point);
+
+enum class TEdge { Start, End };
+// The segment whose Edge lies nearest to Point, within Slack pixels, in the
+// bar at Point: what a drag takes hold of. Only segments that stand for an
+// item count, not a part carried over.
+TBarHit EdgeAt(const TBarLayout &Layout, const std::vector<TBar> &Bars, const QPointF &Point,
+               TEdge Edge, double Slack = 5);

@@ -4,30 +4,40 @@
 
 TBar TCycleBar::Of(const TCycleKeys &Keys, const TCycle &Cycle)
 {
+    return Of(Keys, Cycle, -1, 0);
+}
+
+TBar TCycleBar::Of(const TCycleKeys &Keys, const TCycle &Cycle, int Phase, int Duration)
+{
+    std::vector<int> Durations;
+    for (int Index = 0; Index < Cycle.PhaseCount(); ++Index)
+        Durations.push_back(Index == Phase ? Duration : Cycle.DurationAt(Index));
+    int Length = 0;
+    for (int Each : Durations)
+        Length += Each;
     TBar Bar;
     Bar.Scale = TScale::Seconds;
     Bar.Subject = &Cycle;
     const QString Name = QStringLiteral("«%1»").arg(QString::fromStdString(Cycle.Name()));
-    Bar.Title = tr("%1: %2 с, смещение %3 с").arg(Name).arg(Cycle.Length()).arg(Cycle.Offset());
-    Bar.Tip = tr("Цикл %1: фаз %2, длина %3 с").arg(Name).arg(Cycle.PhaseCount()).arg(
-        Cycle.Length());
+    Bar.Title = tr("%1: %2 с, смещение %3 с").arg(Name).arg(Length).arg(Cycle.Offset());
+    Bar.Tip = tr("Цикл %1: фаз %2, длина %3 с").arg(Name).arg(Cycle.PhaseCount()).arg(Length);
     const TColourKey Key = Keys.KeyOf(&Cycle);
     int Time = 0;
     Bar.Marks.push_back({0, QStringLiteral("0"), TMarkKind::Boundary});
     for (int Index = 0; Index < Cycle.PhaseCount(); ++Index) {
-        const int Duration = Cycle.DurationAt(Index);
-        const QString Phase = QString::fromStdString(PhaseName(Cycle.PhaseNoAt(Index)));
+        const int Seconds = Durations[static_cast<size_t>(Index)];
+        const QString PhaseText = QString::fromStdString(PhaseName(Cycle.PhaseNoAt(Index)));
         TSegment Segment;
         Segment.Start = Time;
-        Segment.End = Time + Duration;
+        Segment.End = Time + Seconds;
         Segment.Colour = Key;
         Segment.Shaded = Index % 2 == 1;
         Segment.Item = Index;
-        Segment.Label = tr("%1 %2 с").arg(Phase).arg(Duration);
+        Segment.Label = tr("%1 %2 с").arg(PhaseText).arg(Seconds);
         Segment.Tip = tr("%1. %2: %3 с, с %4 по %5 с цикла")
                           .arg(Index + 1)
-                          .arg(Phase)
-                          .arg(Duration)
+                          .arg(PhaseText)
+                          .arg(Seconds)
                           .arg(Segment.Start)
                           .arg(Segment.End);
         Time = Segment.End;

@@ -14,4 +14,6 @@ class TCycleBar {
 
 public:
     static TBar Of(const TCycleKeys &Keys, const TCycle &Cycle);
+    // As if phase Phase lasted Duration: a drag shows the change before it is made.
+    static TBar Of(const TCycleKeys &Keys, const TCycle &Cycle, int Phase, int Duration);
 };

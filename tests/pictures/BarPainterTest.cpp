@@ -51,3 +51,30 @@ TEST(BarPainterTest, HitsFallOnThePaintedSegments)
 }
 
 }  // namespace
+
+namespace {
+
+// A drag takes hold of the nearest edge of an item's segment, never of a part
+// carried over, and only within reach.
+TEST(BarPainterTest, EdgesAreTakenNearestWithinReach)
+{
+    TPictureProject P;
+    P.Cycle("Утро");
+    const TDayPlan *Plan = P.Plan({{"06:00", "Утро"}, {"06:10", "ЖМ"}, {"12:00", "Утро"}});
+    const std::vector<TBar> Bars{TDayBand::Of(TCycleKeys(P.Project), *Plan)};
+    // 1440 minutes over 1440 pixels, give or take the insets.
+    const TBarLayout Layout(QRectF(0, 0, 1500, 200), QFont(), 0);
+    const double Y = Layout.BarRect(0).center().y();
+    const auto X = [&](int Minute) { return Layout.X(Bars[0], 0, Minute); };
+    const auto Start = [&](double At) { return EdgeAt(Layout, Bars, {At, Y}, TEdge::Start); };
+    // Segment 0 is the carried part, 1..3 the switch points.
+    EXPECT_EQ(Start(X(360) + 2).Segment, 1);
+    EXPECT_EQ(Start(X(370) - 3).Segment, 2);
+    EXPECT_EQ(Start(X(720) + 6).Segment, -1);
+    EXPECT_EQ(Start(X(0)).Segment, -1);
+    EXPECT_EQ(EdgeAt(Layout, Bars, {X(720), Y}, TEdge::End).Segment, 2);
+    EXPECT_EQ(EdgeAt(Layout, Bars, {X(720), Layout.TitleRect(0).top()}, TEdge::Start).Segment,
+              -1);
+}
+
+}  // namespace

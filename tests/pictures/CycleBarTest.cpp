@@ -57,4 +57,17 @@ TEST(CycleBarTextTest, SegmentsNameThePhaseAndItsDuration)
     EXPECT_EQ(Bar.Segments[1].Tip, QStringLiteral("2. Ф1: 3 с, с 20 по 23 с цикла"));
 }
 
+TEST(CycleBarTextTest, APreviewedDurationMovesTheLaterPhases)
+{
+    TPictureProject P;
+    TCycle *Cycle = P.Cycle("Ц", {20, 3, 7});
+    const TBar Bar = TCycleBar::Of(TCycleKeys(P.Project), *Cycle, 1, 10);
+    ASSERT_EQ(Bar.Segments.size(), 3u);
+    EXPECT_EQ(Bar.Segments[1].End, 30);
+    EXPECT_EQ(Bar.Segments[2].Start, 30);
+    EXPECT_EQ(Bar.Length, 37);
+    EXPECT_EQ(Bar.Segments[1].Label, QStringLiteral("Ф1 10 с"));
+    EXPECT_EQ(Cycle->DurationAt(1), 3);
+}
+
 }  // namespace

@@ -4,10 +4,12 @@
 #include "PageDriver.h"
 
 #include "document/ProjectDocument.h"
+#include "ui/Prompts.h"
 #include "model/SemObjs.h"
 #include "ui/pictures/CyclesPicture.h"
 #include "ui/pictures/DayPlansPicture.h"
 
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QToolButton>
 
@@ -37,6 +39,19 @@ private:
         for (const TSegment &Segment : Bar.Segments)
             Result << Segment.End;
         return Result;
+    }
+
+    // A drag with the left button from one point of a picture to another, in steps.
+    static void Drag(QWidget *Picture, QPointF From, QPointF To)
+    {
+        QTest::mousePress(Picture, Qt::LeftButton, {}, From.toPoint());
+        for (int Step = 1; Step <= 4; ++Step) {
+            const QPointF At = From + (To - From) * Step / 4;
+            QMouseEvent Move(QEvent::MouseMove, At, Picture->mapToGlobal(At), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Picture, &Move);
+        }
+        QTest::mouseRelease(Picture, Qt::LeftButton, {}, To.toPoint());
     }
 
 private slots:
@@ -112,6 +127,93 @@ private slots:
         const TBarHit Hit = Picture.HitAt(QPointF(Bar.left() + 5, Bar.center().y()));
         QCOMPARE(Hit.Bar, 0);
         QCOMPARE(Hit.Segment, 0);
+    }
+
+    void draggingAPhaseBoundarySetsItsDurationInOneStep()
+    {
+        D.Open(0, "vtCycles");
+        TCycle *Cycle = AddCycle({20, 15});
+        D.ClickCell(D.Row(0), 1);
+        TCyclesPicture &Picture = D.Form->CyclesPicture();
+        QTRY_COMPARE(Picture.ShownBars().size(), size_t(1));
+        const int Steps = Document().UndoStack().count();
+        const TBar Bar = Picture.ShownBars()[0];
+        const double Y = Picture.Layout().BarRect(0).center().y();
+        const auto At = [&](double Seconds) { return QPointF(Picture.Layout().X(Bar, 0, Seconds), Y); };
+
+        Drag(&Picture, At(20), At(27));
+        QCOMPARE(Cycle->DurationAt(0), 27);
+        QCOMPARE(Cycle->DurationAt(1), 15);
+        QCOMPARE(Document().UndoStack().count(), Steps + 1);
+        // The tree follows the document: the phase row shows its new duration.
+        QCOMPARE(D.Text(D.Row(0, 0), 2), QStringLiteral("27 с"));
+        QTRY_COMPARE(Ends(Picture.ShownBars()[0]), QList<int>({27, 42}));
+        Document().Undo();
+        QCOMPARE(Cycle->DurationAt(0), 20);
+        QCOMPARE(D.Text(D.Row(0, 0), 2), QStringLiteral("20 с"));
+
+        // Past the phase's start: the shortest phase, one second.
+        QTRY_COMPARE(Ends(Picture.ShownBars()[0]), QList<int>({20, 35}));
+        Drag(&Picture, At(35), At(-50));
+        QCOMPARE(Cycle->DurationAt(1), 1);
+        // The undone step gave way to this one.
+        QCOMPARE(Document().UndoStack().count(), Steps + 1);
+        QCOMPARE(Document().UndoStack().index(), Steps + 1);
+    }
+
+    void aPhaseGrowsNoFurtherThanTheCycleLimit()
+    {
+        D.Open(0, "vtCycles");
+        TCycle *Cycle = AddCycle({250, 5});
+        D.ClickCell(D.Row(0), 1);
+        TCyclesPicture &Picture = D.Form->CyclesPicture();
+        QTRY_COMPARE(Picture.ShownBars().size(), size_t(1));
+        const int Steps = Document().UndoStack().count();
+        const TBar Bar = Picture.ShownBars()[0];
+        const double Y = Picture.Layout().BarRect(0).center().y();
+        // The cycle is at 255 s already: a phase cannot lengthen, so nothing is done.
+        Drag(&Picture, QPointF(Picture.Layout().X(Bar, 0, 250), Y),
+             QPointF(Picture.width() - 1, Y));
+        QCOMPARE(Cycle->DurationAt(0), 250);
+        QCOMPARE(Document().UndoStack().count(), Steps);
+    }
+
+    void draggingASwitchPointMovesItsTimeOrIsRefused()
+    {
+        D.Open(1, "vtDayPlans");
+        // More room for the day, so that a pixel is a few minutes.
+        D.Form->resize(1000, 500);
+        TCycle *Cycle = AddCycle({30});
+        TDayPlan *Plan = Document().NewDayPlan();
+        Document().AddSwitchPoint(Plan, -1, Cycle);
+        Document().AddSwitchPoint(Plan, 0, Cycle);
+        Document().SetSwitchPointTime(Plan, 1, TTimeOfDay::Encode(6, 0));
+        D.ClickCell(D.Row(0), 1);
+        TDayPlansPicture &Picture = D.Form->DayPlansPicture();
+        QTRY_COMPARE(Picture.ShownBars().size(), size_t(1));
+        QTRY_VERIFY(Picture.width() > 500);
+        const int Steps = Document().UndoStack().count();
+        const TBar Bar = Picture.ShownBars()[0];
+        const double Y = Picture.Layout().BarRect(0).center().y();
+        const auto At = [&](int Minute) { return QPointF(Picture.Layout().X(Bar, 0, Minute), Y); };
+        const double MinutesPerPixel = 1440.0 / Picture.Layout().BarRect(0).width();
+
+        Drag(&Picture, At(6 * 60), At(7 * 60 + 30));
+        QVERIFY2(std::abs(Plan->TimeAt(1).Minutes() - (7 * 60 + 30)) <= MinutesPerPixel + 1,
+                 Plan->TimeAt(1).ToString().c_str());
+        QCOMPARE(Document().UndoStack().count(), Steps + 1);
+        QCOMPARE(D.Text(D.Row(0, 1), 0), QString::fromStdString(Plan->TimeAt(1).ToString()));
+        Document().Undo();
+        QCOMPARE(Plan->TimeAt(1), TTimeOfDay::Encode(6, 0));
+
+        // Onto the other switch point's minute: refused, with the beep and the reason.
+        QTRY_COMPARE(Picture.ShownBars()[0].Segments.size(), size_t(2));
+        Drag(&Picture, At(6 * 60), At(0) - QPointF(20, 0));
+        QCOMPARE(Plan->TimeAt(1), TTimeOfDay::Encode(6, 0));
+        QCOMPARE(Document().UndoStack().count(), Steps + 1);
+        QCOMPARE(D.Prompts.Beeps, 1);
+        QVERIFY(ShownReport(D.Form.get()).contains(QStringLiteral("00:00")));
+        D.Prompts.Beeps = 0;
     }
 };
 

@@ -56,6 +56,9 @@ public:
 
     TCycle *Node(int Index) const;
 
+    // The largest duration phase Index may be given, by its editor or by a drag.
+    static int MaxPhaseDuration(const TCycle &Cycle, int Index);
+
     // The phase-number pick-list "Ф1".."Ф12" (tags 1..12).
     QMenu *popupPickPhaseNo() const;
     void PickPhaseNoClick(QAction *Item);

@@ -18,19 +18,15 @@
 
 #include <algorithm>
 
-namespace {
-
-// The largest duration the editor offers for phase Index. A cycle read from a
-// file may already be longer than the editor allows; its phases may then keep
-// or shorten their duration but never lengthen it, and never leave 1..255.
-int MaxPhaseDuration(const TCycle &Cycle, int Index)
+int TCyclesPage::MaxPhaseDuration(const TCycle &Cycle, int Index)
 {
+    // A cycle read from a file may already be longer than the editor allows;
+    // its phases may then keep or shorten their duration but never lengthen
+    // it, and never leave 1..255.
     const int Allowed = Cycle.GetMaxPhaseDuration(Index);
-    const int Current = Cycle.GetPhase(Index)->Duration();
+    const int Current = Cycle.DurationAt(Index);
     return std::clamp(std::max(Allowed, Current), 1, MaxCycleLength);
 }
-
-} // namespace
 
 void TCyclesPage::InstallEvents()
 {

@@ -3,6 +3,7 @@
 // in the day plan's time order. Rows hold references only; every text and
 // picture is read from the model when the row is painted.
 
+#include "model/PlanTime.h"
 #include "ui/pages/Page.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 class QAction;
 class QIcon;
 class QMenu;
+class QWidget;
 class IVTEditLink;
 class TCycle;
 class TDayPlan;
@@ -54,6 +56,10 @@ public:
     // for the enabling rules of the item commands; none when not focused.
     TDayPlan *FocusedDayPlan() const;
     TDayPlanItem *FocusedSwitchPoint() const;
+    // Moves switch point Index of Plan to Time, by its editor or by a drag;
+    // refused where another switch point of the plan stands: the beep, and
+    // why in Where's status bar.
+    bool SetSwitchPointTime(TDayPlan *Plan, int Index, TTimeOfDay Time, QWidget *Where);
 
     TDayPlan *Node(int Index) const;
 

@@ -73,14 +73,22 @@ std::unique_ptr<IVTEditLink> TDayPlansPage::vtDayPlansCreateEditor(TVirtualNode 
             const QTime Picked = static_cast<QDateTimeEdit *>(Control)->time();
             const TTimeOfDay Time = TTimeOfDay::Encode(Picked.hour(), Picked.minute());
             TDayPlan *DayPlan = Tree->NodeParent(N)->DataAs<TDayPlan>();
-            // Another switch point of the plan at that time: refused, saying why.
-            if (!Document().SetSwitchPointTime(DayPlan, Tree->Index(N), Time))
-                RefuseInput(Tree, tr("Время %1 уже занято в плане «%2»")
-                                      .arg(QString::fromStdString(Time.ToString()),
-                                           QString::fromStdString(DayPlan->Name())));
+            SetSwitchPointTime(DayPlan, Tree->Index(N), Time, Tree);
         });
     };
     return Link;
+}
+
+bool TDayPlansPage::SetSwitchPointTime(TDayPlan *Plan, int Index, TTimeOfDay Time,
+                                       QWidget *Where)
+{
+    // Another switch point of the plan at that time: refused, saying why.
+    if (Document().SetSwitchPointTime(Plan, Index, Time))
+        return true;
+    RefuseInput(Where, tr("Время %1 уже занято в плане «%2»")
+                           .arg(QString::fromStdString(Time.ToString()),
+                                QString::fromStdString(Plan->Name())));
+    return false;
 }
 
 void TDayPlansPage::vtDayPlansNewText(TVirtualNode *Node, int /*Column*/, const QString &NewText)

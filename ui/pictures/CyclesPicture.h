@@ -1,9 +1,14 @@
 #pragma once
 // The cycles page's picture: the phase bar of the focused cycle, or every
-// user cycle stacked on one scale when no cycle row is focused.
+// user cycle stacked on one scale when no cycle row is focused. Dragging a
+// phase's right boundary sets its duration, within the rule of the duration
+// editor, as one step once the mouse is released.
 
 #include "ui/pictures/PictureView.h"
 
+#include <optional>
+
+class TCycle;
 class TCyclesPage;
 class TVirtualTree;
 
@@ -17,7 +22,23 @@ public:
 protected:
     std::vector<TBar> ReadBars() const override;
     int ScaleLength() const override;
+    void CancelDrag() override { FDrag.reset(); }
+
+    void mousePressEvent(QMouseEvent *Event) override;
+    void mouseMoveEvent(QMouseEvent *Event) override;
+    void mouseReleaseEvent(QMouseEvent *Event) override;
 
 private:
+    struct TDrag {
+        int Bar;
+        TCycle *Cycle;
+        int Phase;
+        int Start;    // of the phase, in seconds of the cycle
+        int Original; // duration
+        int Duration;
+    };
+    TCycle *CycleOf(const TObject *Subject) const;
+
     TCyclesPage &FPage;
+    std::optional<TDrag> FDrag;
 };

@@ -3,12 +3,16 @@
 #include "document/ProjectDocument.h"
 
 #include <QAbstractItemView>
+#include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 TPictureView::TPictureView(TProjectDocument &Document, QAbstractItemView *Tree, QWidget *Parent)
@@ -16,9 +20,15 @@ TPictureView::TPictureView(TProjectDocument &Document, QAbstractItemView *Tree, 
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    connect(&FDocument, &TProjectDocument::changed, this, &TPictureView::ScheduleRefresh);
+    // Escape ends a drag.
+    setFocusPolicy(Qt::ClickFocus);
+    connect(&FDocument, &TProjectDocument::changed, this, [this] {
+        CancelDrag();
+        ScheduleRefresh();
+    });
     connect(&FDocument, &TProjectDocument::projectReset, this, [this] {
         // The old project's objects are gone: nothing of them is drawn again.
+        CancelDrag();
         FBars.clear();
         ScheduleRefresh();
     });
@@ -45,7 +55,7 @@ void TPictureView::SetShowAll(bool Value)
 
 TBarLayout TPictureView::Layout() const
 {
-    return TBarLayout(rect(), font(), ScaleLength());
+    return TBarLayout(rect(), font(), FFrozenScale > 0 ? FFrozenScale : ScaleLength());
 }
 
 QSize TPictureView::sizeHint() const
@@ -65,8 +75,34 @@ void TPictureView::Refresh()
     ShowPreview(ReadBars());
 }
 
+void TPictureView::FreezeScale(bool Frozen)
+{
+    FFrozenScale = Frozen ? std::max(ScaleLength(), 1) : 0;
+}
+
+TBarHit TPictureView::GrabAt(const QMouseEvent *Event, TEdge Edge) const
+{
+    return Event->button() == Qt::LeftButton ? EdgeAt(Layout(), FBars, Event->position(), Edge)
+                                             : TBarHit{};
+}
+
+void TPictureView::HoverEdges(const QPointF &Point, TEdge Edge)
+{
+    if (EdgeAt(Layout(), FBars, Point, Edge).Segment >= 0)
+        setCursor(Qt::SplitHCursor);
+    else
+        unsetCursor();
+}
+
+void TPictureView::ShowGuide(int Bar, double Value, const QString &Label, bool Refused)
+{
+    FGuide = {Bar, Value, Label, Refused};
+    update();
+}
+
 void TPictureView::ShowPreview(std::vector<TBar> Bars)
 {
+    FGuide = {};
     const bool Resized = Bars.size() != FBars.size();
     FBars = std::move(Bars);
     if (Resized)
@@ -79,7 +115,38 @@ void TPictureView::paintEvent(QPaintEvent *Event)
     QPainter Painter(this);
     Painter.fillRect(Event->rect(), palette().base());
     Painter.setFont(font());
-    PaintBars(Painter, Layout(), FBars, Event->rect());
+    const TBarLayout Layout = this->Layout();
+    PaintBars(Painter, Layout, FBars, Event->rect());
+    if (FGuide.Bar < 0 || FGuide.Bar >= static_cast<int>(FBars.size()))
+        return;
+    // The drag's line through the bar, its label above it.
+    const TBar &Bar = FBars[static_cast<size_t>(FGuide.Bar)];
+    const QRectF BarRect = Layout.BarRect(FGuide.Bar);
+    const double X = Layout.X(Bar, FGuide.Bar, FGuide.Value);
+    const QColor Colour = FGuide.Refused ? QColor(0xC0, 0x10, 0x10) : QColor(0x00, 0x55, 0xD0);
+    Painter.setPen(QPen(Colour, 3));
+    Painter.drawLine(QPointF(X, BarRect.top() - 2), QPointF(X, BarRect.bottom() + 2));
+    QFont Bold = font();
+    Bold.setBold(true);
+    Painter.setFont(Bold);
+    const QFontMetricsF Metrics(Bold);
+    const double Width = Metrics.horizontalAdvance(FGuide.Label) + 8;
+    const QRectF Title = Layout.TitleRect(FGuide.Bar);
+    const QRectF Box(std::clamp(X - Width / 2, Title.left(), Title.right() - Width), Title.top(),
+                     Width, Title.height());
+    Painter.fillRect(Box, Colour);
+    Painter.setPen(Qt::white);
+    Painter.drawText(Box, Qt::AlignCenter, FGuide.Label);
+}
+
+void TPictureView::keyPressEvent(QKeyEvent *Event)
+{
+    if (Event->key() == Qt::Key_Escape) {
+        CancelDrag();
+        Refresh();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
 }
 
 bool TPictureView::event(QEvent *Event)

@@ -12,6 +12,7 @@
 
 class QAbstractItemView;
 class QHelpEvent;
+class QMouseEvent;
 class TProjectDocument;
 
 class TPictureView : public QWidget {
@@ -45,8 +46,19 @@ protected:
     void ScheduleRefresh();
     // The bars with a change not yet made (a drag in progress); Refresh ends it.
     void ShowPreview(std::vector<TBar> Bars);
+    // A drag's line across bar Bar at Value, labelled; red where refused.
+    void ShowGuide(int Bar, double Value, const QString &Label, bool Refused);
+    // Holds the scale as it is while a drag changes what it would be.
+    void FreezeScale(bool Frozen);
+    // The edge of an item's segment a press of the left button takes hold of.
+    TBarHit GrabAt(const QMouseEvent *Event, TEdge Edge) const;
+    // The resize cursor over an edge that a drag would take.
+    void HoverEdges(const QPointF &Point, TEdge Edge);
+    // Ends a drag without changing anything; the document changed under it.
+    virtual void CancelDrag() {}
 
     void paintEvent(QPaintEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
     bool event(QEvent *Event) override;
 
 private:
@@ -54,6 +66,13 @@ private:
     std::vector<TBar> FBars;
     bool FRefreshPending = false;
     bool FShowAll = false;
+    int FFrozenScale = 0;
+    struct TGuide {
+        int Bar = -1;
+        double Value = 0;
+        QString Label;
+        bool Refused = false;
+    } FGuide;
 };
 
 // The tooltip of Bars at the place of Help over Widget, or none off the bars.
