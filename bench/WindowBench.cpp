@@ -4,6 +4,10 @@
 #include "bench/BenchProjects.h"
 #include "document/ProjectDocument.h"
 #include "files/ProjectFile.h"
+#include "model/SemObjs.h"
+#include "pictures/BarPainter.h"
+#include "pictures/CycleBar.h"
+#include "pictures/DayBand.h"
 #include "tests/document/CommandCases.h"
 #include "ui/MainForm.h"
 #include "ui/Prompts.h"
@@ -12,6 +16,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -97,8 +103,50 @@ void BM_CommandUndo(benchmark::State &State, const TCommandCase &Case)
     }
 }
 
+// The pictures of the limit project with every item stacked, as a change
+// redraws them: every bar read from the model, and the part of the stacked
+// picture in a full-HD window's view painted (the view scrolls the rest).
+void PaintStacked(benchmark::State &State, bool Cycles)
+{
+    const std::unique_ptr<TSemaphoreObject> Project = ReadProject(BenchFile(1));
+    const QFont Font = QApplication::font();
+    QImage Image(1200, 950, QImage::Format_RGB32);
+    for (auto _ : State) {
+        const TCycleKeys Keys(*Project);
+        std::vector<TBar> Bars;
+        int Longest = 0;
+        if (Cycles) {
+            for (int Index = 0; Index < Project->CycleCount(); ++Index)
+                if (const TCycle *Cycle = Project->GetCycle(Index); !IsEmbeddedCycle(Cycle)) {
+                    Bars.push_back(TCycleBar::Of(Keys, *Cycle));
+                    Longest = std::max(Longest, Bars.back().Length);
+                }
+        } else {
+            for (int Index = 0; Index < Project->DayPlanCount(); ++Index)
+                Bars.push_back(TDayBand::Of(Keys, *Project->GetDayPlan(Index)));
+        }
+        const TBarLayout Layout(QRectF(0, 0, Image.width(), 1), Font, Longest);
+        Image.fill(Qt::white);
+        QPainter Painter(&Image);
+        Painter.setFont(Font);
+        PaintBars(Painter, Layout, Bars, Image.rect());
+    }
+}
+
+void BM_PaintCyclesStacked(benchmark::State &State)
+{
+    PaintStacked(State, true);
+}
+
+void BM_PaintDayPlansStacked(benchmark::State &State)
+{
+    PaintStacked(State, false);
+}
+
 } // namespace
 
+BENCHMARK(BM_PaintCyclesStacked)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintDayPlansStacked)->Unit(benchmark::kMillisecond);
 LUMIVAR_ALL_SIZES(BM_OpenWindow);
 LUMIVAR_ALL_SIZES(BM_ReadProjectAlone);
 

@@ -30,8 +30,12 @@ void PaintSegment(QPainter &Painter, const TSegment &Segment, const QRectF &Rect
     const QRectF TextRect = Rect.adjusted(3, 0, -3, 0);
     if (TextRect.width() < Metrics.averageCharWidth() * 3)
         return;
-    const QString Text = Metrics.elidedText(Segment.Label, Qt::ElideRight, TextRect.width());
-    if (Text.isEmpty() || Text == QStringLiteral("…"))
+    // The whole label, or its first word (the phase, the time), or nothing:
+    // a cut word says less than none.
+    QString Text = Segment.Label;
+    if (Metrics.horizontalAdvance(Text) > TextRect.width())
+        Text = Text.section(QLatin1Char(' '), 0, 0);
+    if (Text.isEmpty() || Metrics.horizontalAdvance(Text) > TextRect.width())
         return;
     QColor TextColour = CycleColours::Text(Segment.Colour);
     if (Segment.Carried) {
@@ -75,13 +79,26 @@ void PaintScale(QPainter &Painter, const TBarLayout &Layout, const TBar &Bar, in
         }
         return;
     }
+    // Every boundary ticked; the labels where they keep apart, the cycle's
+    // end always, as it gives the length.
+    std::vector<std::pair<double, QString>> Labels;
     for (const TMark &Mark : Bar.Marks) {
         if (Mark.Kind != TMarkKind::Boundary)
             continue;
         const double X = Layout.X(Bar, Row, Mark.At);
         Tick(X, 4);
-        Label(X, Mark.Label);
+        Labels.emplace_back(X, Mark.Label);
     }
+    if (Labels.empty())
+        return;
+    const auto &[LastX, LastText] = Labels.back();
+    const double LastLeft = LastX - Metrics.horizontalAdvance(LastText) / 2;
+    for (size_t Index = 0; Index + 1 < Labels.size(); ++Index) {
+        const auto &[X, Text] = Labels[Index];
+        if (X + Metrics.horizontalAdvance(Text) / 2 + 4 < LastLeft)
+            Label(X, Text);
+    }
+    Label(LastX, LastText);
 }
 
 void PaintOffsets(QPainter &Painter, const TBarLayout &Layout, const TBar &Bar, int Row)

@@ -19,6 +19,12 @@ const QColor StoppedColour(0x44, 0x44, 0x44);
 const QColor LocalColour(0xD8, 0xD8, 0xD0);
 const QColor NoneColour(0xFF, 0xFF, 0xFF);
 
+// Relative luminance, roughly: dark fills take white text.
+double Luma(const QColor &Colour)
+{
+    return 0.2126 * Colour.redF() + 0.7152 * Colour.greenF() + 0.0722 * Colour.blueF();
+}
+
 TCycleLook BuiltInLook(const TCycle &Cycle)
 {
     switch (Cycle.GetImageIndex()) {
@@ -88,7 +94,15 @@ QColor Fill(TColourKey Key)
     case TCycleLook::Ordinary: {
         const int Index = std::max(Key.Index, 0);
         const QColor Colour(Palette[static_cast<size_t>(Index) % Palette.size()]);
-        return Index / static_cast<int>(Palette.size()) % 2 ? Colour.lighter(150) : Colour;
+        if (Index / static_cast<int>(Palette.size()) % 2 == 0)
+            return Colour;
+        // The second shade: a dark colour mixed towards white, a light one
+        // towards black, so that it neither fades out nor turns black.
+        const QColor Towards = Luma(Colour) < 0.45 ? QColor(Qt::white) : QColor(Qt::black);
+        const double Share = Luma(Colour) < 0.45 ? 0.4 : 0.3;
+        return QColor::fromRgbF(Colour.redF() + (Towards.redF() - Colour.redF()) * Share,
+                                Colour.greenF() + (Towards.greenF() - Colour.greenF()) * Share,
+                                Colour.blueF() + (Towards.blueF() - Colour.blueF()) * Share);
     }
     case TCycleLook::Local:
         return LocalColour;
@@ -104,11 +118,7 @@ QColor Fill(TColourKey Key)
 
 QColor Text(TColourKey Key)
 {
-    const QColor Colour = Fill(Key);
-    // Relative luminance, roughly: dark fills take white text.
-    const double Luma = 0.2126 * Colour.redF() + 0.7152 * Colour.greenF() +
-                        0.0722 * Colour.blueF();
-    return Luma < 0.45 ? Qt::white : Qt::black;
+    return Luma(Fill(Key)) < 0.45 ? Qt::white : Qt::black;
 }
 
 void PaintFill(QPainter &Painter, const QRectF &Rect, TColourKey Key, bool Shaded)

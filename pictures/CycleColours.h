@@ -8,7 +8,7 @@
 // and would give two of a handful of cycles the same colour far sooner. The
 // palette is Paul Tol's "muted" set (told apart with every common colour-vision
 // deficiency), without its sand, which would look like yellow blinking; after
-// the eighth cycle the palette repeats in a lighter shade.
+// the eighth cycle the palette repeats in a second shade.
 // The built-in cycles are drawn as what they are: ЖМ yellow with a blink
 // hatch, ОС dark grey, ЛУ neutral with a hand.
 

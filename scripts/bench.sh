@@ -76,6 +76,13 @@ function limitrow(label, op, most,   l) {
     row(label " (ms)", cell(l, "%.3f"), "-", "-", "", "", "< " most, verdict(l, most))
     if (l > most) missed++
 }
+# A benchmark of the limit project alone, registered without a size.
+function onerow(label, op, most,   l) {
+    l = best[op]
+    if (l == "") return
+    row(label " (ms)", cell(l, "%.3f"), "-", "-", "", "", "<= " most, verdict(l, most))
+    if (l > most) missed++
+}
 function ratiorow(label, a, b, limit, sizes,   n, s, v, out, worst, k) {
     n = split(sizes, s, " "); worst = ""
     for (k = 1; k <= 3; k++) out[k] = "-"
@@ -111,6 +118,8 @@ END {
     timerow("whole export", "ExportFlashImage")
     timerow("open into window (offscreen)", "OpenWindow")
     limitrow("diff: read both, effect, structure", "Diff", 1000)
+    onerow("paint all cycles stacked", "PaintCyclesStacked", 16)
+    onerow("paint all day plans stacked", "PaintDayPlansStacked", 16)
     # Each command with its undo, on limit in the window: one frame at most.
     for (name in best)
         if (name ~ /^CommandUndo\// && (slowest == "" || best[name] > best[slowest]))
