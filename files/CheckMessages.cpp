@@ -131,9 +131,9 @@ std::string FindingPlace(const TFinding &Finding)
                                                       Number(Finding.Item + 1);
     };
     switch (Finding.Object) {
-    case TObjectKind::Image:
+    case TFindingObject::Image:
         return "прошивка";
-    case TObjectKind::Cycle: {
+    case TFindingObject::Cycle: {
         // The cycles page lists the user's cycles only, after the three built-in ones.
         static const char *const BuiltIn[3] = {"«ЛУ»", "«ЖМ»", "«ОС»"};
         return "раб. цикл " +
@@ -141,12 +141,12 @@ std::string FindingPlace(const TFinding &Finding)
                                                         : Number(Finding.Index - 2)) +
                Item("фаза");
     }
-    case TObjectKind::DayPlan:
+    case TFindingObject::DayPlan:
         return "суточный план " + Number(Finding.Index + 1) + Item("переключение");
-    case TObjectKind::WeekPlan:
+    case TFindingObject::WeekPlan:
         return "недельный план " + Number(Finding.Index + 1) +
                (Finding.Item < 0 ? std::string() : std::string(", ") + WeekDayName(Finding.Item));
-    case TObjectKind::YearPlan:
+    case TFindingObject::YearPlan:
         return "годовой план" + Item("запись");
     }
     return {};

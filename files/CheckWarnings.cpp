@@ -7,7 +7,7 @@
 
 namespace {
 
-TFinding Warning(TFindingKind Kind, TObjectKind Object, int Index, int Item, int OtherItem,
+TFinding Warning(TFindingKind Kind, TFindingObject Object, int Index, int Item, int OtherItem,
                  std::string Message)
 {
     return {TSeverity::Warning, Kind, Object, Index, Item, OtherItem, std::move(Message)};
@@ -39,17 +39,17 @@ void CycleWarnings(const TSemaphoreObject &Project, const TReach &Reach,
     for (int I = 0; I < Project.CycleCount(); ++I) {
         const TCycle &Cycle = *Project.GetCycle(I);
         if (!Reach.Cycles[I] && !IsEmbeddedCycle(&Cycle))
-            Findings.push_back(Warning(TFindingKind::Unreached, TObjectKind::Cycle, I, -1, -1,
+            Findings.push_back(Warning(TFindingKind::Unreached, TFindingObject::Cycle, I, -1, -1,
                                        UnreachedCycleMessage(Cycle.Name())));
         if (Cycle.GetLength() > LongCycleLength && !TooLong[I])
-            Findings.push_back(Warning(TFindingKind::LongCycle, TObjectKind::Cycle, I, -1, -1,
+            Findings.push_back(Warning(TFindingKind::LongCycle, TFindingObject::Cycle, I, -1, -1,
                                        LongCycleMessage(Cycle.Name(), Cycle.GetLength())));
         auto SameNumber = [&](int A, int B) { return Cycle.PhaseNoAt(A) == Cycle.PhaseNoAt(B); };
         ForEachRun(Cycle.PhaseCount(), SameNumber, [&](int First, int Last) {
             int Merged = 0;
             for (int K = First; K <= Last; ++K)
                 Merged += Cycle.DurationAt(K);
-            Findings.push_back(Warning(TFindingKind::RepeatedPhase, TObjectKind::Cycle, I, First,
+            Findings.push_back(Warning(TFindingKind::RepeatedPhase, TFindingObject::Cycle, I, First,
                                        Last,
                                        RepeatedPhaseMessage(Cycle.Name(), Cycle.PhaseNoAt(First),
                                                             First, Last, Merged)));
@@ -107,14 +107,14 @@ void DayPlanWarnings(const TSemaphoreObject &Project, const TReach &Reach,
     for (int I = 0; I < Project.DayPlanCount(); ++I) {
         const TDayPlan &Plan = *Project.GetDayPlan(I);
         if (!Reach.DayPlans[I])
-            Findings.push_back(Warning(TFindingKind::Unreached, TObjectKind::DayPlan, I, -1, -1,
+            Findings.push_back(Warning(TFindingKind::Unreached, TFindingObject::DayPlan, I, -1, -1,
                                        UnreachedDayPlanMessage(Plan.Name())));
         if (StartsLate(Plan)) {
             const TCarriedIn In = Carried.empty() ? TCarriedIn() : Carried[I];
             std::vector<std::string> Names;
             for (int Cycle : In.Cycles)
                 Names.push_back(Project.GetCycle(Cycle)->Name());
-            Findings.push_back(Warning(TFindingKind::CarriedDayStart, TObjectKind::DayPlan, I, 0,
+            Findings.push_back(Warning(TFindingKind::CarriedDayStart, TFindingObject::DayPlan, I, 0,
                                        -1,
                                        CarriedDayStartMessage(Plan.Name(), Plan.TimeAt(0), Names,
                                                               In.Undefined, In.Runs)));
@@ -125,7 +125,7 @@ void DayPlanWarnings(const TSemaphoreObject &Project, const TReach &Reach,
             [&](int First, int Last) {
                 for (int K = First; K < Last; ++K)
                     Findings.push_back(Warning(
-                        TFindingKind::SameMinute, TObjectKind::DayPlan, I, K, Last,
+                        TFindingKind::SameMinute, TFindingObject::DayPlan, I, K, Last,
                         SameMinuteMessage(Plan.Name(), Plan.TimeAt(K), Plan.CycleAt(K)->Name(),
                                           Plan.CycleAt(Last)->Name())));
             });
@@ -138,7 +138,7 @@ void WeekPlanWarnings(const TSemaphoreObject &Project, const TReach &Reach,
     for (int I = 0; I < Project.WeekPlanCount(); ++I) {
         const TWeekPlan &Plan = *Project.GetWeekPlan(I);
         if (!Reach.WeekPlans[I])
-            Findings.push_back(Warning(TFindingKind::Unreached, TObjectKind::WeekPlan, I, -1, -1,
+            Findings.push_back(Warning(TFindingKind::Unreached, TFindingObject::WeekPlan, I, -1, -1,
                                        UnreachedWeekPlanMessage(Plan.Name())));
         // A week plan with no day at all is refused by the export or never runs.
         if (Plan.AssignedCount() == 0)
@@ -153,7 +153,7 @@ void WeekPlanWarnings(const TSemaphoreObject &Project, const TReach &Reach,
             while (Last + 1 < DaysInWeek && !Plan.GetDay(Last + 1))
                 ++Last;
             const std::string FromPlan = From < 0 ? std::string() : Plan.GetDay(From)->Name();
-            Findings.push_back(Warning(TFindingKind::UnassignedDays, TObjectKind::WeekPlan, I,
+            Findings.push_back(Warning(TFindingKind::UnassignedDays, TFindingObject::WeekPlan, I,
                                        Day, Last,
                                        UnassignedDaysMessage(Plan.Name(), Day, Last, From,
                                                              FromPlan)));
@@ -174,7 +174,7 @@ void YearPlanWarnings(const TSemaphoreObject &Project, const TResolver &Resolver
         // The weekday plays no part in which entry is in force.
         const TDayLinks NewYear = Resolver.ResolveDay(TCalendarDay{1, 1, 0, true});
         Findings.push_back(Warning(
-            TFindingKind::CarriedYearStart, TObjectKind::YearPlan, -1, 0, NewYear.YearEntry,
+            TFindingKind::CarriedYearStart, TFindingObject::YearPlan, -1, 0, NewYear.YearEntry,
             CarriedYearStartMessage(Year.GetItem(0)->Date(),
                                     Year.GetItem(NewYear.YearEntry)->Date(),
                                     WeekPlanName(NewYear.YearEntry))));
@@ -185,7 +185,7 @@ void YearPlanWarnings(const TSemaphoreObject &Project, const TResolver &Resolver
         [&](int A, int B) { return Year.GetItem(A)->Date() == Year.GetItem(B)->Date(); },
         [&](int First, int Last) {
             for (int K = First; K < Last; ++K)
-                Findings.push_back(Warning(TFindingKind::SameDate, TObjectKind::YearPlan, -1, K,
+                Findings.push_back(Warning(TFindingKind::SameDate, TFindingObject::YearPlan, -1, K,
                                            Last,
                                            SameDateMessage(Year.GetItem(K)->Date(),
                                                            WeekPlanName(K), WeekPlanName(Last))));

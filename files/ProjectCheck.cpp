@@ -46,16 +46,16 @@ void AddValidationFaults(const TSemaphoreObject &Project, std::vector<TFinding> 
         Finding.Kind = KindOf(Site.Fault);
         Finding.Message = FaultMessage(Site);
         if (Site.Cycle) {
-            Finding.Object = TObjectKind::Cycle;
+            Finding.Object = TFindingObject::Cycle;
             Finding.Index = Positions.Cycles.Get(Site.Cycle);
         } else if (Site.DayPlan) {
-            Finding.Object = TObjectKind::DayPlan;
+            Finding.Object = TFindingObject::DayPlan;
             Finding.Index = Positions.DayPlans.Get(Site.DayPlan);
         } else if (Site.WeekPlan) {
-            Finding.Object = TObjectKind::WeekPlan;
+            Finding.Object = TFindingObject::WeekPlan;
             Finding.Index = Positions.WeekPlans.Get(Site.WeekPlan);
         } else {
-            Finding.Object = TObjectKind::YearPlan;
+            Finding.Object = TFindingObject::YearPlan;
         }
     }
 }
@@ -68,27 +68,27 @@ TFinding LimitFinding(const TLimitSite &Site)
     switch (Site.Fault) {
     case TLimitFault::CycleTooLong:
         Finding.Kind = TFindingKind::CycleTooLong;
-        Finding.Object = TObjectKind::Cycle;
+        Finding.Object = TFindingObject::Cycle;
         break;
     case TLimitFault::TooManyYearEntries:
         Finding.Kind = TFindingKind::TooManyYearEntries;
-        Finding.Object = TObjectKind::YearPlan;
+        Finding.Object = TFindingObject::YearPlan;
         break;
     case TLimitFault::TooManySwitchPoints:
         Finding.Kind = TFindingKind::TooManySwitchPoints;
-        Finding.Object = TObjectKind::DayPlan;
+        Finding.Object = TFindingObject::DayPlan;
         break;
     case TLimitFault::TooManyCycles:
         Finding.Kind = TFindingKind::TooManyCycles;
-        Finding.Object = TObjectKind::Image;
+        Finding.Object = TFindingObject::Image;
         break;
     case TLimitFault::TooManyPhases:
         Finding.Kind = TFindingKind::TooManyPhases;
-        Finding.Object = TObjectKind::Cycle;
+        Finding.Object = TFindingObject::Cycle;
         break;
     case TLimitFault::ImageTooLarge:
         Finding.Kind = TFindingKind::ImageTooLarge;
-        Finding.Object = TObjectKind::Image;
+        Finding.Object = TFindingObject::Image;
         break;
     }
     return Finding;
@@ -184,18 +184,18 @@ const char *FindingCode(TFindingKind Kind)
     return "";
 }
 
-const char *ObjectCode(TObjectKind Object)
+const char *ObjectCode(TFindingObject Object)
 {
     switch (Object) {
-    case TObjectKind::Image:
+    case TFindingObject::Image:
         return "image";
-    case TObjectKind::Cycle:
+    case TFindingObject::Cycle:
         return "cycle";
-    case TObjectKind::DayPlan:
+    case TFindingObject::DayPlan:
         return "day-plan";
-    case TObjectKind::WeekPlan:
+    case TFindingObject::WeekPlan:
         return "week-plan";
-    case TObjectKind::YearPlan:
+    case TFindingObject::YearPlan:
         return "year-plan";
     }
     return "";

@@ -13,7 +13,7 @@ enum class TSeverity { Error, Warning };
 
 // Where a finding's object lives: one of the project's lists, the year plan, or
 // the image as a whole (the cycle count, the size).
-enum class TObjectKind { Image, Cycle, DayPlan, WeekPlan, YearPlan };
+enum class TFindingObject { Image, Cycle, DayPlan, WeekPlan, YearPlan };
 
 enum class TFindingKind {
     // Errors: what the export refuses.
@@ -41,7 +41,7 @@ enum class TFindingKind {
 struct TFinding {
     TSeverity Severity = TSeverity::Error;
     TFindingKind Kind = TFindingKind::NoYearEntries;
-    TObjectKind Object = TObjectKind::Image;
+    TFindingObject Object = TFindingObject::Image;
     // Position in the project's list (GetCycle, built-in cycles 0..2 included;
     // GetDayPlan; GetWeekPlan); -1 for the year plan and the image.
     int Index = -1;
@@ -83,4 +83,4 @@ TCheckResult CheckProject(const TSemaphoreObject &Project);
 // Stable English names for scripts: "cycle-without-phases", "same-minute"...;
 // "cycle", "day-plan"...
 const char *FindingCode(TFindingKind Kind);
-const char *ObjectCode(TObjectKind Object);
+const char *ObjectCode(TFindingObject Object);

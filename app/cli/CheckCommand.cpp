@@ -22,28 +22,28 @@ struct TCapacityRow {
     long Used;
     long Limit;
     int Index;       // the object that is the fullest, -1 for none
-    TObjectKind Kind;
+    TFindingObject Kind;
 };
 
 std::vector<TCapacityRow> CapacityRows(const TCapacity &C)
 {
     return {
-        {"байт", "bytes", C.Bytes, MaxImageSize, -1, TObjectKind::Image},
-        {"рабочих циклов", "cycles", C.Cycles, MaxImageCycles, -1, TObjectKind::Image},
+        {"байт", "bytes", C.Bytes, MaxImageSize, -1, TFindingObject::Image},
+        {"рабочих циклов", "cycles", C.Cycles, MaxImageCycles, -1, TFindingObject::Image},
         {"записей годового плана", "year_entries", C.YearEntries, MaxImageEntries, -1,
-         TObjectKind::YearPlan},
+         TFindingObject::YearPlan},
         {"записей в суточном плане", "largest_day_plan", C.LargestDayPlan, MaxImageEntries,
-         C.LargestDayPlanIndex, TObjectKind::DayPlan},
+         C.LargestDayPlanIndex, TFindingObject::DayPlan},
         {"фаз в цикле", "largest_cycle", C.LargestCycle, MaxImageEntries, C.LargestCycleIndex,
-         TObjectKind::Cycle},
+         TFindingObject::Cycle},
     };
 }
 
-std::string NameOf(const TSemaphoreObject &Project, TObjectKind Kind, int Index)
+std::string NameOf(const TSemaphoreObject &Project, TFindingObject Kind, int Index)
 {
-    if (Kind == TObjectKind::DayPlan)
+    if (Kind == TFindingObject::DayPlan)
         return Project.GetDayPlan(Index)->Name();
-    if (Kind == TObjectKind::Cycle)
+    if (Kind == TFindingObject::Cycle)
         return Project.GetCycle(Index)->Name();
     return {};
 }
@@ -110,7 +110,7 @@ void PrintJson(const std::string &FileName, const TCheckResult &Result)
         Json.Key(Row.Code).BeginObject();
         Json.Key("used").Number(Row.Used);
         Json.Key("limit").Number(Row.Limit);
-        if (Row.Kind == TObjectKind::DayPlan || Row.Kind == TObjectKind::Cycle)
+        if (Row.Kind == TFindingObject::DayPlan || Row.Kind == TFindingObject::Cycle)
             Position(Json, "index", Row.Index);
         Json.EndObject();
     }

@@ -122,7 +122,7 @@ TEST(ProjectCheck, EachKindOfFindingNamesItsObject)
     const auto Error = TSeverity::Error;
     const auto Warning = TSeverity::Warning;
     using K = TFindingKind;
-    using O = TObjectKind;
+    using O = TFindingObject;
     const Case Cases[] = {
         {"empty year plan", [](TBase &B) { B.P->YearPlan()->DeleteItem(0); },
          {Error, K::NoYearEntries, O::YearPlan, -1, -1, -1,
