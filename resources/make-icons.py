@@ -235,6 +235,12 @@ def main():
     write("TB_19", 24, [  # redo: the same arrow turning on to the right
         path("M20 9H10A6 6 0 0 0 10 21H16M15.5 4.5L20 9L15.5 13.5", stroke=DARKBLUE, width=2.5,
              extra=round_ends)])
+    write("TB_20", 24, [  # check: a clipboard with its list ticked off
+        rect(3.5, 3, 17, 20, PAPER, rx=1.5, extra=f' stroke="{DIM}" stroke-width="1"'),
+        rect(8, 1, 8, 4, INK, rx=1),
+        *[rect(6, y, 3, 2, GREY) for y in (8, 12.5, 17)],
+        *[rect(11, y, 7, 2, LIGHTGREY) for y in (8, 12.5, 17)],
+        path("M11.5 15.5L15 19L22.5 9.5", stroke=GREEN, width=3, extra=round_ends)])
 
     # Page tabs, 16 x 16: cycles, day plans, week plans, year plan.
     write("TAB_0", 16, traffic_light16())
@@ -264,6 +270,13 @@ def main():
         rect(3, 7, 10, 8, AMBER, rx=1.5),
         circle(8, 10, 1.5, INK), rect(7, 10, 2, 3, INK)])
     write("NDOWNARROW", 16, [path("M4 6H12L8 11Z", fill=DIM)])
+    # The check's findings: an error stops the export, a warning does not.
+    write("NFINDING_0", 16, [circle(8, 8, 7.5, RED),
+                             path("M5 5L11 11M11 5L5 11", stroke=PAPER, width=2,
+                                  extra=' stroke-linecap="round"')])
+    write("NFINDING_1", 16, [path("M8 0.5L15.5 14.5H0.5Z", fill=AMBER,
+                                  extra=' stroke-linejoin="round"'),
+                             rect(7, 5, 2, 5.5, INK, rx=1), rect(7, 11.5, 2, 2, INK, rx=1)])
     for n, (word, colour) in enumerate([("Пн", INK), ("Вт", INK), ("Ср", INK), ("Чт", INK),
                                         ("Пт", INK), ("Сб", DAYRED), ("Вс", DAYRED)]):
         write(f"NDW_{n}", 16, day_word(word, colour))

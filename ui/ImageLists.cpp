@@ -137,6 +137,7 @@ void TImageLists::Load()
     DWImages.AddNumbered(QStringLiteral("NDW_"));
     LockImage.AddNamed(QStringLiteral("NLOCK"));
     DownArrowImage.AddNamed(QStringLiteral("NDOWNARROW"));
+    FindingImages.AddNumbered(QStringLiteral("NFINDING_"));
 }
 
 QIcon TImageLists::ActionIcon(int Index) const

@@ -54,6 +54,7 @@ struct TImageLists {
     TImageList DWImages{16};
     TImageList LockImage{16};
     TImageList DownArrowImage{16};
+    TImageList FindingImages{16}; // by TSeverity: error, warning
 
     // Fills the lists in the order above; a missing picture throws and leaves the
     // lists after it empty.

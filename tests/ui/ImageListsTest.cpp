@@ -41,7 +41,7 @@ private:
             {"PhaseImages", &Lists.PhaseImages},     {"CycleImages", &Lists.CycleImages},
             {"DayPlanImages", &Lists.DayPlanImages}, {"WeekPlanImages", &Lists.WeekPlanImages},
             {"DWImages", &Lists.DWImages},           {"LockImage", &Lists.LockImage},
-            {"DownArrowImage", &Lists.DownArrowImage}};
+            {"DownArrowImage", &Lists.DownArrowImage}, {"FindingImages", &Lists.FindingImages}};
         return *ByName.at(Name);
     }
 
@@ -62,9 +62,9 @@ private slots:
         QTest::addColumn<QByteArray>("Name");
         QTest::addColumn<int>("Count");
         QTest::addColumn<int>("Size");
-        // TB_0 .. TB_17 and the undo and redo arrows.
-        QTest::newRow("tool bar") << QByteArray("TBImages") << 20 << 24;
-        QTest::newRow("tool bar greyed") << QByteArray("TBImagesDisabled") << 20 << 24;
+        // TB_0 .. TB_17, the undo and redo arrows and the check.
+        QTest::newRow("tool bar") << QByteArray("TBImages") << 21 << 24;
+        QTest::newRow("tool bar greyed") << QByteArray("TBImagesDisabled") << 21 << 24;
         QTest::newRow("tabs") << QByteArray("TabImages") << 4 << 16;
         QTest::newRow("project") << QByteArray("ProjectImages") << 1 << 16;
         QTest::newRow("phases") << QByteArray("PhaseImages") << 4 << 16;
@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("week days") << QByteArray("DWImages") << 7 << 16;
         QTest::newRow("lock") << QByteArray("LockImage") << 1 << 16;
         QTest::newRow("down arrow") << QByteArray("DownArrowImage") << 1 << 16;
+        QTest::newRow("findings") << QByteArray("FindingImages") << 2 << 16;
     }
 
     // The count, a visible picture of the list's size at every index, also in the
