@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QSplitter>
 #include <QWidget>
@@ -185,6 +186,12 @@ void TWindowStateKeeper::Restore()
         break;
     }
     FWindow->setWindowState(States);
+
+    if (auto *Main = qobject_cast<QMainWindow *>(FWindow.data())) {
+        const QString Docks = Ini.ReadString(FSection, QStringLiteral("Docks"));
+        if (!Docks.isEmpty())
+            Main->restoreState(QByteArray::fromBase64(Docks.toLatin1()));
+    }
 }
 
 void TWindowStateKeeper::Remember()
@@ -227,5 +234,10 @@ void TWindowStateKeeper::Write() const
     for (const TKeptSplitter &Kept : FSplitters)
         if (Kept.Width > 0)
             Ini.WriteInteger(FSection, Kept.Key, Kept.Width);
+    // Only while the window is still a main window: once its own destructor has
+    // run, its panels are on their way out.
+    if (const auto *Main = qobject_cast<const QMainWindow *>(FWindow.data()))
+        Ini.WriteString(FSection, QStringLiteral("Docks"),
+                        QString::fromLatin1(Main->saveState().toBase64()));
     Ini.UpdateFile();
 }

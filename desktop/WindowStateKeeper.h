@@ -1,9 +1,11 @@
 #pragma once
 // Keeps a window's placement in an INI section: Left, Top, Width, Height (the
 // normal geometry, also while maximised) and State (0 normal, 1 minimised,
-// 2 maximised). Restores it when the window is first shown, always on a visible
-// screen, and stores it when the window is destroyed or when asked. With the
-// placement go the widths of the splitters' first panes (Splitter_<name>).
+// 2 maximised), and for a main window Docks: which of its panels show, where
+// and how large (Qt's saveState, in base64). Restores it when the window is
+// first shown, always on a visible screen, and stores it when the window is
+// destroyed or when asked. With the placement go the widths of the splitters'
+// first panes (Splitter_<name>).
 
 #include <QObject>
 #include <QPointer>
