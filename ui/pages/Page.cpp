@@ -76,6 +76,18 @@ void TPage::ShowFocused()
         FView->scrollTo(FView->currentIndex());
 }
 
+bool TPage::FocusItem(int Index, int Entry)
+{
+    if (Index < FirstShown() || Index >= TopCount())
+        return false;
+    TVirtualNode *Node = ShowTopRow(Index);
+    if (SubLayer() != TopLayer() && Entry >= 0 && Entry < SubCount(Node->Data))
+        if (TVirtualNode *Sub = FView->Child(Node, Entry))
+            Focus(Sub);
+    ShowFocused();
+    return true;
+}
+
 void TPage::CancelEditing()
 {
     FView->CancelEditNode();

@@ -74,6 +74,10 @@ public:
     bool Shows(TLayer Layer) const { return Layer == TopLayer() || Layer == SubLayer(); }
     // Brings the focused row into view, as the page is shown.
     void ShowFocused();
+    // Focuses the row of the item at Index of the page's list (as the document
+    // counts it) and, for Entry >= 0, the row of that entry below it, and brings
+    // it into view. False when the page has no row for it (a built-in cycle).
+    bool FocusItem(int Index, int Entry = -1);
 
 protected:
     TProjectDocument &Document() const { return FDocument; }
