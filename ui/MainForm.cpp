@@ -16,6 +16,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/ImageLists.h"
 #include "ui/about/AboutUnit.h"
+#include "ui/check/CheckPanel.h"
 #include "ui/compare/ComparisonDialog.h"
 #include "ui/pages/CyclesPage.h"
 #include "ui/pages/DayPlansPage.h"
@@ -54,6 +55,7 @@ TMainForm::TMainForm(const QString &FileArgument, QWidget *Parent)
     CreateMenus();
     CreateToolBar();
     CreatePages();
+    CreateCheck();
     CreateItemCommands();
 
     auto *ContextHelp = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
@@ -132,6 +134,7 @@ void TMainForm::ApplyImages()
         SetActionImage(Action, Action->property("ImageIndex").toInt());
     for (int Index = 0; Index < pgcPages->count(); ++Index)
         pgcPages->setTabIcon(Index, FImages->TabImages.Icon(Index));
+    FCheckPanel->Fill();
 }
 
 void TMainForm::closeEvent(QCloseEvent *Event)

@@ -34,10 +34,13 @@ class TCyclesPage;
 class TDayPlansPage;
 class TWeekPlansPage;
 class TYearPlanPage;
+class TLiveCheck;
+class TCheckPanel;
 class QTimer;
 class QSplitter;
 class TCyclesPicture;
 class TDayPlansPicture;
+struct TFinding;
 enum class TItemCommand;
 
 class TMainForm : public QMainWindow {
@@ -68,6 +71,8 @@ public:
     QWidget *PictureSlot(int Page) const { return FPictureSlots.at(static_cast<size_t>(Page)); }
     TCyclesPicture &CyclesPicture() const { return *FCyclesPicture; }
     TDayPlansPicture &DayPlansPicture() const { return *FDayPlansPicture; }
+    TLiveCheck &LiveCheck() const { return *FLiveCheck; }
+    TCheckPanel &CheckPanel() const { return *FCheckPanel; }
 
     // The commands raise their errors; the actions run them through the
     // application's error report.
@@ -108,6 +113,13 @@ public:
     void popupCyclesPopup();
     void popupDayPlansPopup();
     void popupWeekPlansPopup();
+
+    // The check (MainFormCheck.cpp). Brings the page of Finding's object to the
+    // front with its row focused, the item within it where the finding names one.
+    void ShowFinding(const TFinding &Finding);
+    // Page Tab (as the tabs stand) in front, with the row of item Index of its
+    // list focused, and of its entry Entry where >= 0; the keyboard focus in it.
+    void ShowItem(int Tab, int Index, int Entry = -1);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -153,6 +165,8 @@ private:
     void RunSubItemChoice(const std::function<void()> &Choose);
     // Fills Menu with the add-sub-item choices of Page.
     void FillSubItemChoices(QMenu *Menu, TPage *Page);
+    // MainFormCheck.cpp: the panel, its action's work and the capacity meter.
+    void CreateCheck();
     // MainFormProject.cpp
     // Saved, when given, tells whether the project was saved on the way.
     bool SaveChangesIfNeeded(bool *Saved = nullptr);
@@ -201,6 +215,7 @@ private:
     QAction *actDeleteItem = nullptr;
     QAction *actAddSubItem = nullptr;
     QAction *actDeleteSubItem = nullptr;
+    QAction *actCheck = nullptr;
 
     QMenu *popupContext = nullptr;
     QMenu *popupRecent = nullptr;
@@ -220,6 +235,9 @@ private:
     QMenu *miAddSubItem = nullptr; // the add-sub-item submenu of the context menu
     // The layer of the last change the document reported, for ShowChangedPage.
     std::optional<TLayer> FChangedLayer;
+
+    TLiveCheck *FLiveCheck = nullptr;
+    TCheckPanel *FCheckPanel = nullptr;
 
     TAbout *About = nullptr;
     // One at a time: a new comparison replaces what it shows.

@@ -49,6 +49,11 @@ void TMainForm::CreateActions()
                            tr("Что изменится на перекрёстке, если открытый проект заменит "
                               "проект или прошивку из файла"),
                            -1, QKeySequence());
+    // Shows and hides the check panel (CreateCheck).
+    actCheck = NewAction("actCheck", tr("Проверка"),
+                         tr("Показать или скрыть ошибки и предупреждения проекта"), 20,
+                         QKeySequence(Qt::Key_F7));
+    actCheck->setCheckable(true);
     actAbout = NewAction("actAbout", tr("О про&грамме..."),
                          QStringLiteral("Информация о программе"), -1, QKeySequence());
     actHelp = NewAction("actHelp", tr("Сп&равка..."),

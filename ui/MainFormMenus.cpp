@@ -146,6 +146,7 @@ void TMainForm::CreateToolBar()
     AddButton(actSave, nullptr, QToolButton::DelayedPopup);
     AddButton(actSaveAs, nullptr, QToolButton::DelayedPopup);
     AddButton(actExportFlash, nullptr, QToolButton::DelayedPopup);
+    AddButton(actCheck, nullptr, QToolButton::DelayedPopup);
     tbMain->addSeparator();
     AddButton(actUndo, nullptr, QToolButton::DelayedPopup);
     AddButton(actRedo, nullptr, QToolButton::DelayedPopup);

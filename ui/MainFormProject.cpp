@@ -5,10 +5,12 @@
 
 #include "desktop/RecentList.h"
 #include "document/ProjectDocument.h"
+#include "files/FileErrors.h"
 #include "files/Flash.h"
 #include "files/Programme.h"
 #include "files/ProjectFile.h"
 #include "model/SemObjs.h"
+#include "ui/check/CheckPanel.h"
 #include "ui/pages/CyclesPage.h"
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
@@ -151,7 +153,17 @@ void TMainForm::actExportFlashExecute()
         TPrompts::Instance().GetSaveFileName(this, FlashFilter, QStringLiteral("yp1"), QString());
     if (FileName.isEmpty())
         return;
-    const std::vector<uint8_t> Image = ExportFlashImage(Project(), LocalFileName(FileName));
+    std::vector<uint8_t> Image;
+    try {
+        Image = ExportFlashImage(Project(), LocalFileName(FileName));
+    } catch (const EFileError &) {
+        throw;
+    } catch (...) {
+        // A refusal: the panel shows where it is and what else is wrong,
+        // beside the message box with the first fault.
+        FCheckPanel->ShowFirstError();
+        throw;
+    }
     // The image always ends with its checksum byte. The bare name: a whole path
     // would push the size and checksum out of the bar of a window of usual width.
     ShowReport(this, tr("Прошивка записана в «%1»: %2 байт, контрольная сумма 0x%3")

@@ -520,9 +520,9 @@ private slots:
         for (QAction *Action : Bar->actions())
             Order << (Action->isSeparator() ? QStringLiteral("|") : Action->objectName());
         QCOMPARE(Order, (QStringList{"actNew", "actOpen", "actSave", "actSaveAs", "actExportFlash",
-                                     "|", "actUndo", "actRedo", "|", "actAddItem", "actCloneItem",
-                                     "actDeleteItem", "|", "actAddSubItem", "actDeleteSubItem",
-                                     "|", "actHelp"}));
+                                     "actCheck", "|", "actUndo", "actRedo", "|", "actAddItem",
+                                     "actCloneItem", "actDeleteItem", "|", "actAddSubItem",
+                                     "actDeleteSubItem", "|", "actHelp"}));
         const auto Button = [&](const char *Name) {
             return qobject_cast<QToolButton *>(
                 Bar->widgetForAction(Form.findChild<QAction *>(QString::fromLatin1(Name))));
@@ -548,6 +548,7 @@ private slots:
         QTest::newRow("export") << "actExportFlash" << QKeySequence();
         QTest::newRow("about") << "actAbout" << QKeySequence();
         QTest::newRow("help") << "actHelp" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("check") << "actCheck" << QKeySequence(Qt::Key_F7);
         for (const char *Name :
              {"actAddItem", "actCloneItem", "actDeleteItem", "actAddSubItem", "actDeleteSubItem"})
             QTest::newRow(Name) << Name << QKeySequence();

@@ -1,0 +1,88 @@
+#include "ui/check/CheckPanel.h"
+
+#include "files/CheckMessages.h"
+#include "ui/ImageLists.h"
+#include "ui/check/LiveCheck.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+enum { PlaceColumn, MessageColumn };
+
+QString FromCore(const std::string &Text)
+{
+    return QString::fromStdString(Text);
+}
+
+} // namespace
+
+TCheckPanel::TCheckPanel(TLiveCheck &Check, const TImageList &Images, QWidget *Parent)
+    : QDockWidget(tr("Проверка"), Parent), FCheck(Check), FImages(Images),
+      FList(new QTreeWidget(this))
+{
+    setObjectName(QStringLiteral("dkCheck"));
+    FList->setObjectName(QStringLiteral("lvFindings"));
+    FList->setColumnCount(2);
+    FList->setHeaderLabels({tr("Где"), tr("Что не так")});
+    FList->setRootIsDecorated(false);
+    FList->setUniformRowHeights(true);
+    FList->setAllColumnsShowFocus(true);
+    FList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FList->setTextElideMode(Qt::ElideRight);
+    FList->header()->setStretchLastSection(true);
+    FList->header()->setSectionResizeMode(PlaceColumn, QHeaderView::ResizeToContents);
+    setWidget(FList);
+
+    connect(FList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *Item) {
+        const int Index = FList->indexOfTopLevelItem(Item);
+        if (Index >= 0 && Index < static_cast<int>(FFindings.size()))
+            emit findingActivated(FFindings[static_cast<size_t>(Index)]);
+    });
+    connect(&FCheck, &TLiveCheck::checked, this, &TCheckPanel::Fill);
+    Fill();
+}
+
+void TCheckPanel::Fill()
+{
+    // The line at the same place stays current, so that mending one finding
+    // after another keeps the place in the list.
+    const int Current = FList->indexOfTopLevelItem(FList->currentItem());
+    FFindings = FCheck.Result().Findings;
+    FList->clear();
+    QList<QTreeWidgetItem *> Lines;
+    for (const TFinding &Finding : FFindings) {
+        auto *Line = new QTreeWidgetItem;
+        Line->setIcon(PlaceColumn, FImages.Icon(static_cast<int>(Finding.Severity)));
+        Line->setText(PlaceColumn, FromCore(FindingPlace(Finding)));
+        Line->setText(MessageColumn, FromCore(Finding.Message));
+        Line->setToolTip(MessageColumn, FromCore(Finding.Message));
+        Lines.append(Line);
+    }
+    if (Lines.isEmpty()) {
+        auto *Line = new QTreeWidgetItem({tr("замечаний нет")});
+        Line->setFlags(Qt::ItemIsEnabled);
+        Lines.append(Line);
+    }
+    FList->addTopLevelItems(Lines);
+    if (!FFindings.empty() && Current >= 0)
+        FList->setCurrentItem(FList->topLevelItem(std::min<qsizetype>(Current, Lines.size() - 1)));
+}
+
+bool TCheckPanel::ShowFirstError()
+{
+    FCheck.CheckNow();
+    if (FCheck.Result().Errors() == 0)
+        return false;
+    show();
+    raise();
+    // Errors come first.
+    QTreeWidgetItem *First = FList->topLevelItem(0);
+    FList->setCurrentItem(First);
+    FList->scrollToItem(First);
+    FList->setFocus();
+    return true;
+}
