@@ -13,6 +13,20 @@ namespace {
 
 enum { PlaceColumn, MessageColumn };
 
+// A list that asks for a few lines only, so that the pages keep most of the
+// window when the panel first shows.
+class TFindingList : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    QSize sizeHint() const override
+    {
+        constexpr int Lines = 5;
+        return {QTreeWidget::sizeHint().width(),
+                header()->sizeHint().height() + Lines * fontMetrics().height() * 5 / 4 +
+                    2 * frameWidth()};
+    }
+};
+
 QString FromCore(const std::string &Text)
 {
     return QString::fromStdString(Text);
@@ -22,7 +36,7 @@ QString FromCore(const std::string &Text)
 
 TCheckPanel::TCheckPanel(TLiveCheck &Check, const TImageList &Images, QWidget *Parent)
     : QDockWidget(tr("Проверка"), Parent), FCheck(Check), FImages(Images),
-      FList(new QTreeWidget(this))
+      FList(new TFindingList(this))
 {
     setObjectName(QStringLiteral("dkCheck"));
     FList->setObjectName(QStringLiteral("lvFindings"));
@@ -51,12 +65,21 @@ void TCheckPanel::Fill()
     // The line at the same place stays current, so that mending one finding
     // after another keeps the place in the list.
     const int Current = FList->indexOfTopLevelItem(FList->currentItem());
-    FFindings = FCheck.Result().Findings;
+    const TCheckResult &Result = FCheck.Result();
+    FFindings = Result.Findings;
+    setWindowTitle(FFindings.empty() ? tr("Проверка")
+                                     : tr("Проверка: ошибок %1, предупреждений %2")
+                                           .arg(Result.Errors())
+                                           .arg(Result.Warnings()));
     FList->clear();
     QList<QTreeWidgetItem *> Lines;
     for (const TFinding &Finding : FFindings) {
         auto *Line = new QTreeWidgetItem;
-        Line->setIcon(PlaceColumn, FImages.Icon(static_cast<int>(Finding.Severity)));
+        // The mark keeps its colours on the selected line.
+        const int Mark = static_cast<int>(Finding.Severity);
+        QIcon Icon = FImages.Icon(Mark);
+        FImages.AddToIcon(Icon, Mark, QIcon::Selected);
+        Line->setIcon(PlaceColumn, Icon);
         Line->setText(PlaceColumn, FromCore(FindingPlace(Finding)));
         Line->setText(MessageColumn, FromCore(Finding.Message));
         Line->setToolTip(MessageColumn, FromCore(Finding.Message));
