@@ -146,7 +146,6 @@ void TMainForm::CreateToolBar()
     AddButton(actSave, nullptr, QToolButton::DelayedPopup);
     AddButton(actSaveAs, nullptr, QToolButton::DelayedPopup);
     AddButton(actExportFlash, nullptr, QToolButton::DelayedPopup);
-    AddButton(actCheck, nullptr, QToolButton::DelayedPopup);
     tbMain->addSeparator();
     AddButton(actUndo, nullptr, QToolButton::DelayedPopup);
     AddButton(actRedo, nullptr, QToolButton::DelayedPopup);
@@ -161,6 +160,7 @@ void TMainForm::CreateToolBar()
     AddButton(actDeleteSubItem, nullptr, QToolButton::DelayedPopup)
         ->setObjectName("btnDeleteSubItem");
     tbMain->addSeparator();
+    AddButton(actCheck, nullptr, QToolButton::DelayedPopup);
     AddButton(actHelp, popupAbout, QToolButton::MenuButtonPopup);
     StripLayout->addWidget(tbMain, 1);
 

@@ -520,9 +520,9 @@ private slots:
         for (QAction *Action : Bar->actions())
             Order << (Action->isSeparator() ? QStringLiteral("|") : Action->objectName());
         QCOMPARE(Order, (QStringList{"actNew", "actOpen", "actSave", "actSaveAs", "actExportFlash",
-                                     "actCheck", "|", "actUndo", "actRedo", "|", "actAddItem",
-                                     "actCloneItem", "actDeleteItem", "|", "actAddSubItem",
-                                     "actDeleteSubItem", "|", "actHelp"}));
+                                     "|", "actUndo", "actRedo", "|", "actAddItem", "actCloneItem",
+                                     "actDeleteItem", "|", "actAddSubItem", "actDeleteSubItem",
+                                     "|", "actCheck", "actHelp"}));
         const auto Button = [&](const char *Name) {
             return qobject_cast<QToolButton *>(
                 Bar->widgetForAction(Form.findChild<QAction *>(QString::fromLatin1(Name))));
