@@ -149,10 +149,20 @@ void DatedFields(const std::vector<TDated> &A, const std::vector<TDated> &B,
         }
         return;
     }
-    for (int I : OnlyA)
-        Out.push_back({Kinds.Removed, -1, -1, A[I].When, -1, RefOf(ListA, A[I].Ref), {}});
-    for (int J : OnlyB)
-        Out.push_back({Kinds.Added, -1, -1, -1, B[J].When, {}, RefOf(ListB, B[J].Ref)});
+    // Filled field by field: GCC 12 takes a braced empty reference for an
+    // uninitialised string at -O3.
+    for (int I : OnlyA) {
+        TFieldChange &Removed = Out.emplace_back();
+        Removed.Field = Kinds.Removed;
+        Removed.Before = A[I].When;
+        Removed.RefBefore = RefOf(ListA, A[I].Ref);
+    }
+    for (int J : OnlyB) {
+        TFieldChange &Added = Out.emplace_back();
+        Added.Field = Kinds.Added;
+        Added.After = B[J].When;
+        Added.RefAfter = RefOf(ListB, B[J].Ref);
+    }
 }
 
 std::vector<TDated> SwitchesOf(const TScheduleDayPlan &Plan)
