@@ -2,9 +2,9 @@
 
 #include "document/ProjectDocument.h"
 #include "model/Cycles.h"
+#include "translations/QtLanguage.h"
 
 #include <QDate>
-#include <QLocale>
 
 QString QuotedName(const std::string &Name)
 {
@@ -23,9 +23,8 @@ QString TimeText(TTimeOfDay Time)
 
 QString DateText(TPlanDate Date)
 {
-    // As the year-plan page shows it: Russian month names in the genitive.
-    return QLocale(QLocale::Russian, QLocale::Russia)
-        .toString(QDate(PlanYear, Date.Month(), Date.Day()), QStringLiteral("dd MMMM"));
+    // As the year-plan page shows it; Russian month names in the genitive.
+    return InterfaceLocale().toString(QDate(PlanYear, Date.Month(), Date.Day()), QStringLiteral("dd MMMM"));
 }
 
 QString DayText(int Day)

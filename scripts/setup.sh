@@ -6,6 +6,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
     libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+    qt6-tools-dev qt6-l10n-tools
     libchm-dev fp-utils
     shared-mime-info desktop-file-utils
     dpkg-dev lintian appstream librsvg2-bin man-db

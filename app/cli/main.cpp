@@ -7,6 +7,7 @@
 #include "files/FileErrors.h"
 #include "files/ProgramInfo.h"
 #include "model/Errors.h"
+#include "translations/Language.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +23,7 @@ std::vector<TCliCommand> &Registry()
 
 void PrintUsage(std::ostream &Out)
 {
-    Out << "Использование: lumivar-cli КОМАНДА АРГУМЕНТЫ\n"
+    Out << "Использование: lumivar-cli [--lang ru|en] КОМАНДА АРГУМЕНТЫ\n"
            "               lumivar-cli --help | --version\n"
            "Проверка проекта Lumivar и работа с прошивкой контроллера без окна редактора.\n"
            "\nКоманды:\n";
@@ -148,13 +149,19 @@ void ReportException(const std::exception &Error)
 int main(int argc, char **argv)
 {
     RemoveTemporaryFileOnSignals();
+    std::string LanguageError;
+    LoadTranslation(TakeLanguageOption(argc, argv, ProcessEnvironment, LanguageError));
     // Names may hold characters that a terminal shows as nothing or that turn the
     // line around; every line the companion prints shows them as escapes.
     TVisibleText Out(std::cout.rdbuf()), Err(std::cerr.rdbuf());
     std::streambuf *const OldOut = std::cout.rdbuf(&Out);
     std::streambuf *const OldErr = std::cerr.rdbuf(&Err);
     std::vector<std::string> Args(argv + 1, argv + argc);
-    int Code = Dispatch(Args);
+    int Code = ExitUsage;
+    if (LanguageError.empty())
+        Code = Dispatch(Args);
+    else
+        ReportError("неизвестный язык: " + LanguageError);
     std::cout.flush();
     if (!std::cout) {
         ReportError("не удалось вывести результат");

@@ -4,10 +4,9 @@
 #include "ui/Application.h"
 #include "ui/ImageLists.h"
 #include "ui/MainForm.h"
-#include "ui/QtTranslation.h"
+#include "translations/QtLanguage.h"
 
 #include <QIcon>
-#include <QLocale>
 
 #include <exception>
 
@@ -40,16 +39,29 @@ bool HasDisplay(int Argc, char **Argv)
 
 void PrintUsage()
 {
-    std::printf("Использование: lumivar [ФАЙЛ.ypp]\n"
-                "%s %s\n\n"
-                "Открывает редактор; ФАЙЛ.ypp, если задан, открывается сразу.\n",
-                ProgramInfo::TitleRu1, ProgramInfo::TitleRu2);
+    std::printf("%s",
+                TranslateText("lumivar", "Использование: lumivar [--lang ru|en] [ФАЙЛ.ypp]\n").c_str());
+    std::printf("%s %s\n\n", TranslateText("ProgramInfo", ProgramInfo::TitleRu1).c_str(),
+                TranslateText("ProgramInfo", ProgramInfo::TitleRu2).c_str());
+    std::printf("%s", TranslateText("lumivar", "Открывает редактор; ФАЙЛ.ypp, если задан, "
+                                               "открывается сразу.\n"
+                                               "--lang: язык окна (по умолчанию язык "
+                                               "рабочего стола).\n")
+                          .c_str());
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    std::string LanguageError;
+    const TLanguage Language = TakeLanguageOption(argc, argv, ProcessEnvironment, LanguageError);
+    LoadTranslation(Language);
+    if (!LanguageError.empty()) {
+        std::fprintf(stderr, "lumivar: %s: %s\n",
+                     TranslateText("lumivar", "неизвестный язык").c_str(), LanguageError.c_str());
+        return EXIT_FAILURE;
+    }
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         PrintUsage();
         return EXIT_SUCCESS;
@@ -59,9 +71,12 @@ int main(int argc, char **argv)
         return EXIT_SUCCESS;
     }
     if (!HasDisplay(argc, argv)) {
-        std::fprintf(stderr,
-                     "lumivar: нет графического дисплея (не заданы DISPLAY и WAYLAND_DISPLAY).\n"
-                     "Запустите редактор в графическом сеансе или под xvfb-run.\n");
+        std::fprintf(stderr, "lumivar: %s",
+                     TranslateText("lumivar",
+                                   "нет графического дисплея (не заданы DISPLAY и "
+                                   "WAYLAND_DISPLAY).\n"
+                                   "Запустите редактор в графическом сеансе или под xvfb-run.\n")
+                         .c_str());
         return EXIT_FAILURE;
     }
 
@@ -78,15 +93,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "lumivar: %s\n", Error.what());
     }
 
-    // Without a configured locale ("C"), dates follow the Russian interface.
-    if (QLocale::system().language() == QLocale::C)
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-
-    // The interface is Russian whatever the locale, so Qt's own dialogs and
-    // buttons speak Russian too.
-    if (!InstallQtTranslation(&Application))
-        std::fprintf(stderr, "lumivar: перевод Qt на русский язык не найден "
-                             "(пакет qt6-translations-l10n)\n");
+    // Qt's own dialogs and buttons, and the names of months and days, speak
+    // the language of the window.
+    if (!InstallTranslations(&Application, Language))
+        std::fprintf(stderr, "lumivar: %s\n",
+                     Language == TLanguage::Russian
+                         ? "перевод Qt на русский язык не найден (пакет qt6-translations-l10n)"
+                         : "the English translation is missing from the program");
 
     // Qt has taken its own options (-platform, ...) out of the arguments by now.
     const QStringList Arguments = QApplication::arguments();

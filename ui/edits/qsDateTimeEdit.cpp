@@ -1,16 +1,16 @@
 #include "ui/edits/qsDateTimeEdit.h"
 
+#include "translations/QtLanguage.h"
 #include "ui/Prompts.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
-#include <QLocale>
 
 #include <algorithm>
 
 TqsDateTimeEdit::TqsDateTimeEdit(QWidget *Parent) : QDateTimeEdit(Parent)
 {
-    setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    setLocale(InterfaceLocale());
 }
 
 int TqsDateTimeEdit::MonthFor(const QString &Typed)
@@ -26,12 +26,12 @@ int TqsDateTimeEdit::MonthFor(const QString &Typed)
         return Number >= 1 && Number <= 12 && Typed.size() <= 2 ? Number : 0;
     }
     // A day's month ("марта") and the month alone ("март") both count.
-    const QLocale Russian(QLocale::Russian, QLocale::Russia);
+    const QLocale Names = InterfaceLocale();
     const QString Text = Typed.toLower();
     int Found = 0;
     for (int Month = 1; Month <= 12; ++Month) {
-        if (Russian.monthName(Month).toLower().startsWith(Text)
-            || Russian.standaloneMonthName(Month).toLower().startsWith(Text)) {
+        if (Names.monthName(Month).toLower().startsWith(Text)
+            || Names.standaloneMonthName(Month).toLower().startsWith(Text)) {
             if (Found)
                 return -1;
             Found = Month;

@@ -1,0 +1,150 @@
+#include "translations/Language.h"
+#include "translations/QtLanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The language of a locale or LANGUAGE entry ("en_US.UTF-8", "ru", "C").
+std::string_view LanguageCode(std::string_view Locale)
+{
+    return Locale.substr(0, Locale.find_first_of("_.@"));
+}
+
+std::optional<TLanguage> SpokenLanguage(std::string_view Locale)
+{
+    const std::string_view Code = LanguageCode(Locale);
+    if (Code == "en")
+        return TLanguage::English;
+    if (Code == "ru")
+        return TLanguage::Russian;
+    return std::nullopt;
+}
+
+TLanguage GCurrent = TLanguage::Russian;
+
+QTranslator &OwnTranslator()
+{
+    static QTranslator Translator;
+    return Translator;
+}
+
+bool LoadOwn(TLanguage Language)
+{
+    GCurrent = Language;
+    if (Language == TLanguage::Russian)
+        return true;
+    return OwnTranslator().load(QStringLiteral(":/translations/lumivar_en.qm"));
+}
+
+} // namespace
+
+TLanguage LanguageFromEnvironment(const TEnvironment &Environment)
+{
+    const auto Value = [&](const char *Name) {
+        const char *Text = Environment(Name);
+        return std::string_view(Text ? Text : "");
+    };
+    std::string_view List = Value("LANGUAGE");
+    while (!List.empty()) {
+        const size_t Colon = List.find(':');
+        if (const auto Found = SpokenLanguage(List.substr(0, Colon)))
+            return *Found;
+        List = Colon == std::string_view::npos ? std::string_view() : List.substr(Colon + 1);
+    }
+    for (const char *Name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string_view Locale = Value(Name);
+        if (!Locale.empty())
+            return SpokenLanguage(Locale).value_or(TLanguage::Russian);
+    }
+    return TLanguage::Russian;
+}
+
+std::optional<TLanguage> LanguageFromName(std::string_view Name)
+{
+    if (Name == "ru")
+        return TLanguage::Russian;
+    if (Name == "en")
+        return TLanguage::English;
+    return std::nullopt;
+}
+
+TLanguage TakeLanguageOption(int &Argc, char **Argv, const TEnvironment &Environment,
+                             std::string &Error)
+{
+    std::optional<TLanguage> Chosen;
+    int Kept = 1;
+    for (int Index = 1; Index < Argc; ++Index) {
+        const std::string_view Word = Argv[Index];
+        std::optional<std::string_view> Name;
+        if (Word == "--lang") {
+            Name = Index + 1 < Argc ? std::string_view(Argv[++Index]) : std::string_view();
+        } else if (Word.rfind("--lang=", 0) == 0) {
+            Name = Word.substr(7);
+        } else {
+            Argv[Kept++] = Argv[Index];
+            continue;
+        }
+        Chosen = LanguageFromName(*Name);
+        if (!Chosen)
+            Error = "--lang " + std::string(*Name) + " (ru | en)";
+    }
+    Argc = Kept;
+    Argv[Argc] = nullptr;
+    return Chosen && Error.empty() ? *Chosen : LanguageFromEnvironment(Environment);
+}
+
+const char *ProcessEnvironment(const char *Name)
+{
+    return std::getenv(Name);
+}
+
+void LoadTranslation(TLanguage Language)
+{
+    LoadOwn(Language);
+}
+
+std::string TranslateText(const char *Context, const char *Source)
+{
+    if (GCurrent == TLanguage::Russian || OwnTranslator().isEmpty())
+        return Source;
+    const QString Text = OwnTranslator().translate(Context, Source);
+    return Text.isEmpty() ? std::string(Source) : Text.toStdString();
+}
+
+bool InstallTranslations(QCoreApplication *, TLanguage Language)
+{
+    // Both translators live as long as the process, so that a language can be
+    // put in place again (the tests walk the window in both).
+    static QTranslator QtRussian;
+    QCoreApplication::removeTranslator(&OwnTranslator());
+    QCoreApplication::removeTranslator(&QtRussian);
+    const bool Loaded = LoadOwn(Language);
+    if (Language == TLanguage::English) {
+        QLocale::setDefault(QLocale::system().language() == QLocale::English
+                                ? QLocale::system()
+                                : QLocale(QLocale::English, QLocale::UnitedStates));
+        return Loaded && QCoreApplication::installTranslator(&OwnTranslator());
+    }
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    return (!QtRussian.isEmpty() ||
+            QtRussian.load(QStringLiteral("qtbase_ru"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) &&
+           QCoreApplication::installTranslator(&QtRussian);
+}
+
+TLanguage CurrentLanguage()
+{
+    return GCurrent;
+}
+
+QLocale InterfaceLocale()
+{
+    return GCurrent == TLanguage::Russian ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale();
+}
