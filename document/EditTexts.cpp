@@ -8,7 +8,7 @@
 
 QString QuotedName(const std::string &Name)
 {
-    return QStringLiteral("«%1»").arg(QString::fromStdString(Name));
+    return TProjectDocument::tr("«%1»").arg(QString::fromStdString(Name));
 }
 
 QString PhaseText(int PhaseNo)

@@ -104,7 +104,7 @@ TItemPlace TProjectDocument::PlaceOf(const T *Object) const
 {
     const int Index = TKind<T>::IndexOf(*FProject, Object);
     if (Index < 0)
-        throw Exception(tr("Объект не принадлежит проекту").toStdString());
+        throw Exception(TProjectDocument::tr("Объект не принадлежит проекту").toStdString());
     return {TKind<T>::Layer, FProject.get(), Index};
 }
 

@@ -2,22 +2,29 @@
 // The program's own identity: title, maker and version texts, shared by the
 // project-file banner, the version data of the About box and the companion.
 
+#include "model/Translatable.h"
+
 namespace ProgramInfo {
 
 // The program's title in two lines.
-inline constexpr const char *TitleRu1 = "Lumivar: редактор программы";
-inline constexpr const char *TitleRu2 = "светофорного объекта";
+inline constexpr const char *TitleRu1 =
+    LUMIVAR_TEXT("ProgramInfo", "Lumivar: редактор программы");
+inline constexpr const char *TitleRu2 =
+    LUMIVAR_TEXT("ProgramInfo", "светофорного объекта");
 inline constexpr const char *TitleEn1 = "Lumivar: signal-timing programme editor";
 inline constexpr const char *TitleEn2 = "for a traffic-light controller";
-inline constexpr const char *MakerRu = "Разработчики Lumivar";
+inline constexpr const char *MakerRu =
+    LUMIVAR_TEXT("ProgramInfo", "Разработчики Lumivar");
 inline constexpr const char *MakerEn = "The Lumivar developers";
 
 inline constexpr const char *CompanyName = "Lumivar";
-inline constexpr const char *LegalCopyright = "© 2026 Разработчики Lumivar";
+inline constexpr const char *LegalCopyright =
+    LUMIVAR_TEXT("ProgramInfo", "© 2026 Разработчики Lumivar");
 inline constexpr const char *WebAddress = "https://lumivar.org/";
 
 // Release text (FileVersion) and dotted version (ProductVersion).
-inline constexpr const char *FileVersion = "1.0 (декабрь 2026)";
+inline constexpr const char *FileVersion =
+    LUMIVAR_TEXT("ProgramInfo", "1.0 (декабрь 2026)");
 inline constexpr const char *ProductVersion = "1.0.0.0";
 inline constexpr int VersionNumbers[4] = {1, 0, 0, 0};
 

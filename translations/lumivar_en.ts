@@ -2,368 +2,728 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>T</name>
+    <name>ErrorReport</name>
     <message>
-        <source>Объект не принадлежит проекту</source>
-        <translation type="unfinished"></translation>
+        <source>Недостаточно памяти</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>Неизвестная ошибка</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfo</name>
+    <message>
+        <source>Lumivar: редактор программы</source>
+        <translation>Lumivar: signal-timing programme editor</translation>
+    </message>
+    <message>
+        <source>светофорного объекта</source>
+        <translation>for a traffic-light controller</translation>
+    </message>
+    <message>
+        <source>Разработчики Lumivar</source>
+        <translation>The Lumivar developers</translation>
+    </message>
+    <message>
+        <source>© 2026 Разработчики Lumivar</source>
+        <translation>© 2026 The Lumivar developers</translation>
+    </message>
+    <message>
+        <source>1.0 (декабрь 2026)</source>
+        <translation>1.0 (December 2026)</translation>
     </message>
 </context>
 <context>
     <name>TAbout</name>
     <message>
         <source>О программе...</source>
-        <translation type="unfinished"></translation>
+        <translation>About...</translation>
     </message>
     <message>
         <source>Продукт: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Product: %1</translation>
     </message>
     <message>
         <source>Версия пакета: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Package version: %1</translation>
     </message>
     <message>
         <source>Релиз: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Release: %1</translation>
     </message>
     <message>
         <source>Сборка: %1.%2.%3.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Build: %1.%2.%3.%4</translation>
+    </message>
+</context>
+<context>
+    <name>TCyclesPage</name>
+    <message>
+        <source>Цикл/фаза</source>
+        <translation>Cycle/phase</translation>
+    </message>
+    <message>
+        <source>Смещ./Длит.</source>
+        <translation>Offs./Dur.</translation>
+    </message>
+    <message>
+        <source>[255 с]</source>
+        <translation>[255 s]</translation>
+    </message>
+    <message>
+        <source>%1 (%2 с)</source>
+        <translation>%1 (%2 s)</translation>
+    </message>
+    <message>
+        <source>[%1 с]</source>
+        <translation>[%1 s]</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source> с</source>
+        <translation> s</translation>
     </message>
 </context>
 <context>
     <name>TDayPlansPage</name>
     <message>
         <source>После %1 в плане «%2» нет свободной минуты</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no free minute after %1 in plan “%2”</translation>
     </message>
     <message>
         <source>Время %1 уже занято в плане «%2»</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>&amp;Новый проект</source>
-        <translation type="unfinished"></translation>
+        <translation>Time %1 is already taken in plan “%2”</translation>
     </message>
     <message>
-        <source>&amp;Открыть...</source>
-        <translation type="unfinished"></translation>
+        <source>Время</source>
+        <translation>Time</translation>
     </message>
     <message>
-        <source>&amp;Сохранить</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сохранить &amp;как...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Вы&amp;ход</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Экспорт...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>О про&amp;грамме...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сп&amp;равка...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Цикл «%1» нельзя исключить. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Суточный план «%1» нельзя исключить. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Недельный план «%1» нельзя исключить. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Открыть посл&amp;едние</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Рабочие циклы</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Суточные планы</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Недельные планы</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Годовой план</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Проект сохранён в «%1»</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Прошивка записана в «%1»: %2 байт, контрольная сумма 0x%3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>От&amp;менить</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Отменить</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Пов&amp;торить</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Повторить</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Отменено: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Повторено: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Суточный план/цикл</source>
+        <translation>Day plan/cycle</translation>
     </message>
 </context>
 <context>
     <name>THelpViewer</name>
     <message>
         <source>Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Вперёд</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>Содержание</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>&lt;p&gt;Не удалось открыть файл справки «%1».&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Could not open the help file “%1”.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Раздел справки «%1» не найден в файле «%2».&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Help topic “%1” was not found in file “%2”.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>TImageLists</name>
+    <message>
+        <source>Рисунок &quot;%1&quot; не найден в ресурсах программы</source>
+        <translation>Picture &quot;%1&quot; was not found in the program&apos;s resources</translation>
+    </message>
+    <message>
+        <source>Рисунок &quot;%1&quot; повреждён</source>
+        <translation>Picture &quot;%1&quot; is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>TItemCommandKeys</name>
+    <message>
+        <source>в</source>
+        <translation>w</translation>
+    </message>
+    <message>
+        <source>п</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>и</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>а</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>ю</source>
+        <translation>t</translation>
+    </message>
+</context>
+<context>
+    <name>TItemCommands</name>
+    <message>
+        <source>Новый рабочий цикл</source>
+        <translation>New working cycle</translation>
+    </message>
+    <message>
+        <source>Новый суточный план</source>
+        <translation>New day plan</translation>
+    </message>
+    <message>
+        <source>Новый недельный план</source>
+        <translation>New week plan</translation>
+    </message>
+    <message>
+        <source>Копировать рабочий цикл</source>
+        <translation>Copy working cycle</translation>
+    </message>
+    <message>
+        <source>Копировать суточный план</source>
+        <translation>Copy day plan</translation>
+    </message>
+    <message>
+        <source>Копировать недельный план</source>
+        <translation>Copy week plan</translation>
+    </message>
+    <message>
+        <source>Исключить рабочий цикл</source>
+        <translation>Delete working cycle</translation>
+    </message>
+    <message>
+        <source>Исключить суточный план</source>
+        <translation>Delete day plan</translation>
+    </message>
+    <message>
+        <source>Исключить недельный план</source>
+        <translation>Delete week plan</translation>
+    </message>
+    <message>
+        <source>Новая фаза</source>
+        <translation>New phase</translation>
+    </message>
+    <message>
+        <source>Новая запись суточного плана</source>
+        <translation>New day plan entry</translation>
+    </message>
+    <message>
+        <source>Новая запись недельного плана</source>
+        <translation>New week plan entry</translation>
+    </message>
+    <message>
+        <source>Новая запись годового плана</source>
+        <translation>New year plan entry</translation>
+    </message>
+    <message>
+        <source>Исключить фазу из цикла</source>
+        <translation>Delete phase from cycle</translation>
+    </message>
+    <message>
+        <source>Исключить запись суточного плана</source>
+        <translation>Delete day plan entry</translation>
+    </message>
+    <message>
+        <source>Исключить запись недельного плана</source>
+        <translation>Delete week plan entry</translation>
+    </message>
+    <message>
+        <source>Исключить запись годового плана</source>
+        <translation>Delete year plan entry</translation>
+    </message>
+    <message>
+        <source>Создать новый рабочий цикл</source>
+        <translation>Create a new working cycle</translation>
+    </message>
+    <message>
+        <source>Создать новый суточный план</source>
+        <translation>Create a new day plan</translation>
+    </message>
+    <message>
+        <source>Создать новый недельный план</source>
+        <translation>Create a new week plan</translation>
+    </message>
+    <message>
+        <source>Создать копию выделенного рабочего цикла</source>
+        <translation>Create a copy of the selected working cycle</translation>
+    </message>
+    <message>
+        <source>Создать копию выделенного суточного план</source>
+        <translation>Create a copy of the selected day plan</translation>
+    </message>
+    <message>
+        <source>Создать копию выделенного недельного плана</source>
+        <translation>Create a copy of the selected week plan</translation>
+    </message>
+    <message>
+        <source>Удалить выделенный рабочий цикл</source>
+        <translation>Delete the selected working cycle</translation>
+    </message>
+    <message>
+        <source>Удалить выделенный суточный план</source>
+        <translation>Delete the selected day plan</translation>
+    </message>
+    <message>
+        <source>Удалить выделенный недельный план</source>
+        <translation>Delete the selected week plan</translation>
+    </message>
+    <message>
+        <source>Включить в выделенный рабочий цикл фазу из списка</source>
+        <translation>Add a phase from the list to the selected working cycle</translation>
+    </message>
+    <message>
+        <source>Включить в выделенный суточный план новую запись</source>
+        <translation>Add a new entry to the selected day plan</translation>
+    </message>
+    <message>
+        <source>Включить в выделенный недельный план новую запись</source>
+        <translation>Add a new entry to the selected week plan</translation>
+    </message>
+    <message>
+        <source>Включить в годовой план новую запись</source>
+        <translation>Add a new entry to the year plan</translation>
+    </message>
+    <message>
+        <source>Удалить фазу из выделенного рабочего цикла</source>
+        <translation>Delete the phase from the selected working cycle</translation>
+    </message>
+    <message>
+        <source>Удалить выделенную запись из суточного плана</source>
+        <translation>Delete the selected entry from the day plan</translation>
+    </message>
+    <message>
+        <source>Удалить выделенную запись из недельного плана</source>
+        <translation>Delete the selected entry from the week plan</translation>
+    </message>
+    <message>
+        <source>Удалить выделенную запись годового плана</source>
+        <translation>Delete the selected year plan entry</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Новый проект</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Файл справки не найден</source>
+        <translation>The help file was not found</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл справки &quot;%1&quot;</source>
+        <translation>Could not open the help file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Новый проект</source>
+        <translation>&amp;New project</translation>
+    </message>
+    <message>
+        <source>Создать новый проект</source>
+        <translation>Create a new project</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Открыть существующий проект</source>
+        <translation>Open an existing project</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить текущий проект</source>
+        <translation>Save the current project</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>Сохранить проект в новый файл</source>
+        <translation>Save the project to a new file</translation>
+    </message>
+    <message>
+        <source>Вы&amp;ход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Завершение работы и выход из программы</source>
+        <translation>Finish work and exit the program</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Экспорт во флэш-память</source>
+        <translation>Export to flash memory</translation>
+    </message>
+    <message>
+        <source>О про&amp;грамме...</source>
+        <translation>A&amp;bout...</translation>
+    </message>
+    <message>
+        <source>Информация о программе</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Сп&amp;равка...</source>
+        <translation>&amp;Help...</translation>
+    </message>
+    <message>
+        <source>Открыть файл справки</source>
+        <translation>Open the help file</translation>
+    </message>
+    <message>
+        <source>Новый элемент</source>
+        <translation>New item</translation>
+    </message>
+    <message>
+        <source>Копировать элемент</source>
+        <translation>Copy item</translation>
+    </message>
+    <message>
+        <source>Исключить элемент</source>
+        <translation>Delete item</translation>
+    </message>
+    <message>
+        <source>Новый подэлемент</source>
+        <translation>New sub-item</translation>
+    </message>
+    <message>
+        <source>Исключить подэлемент</source>
+        <translation>Delete sub-item</translation>
+    </message>
+    <message>
+        <source>Цикл «%1» нельзя исключить. %2</source>
+        <translation>Cycle “%1” cannot be deleted. %2</translation>
+    </message>
+    <message>
+        <source>Суточный план «%1» нельзя исключить. %2</source>
+        <translation>Day plan “%1” cannot be deleted. %2</translation>
+    </message>
+    <message>
+        <source>Недельный план «%1» нельзя исключить. %2</source>
+        <translation>Week plan “%1” cannot be deleted. %2</translation>
+    </message>
+    <message>
+        <source>[Нет]</source>
+        <translation>[None]</translation>
+    </message>
+    <message>
+        <source>Открыть посл&amp;едние</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>Инструментальная панель</source>
+        <translation>Tool bar</translation>
+    </message>
+    <message>
+        <source>&amp;Рабочие циклы</source>
+        <translation>&amp;Working cycles</translation>
+    </message>
+    <message>
+        <source>&amp;Суточные планы</source>
+        <translation>&amp;Day plans</translation>
+    </message>
+    <message>
+        <source>&amp;Недельные планы</source>
+        <translation>W&amp;eek plans</translation>
+    </message>
+    <message>
+        <source>&amp;Годовой план</source>
+        <translation>&amp;Year plan</translation>
+    </message>
+    <message>
+        <source>Проекты (*.ypp)</source>
+        <translation>Projects (*.ypp)</translation>
+    </message>
+    <message>
+        <source>Прошивки (*.yp1)</source>
+        <translation>Flash images (*.yp1)</translation>
+    </message>
+    <message>
+        <source>Подтверждение</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Проект был %1 изменен,
+сохранить изменения?</source>
+        <translation>Project %1 has been changed,
+save the changes?</translation>
+    </message>
+    <message>
+        <source>Проект сохранён в «%1»</source>
+        <translation>Project saved to “%1”</translation>
+    </message>
+    <message>
+        <source>Прошивка записана в «%1»: %2 байт, контрольная сумма 0x%3</source>
+        <translation>Image written to “%1”: %2 bytes, checksum 0x%3</translation>
+    </message>
+    <message>
+        <source>От&amp;менить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Пов&amp;торить</source>
+        <translation>Re&amp;do</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Отменено: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Повторено: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPage</name>
+    <message>
+        <source>[Нет]</source>
+        <translation>[None]</translation>
     </message>
 </context>
 <context>
     <name>TProjectDocument</name>
     <message>
         <source>изменение смещения цикла %1</source>
-        <translation type="unfinished"></translation>
+        <translation>change of the offset of cycle %1</translation>
     </message>
     <message>
         <source>добавление фазы %1 в цикл %2</source>
-        <translation type="unfinished"></translation>
+        <translation>adding phase %1 to cycle %2</translation>
     </message>
     <message>
         <source>удаление фазы %1 из цикла %2</source>
-        <translation type="unfinished"></translation>
+        <translation>deleting phase %1 from cycle %2</translation>
     </message>
     <message>
         <source>изменение номера фазы %1 цикла %2</source>
-        <translation type="unfinished"></translation>
+        <translation>change of the number of phase %1 of cycle %2</translation>
     </message>
     <message>
         <source>изменение длительности фазы %1 цикла %2</source>
-        <translation type="unfinished"></translation>
+        <translation>change of the duration of phase %1 of cycle %2</translation>
     </message>
     <message>
         <source>перемещение фазы %1 цикла %2</source>
-        <translation type="unfinished"></translation>
+        <translation>moving phase %1 of cycle %2</translation>
     </message>
     <message>
         <source>добавление записи %1 в суточный план %2</source>
-        <translation type="unfinished"></translation>
+        <translation>adding entry %1 to day plan %2</translation>
     </message>
     <message>
         <source>удаление записи %1 из суточного плана %2</source>
-        <translation type="unfinished"></translation>
+        <translation>deleting entry %1 from day plan %2</translation>
     </message>
     <message>
         <source>изменение времени записи %1 суточного плана %2</source>
-        <translation type="unfinished"></translation>
+        <translation>change of the time of entry %1 of day plan %2</translation>
     </message>
     <message>
         <source>изменение цикла записи %1 суточного плана %2</source>
-        <translation type="unfinished"></translation>
+        <translation>change of the cycle of entry %1 of day plan %2</translation>
     </message>
     <message>
         <source>Пн</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon</translation>
     </message>
     <message>
         <source>Вт</source>
-        <translation type="unfinished"></translation>
+        <translation>Tue</translation>
     </message>
     <message>
         <source>Ср</source>
-        <translation type="unfinished"></translation>
+        <translation>Wed</translation>
     </message>
     <message>
         <source>Чт</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu</translation>
     </message>
     <message>
         <source>Пт</source>
-        <translation type="unfinished"></translation>
+        <translation>Fri</translation>
     </message>
     <message>
         <source>Сб</source>
-        <translation type="unfinished"></translation>
+        <translation>Sat</translation>
     </message>
     <message>
         <source>Вс</source>
-        <translation type="unfinished"></translation>
+        <translation>Sun</translation>
     </message>
     <message>
         <source>создание рабочего цикла %1</source>
-        <translation type="unfinished"></translation>
+        <translation>creating working cycle %1</translation>
     </message>
     <message>
         <source>копирование рабочего цикла %1</source>
-        <translation type="unfinished"></translation>
+        <translation>copying working cycle %1</translation>
     </message>
     <message>
         <source>удаление рабочего цикла %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deleting working cycle %1</translation>
     </message>
     <message>
         <source>переименование рабочего цикла %1 в %2</source>
-        <translation type="unfinished"></translation>
+        <translation>renaming working cycle %1 to %2</translation>
     </message>
     <message>
         <source>создание суточного плана %1</source>
-        <translation type="unfinished"></translation>
+        <translation>creating day plan %1</translation>
     </message>
     <message>
         <source>копирование суточного плана %1</source>
-        <translation type="unfinished"></translation>
+        <translation>copying day plan %1</translation>
     </message>
     <message>
         <source>удаление суточного плана %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deleting day plan %1</translation>
     </message>
     <message>
         <source>переименование суточного плана %1 в %2</source>
-        <translation type="unfinished"></translation>
+        <translation>renaming day plan %1 to %2</translation>
     </message>
     <message>
         <source>создание недельного плана %1</source>
-        <translation type="unfinished"></translation>
+        <translation>creating week plan %1</translation>
     </message>
     <message>
         <source>копирование недельного плана %1</source>
-        <translation type="unfinished"></translation>
+        <translation>copying week plan %1</translation>
     </message>
     <message>
         <source>удаление недельного плана %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deleting week plan %1</translation>
     </message>
     <message>
         <source>переименование недельного плана %1 в %2</source>
-        <translation type="unfinished"></translation>
+        <translation>renaming week plan %1 to %2</translation>
     </message>
     <message>
         <source>изменение дня %1 недельного плана %2</source>
-        <translation type="unfinished"></translation>
+        <translation>change of day %1 of week plan %2</translation>
     </message>
     <message>
         <source>изменение дней %1–%2 недельного плана %3</source>
-        <translation type="unfinished"></translation>
+        <translation>change of days %1–%2 of week plan %3</translation>
     </message>
     <message>
         <source>добавление записи годового плана %1</source>
-        <translation type="unfinished"></translation>
+        <translation>adding year plan entry %1</translation>
     </message>
     <message>
         <source>удаление записи годового плана %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deleting year plan entry %1</translation>
     </message>
     <message>
         <source>изменение даты записи годового плана %1</source>
-        <translation type="unfinished"></translation>
+        <translation>change of the date of year plan entry %1</translation>
     </message>
     <message>
         <source>изменение недельного плана записи годового плана %1</source>
-        <translation type="unfinished"></translation>
+        <translation>change of the week plan of year plan entry %1</translation>
+    </message>
+    <message>
+        <source>Объект не принадлежит проекту</source>
+        <translation>The object does not belong to the project</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
     <name>TUsageHint</name>
     <message>
         <source>%1 и ещё %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 and %2 more</translation>
     </message>
     <message>
         <source>Используется в суточных планах: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Used in day plans: %1</translation>
     </message>
     <message>
         <source>Используется в недельных планах: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Used in week plans: %1</translation>
     </message>
     <message>
         <source>Используется в годовом плане: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Used in the year plan: %1</translation>
     </message>
 </context>
 <context>
     <name>TWeekPlansPage</name>
     <message>
         <source>%1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>План/день недели</source>
+        <translation>Plan/weekday</translation>
+    </message>
+    <message>
+        <source>Суточный план</source>
+        <translation>Day plan</translation>
     </message>
 </context>
 <context>
     <name>TYearPlanPage</name>
     <message>
         <source>После %1 в годовом плане нет свободной даты</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no free date after %1 in the year plan</translation>
     </message>
     <message>
         <source>Дата %1 уже занята в годовом плане</source>
-        <translation type="unfinished"></translation>
+        <translation>Date %1 is already taken in the year plan</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Недельный план</source>
+        <translation>Week plan</translation>
     </message>
 </context>
 <context>
     <name>TqsDateTimeEdit</name>
     <message>
         <source>Нет месяца «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no month “%1”</translation>
     </message>
 </context>
 <context>
     <name>TqsNumEdit</name>
     <message>
         <source>Символ «%1» не может входить в число</source>
-        <translation type="unfinished"></translation>
+        <translation>Character “%1” cannot be part of a number</translation>
     </message>
 </context>
 <context>
@@ -371,23 +731,28 @@
     <message>
         <source>Использование: lumivar [--lang ru|en] [ФАЙЛ.ypp]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: lumivar [--lang ru|en] [FILE.ypp]
+</translation>
     </message>
     <message>
         <source>Открывает редактор; ФАЙЛ.ypp, если задан, открывается сразу.
 --lang: язык окна (по умолчанию язык рабочего стола).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Opens the editor; FILE.ypp, if given, is opened at once.
+--lang: the language of the window (by default the desktop&apos;s).
+</translation>
     </message>
     <message>
         <source>неизвестный язык</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown language</translation>
     </message>
     <message>
         <source>нет графического дисплея (не заданы DISPLAY и WAYLAND_DISPLAY).
 Запустите редактор в графическом сеансе или под xvfb-run.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Run the editor in a graphical session or under xvfb-run.
+</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include "model/Errors.h"
 #include "ui/Prompts.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
 QString ErrorMessage(std::exception_ptr Error)
@@ -12,11 +14,11 @@ QString ErrorMessage(std::exception_ptr Error)
     } catch (const Exception &E) {
         return QString::fromStdString(E.what());
     } catch (const std::bad_alloc &) {
-        return QStringLiteral("Недостаточно памяти");
+        return QCoreApplication::translate("ErrorReport", "Недостаточно памяти");
     } catch (const std::exception &E) {
         return QString::fromStdString(E.what());
     } catch (...) {
-        return QStringLiteral("Неизвестная ошибка");
+        return QCoreApplication::translate("ErrorReport", "Неизвестная ошибка");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -32,16 +33,19 @@ bool PictureExists(const QString &Name)
 
 [[noreturn]] void ThrowMissing(const QString &Name)
 {
-    throw Exception(QStringLiteral("Рисунок \"%1\" не найден в ресурсах программы")
-                        .arg(Name)
-                        .toStdString());
+    throw Exception(
+        QCoreApplication::translate("TImageLists", "Рисунок \"%1\" не найден в ресурсах программы")
+            .arg(Name)
+            .toStdString());
 }
 
 QImage RenderPicture(const QString &Name, int Size)
 {
     QSvgRenderer Renderer(ResourcePath(Name));
     if (!Renderer.isValid())
-        throw Exception(QStringLiteral("Рисунок \"%1\" повреждён").arg(Name).toStdString());
+        throw Exception(QCoreApplication::translate("TImageLists", "Рисунок \"%1\" повреждён")
+                            .arg(Name)
+                            .toStdString());
     QImage Image(Size, Size, QImage::Format_ARGB32_Premultiplied);
     Image.fill(Qt::transparent);
     QPainter Painter(&Image);

@@ -4,6 +4,8 @@
 #include "ui/pages/NewEntryRules.h"
 #include "ui/tree/VirtualTree.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -42,6 +44,11 @@ bool IsChildRow(const TRow &Row)
     return Row.Node && Row.Level == 1;
 }
 
+QString Translated(const char *Text)
+{
+    return *Text ? QCoreApplication::translate("TItemCommands", Text) : QString();
+}
+
 // Pictures and captions in the order of TPageKind.
 struct TLook {
     std::array<int, 4> Images;
@@ -51,17 +58,28 @@ struct TLook {
 const TLook &LookOf(TItemCommand Command)
 {
     static const TLook Looks[] = {
-        {{6, 7, 8, -1}, {"Новый рабочий цикл", "Новый суточный план", "Новый недельный план", ""}},
+        {{6, 7, 8, -1},
+         {QT_TRANSLATE_NOOP("TItemCommands", "Новый рабочий цикл"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Новый суточный план"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Новый недельный план"), ""}},
         {{15, 16, 17, -1},
-         {"Копировать рабочий цикл", "Копировать суточный план", "Копировать недельный план", ""}},
+         {QT_TRANSLATE_NOOP("TItemCommands", "Копировать рабочий цикл"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Копировать суточный план"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Копировать недельный план"), ""}},
         {{9, 10, 11, -1},
-         {"Исключить рабочий цикл", "Исключить суточный план", "Исключить недельный план", ""}},
+         {QT_TRANSLATE_NOOP("TItemCommands", "Исключить рабочий цикл"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Исключить суточный план"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Исключить недельный план"), ""}},
         {{12, 6, 7, 8},
-         {"Новая фаза", "Новая запись суточного плана", "Новая запись недельного плана",
-          "Новая запись годового плана"}},
+         {QT_TRANSLATE_NOOP("TItemCommands", "Новая фаза"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Новая запись суточного плана"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Новая запись недельного плана"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Новая запись годового плана")}},
         {{13, 9, 10, 11},
-         {"Исключить фазу из цикла", "Исключить запись суточного плана",
-          "Исключить запись недельного плана", "Исключить запись годового плана"}},
+         {QT_TRANSLATE_NOOP("TItemCommands", "Исключить фазу из цикла"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Исключить запись суточного плана"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Исключить запись недельного плана"),
+          QT_TRANSLATE_NOOP("TItemCommands", "Исключить запись годового плана")}},
     };
     return Looks[static_cast<int>(Command)];
 }
@@ -162,7 +180,7 @@ TItemCommandState ItemCommandState(TItemCommand Command, TPageKind Page,
     const auto Index = static_cast<std::size_t>(Page);
     TItemCommandState State;
     State.ImageIndex = Look.Images[Index];
-    State.Caption = QString::fromUtf8(Look.Captions[Index]);
+    State.Caption = Translated(Look.Captions[Index]);
     State.Enabled = Enabled(Command, Page, Tree, Project);
     // A command without a picture means nothing on this page.
     if (State.ImageIndex == -1)
@@ -174,21 +192,23 @@ QString ItemCommandHint(TItemCommand Command, TPageKind Page)
 {
     // The clone hint of the day plans page is the program's text as it has always been.
     static const std::array<std::array<const char *, 4>, 5> Hints = {{
-        {"Создать новый рабочий цикл", "Создать новый суточный план",
-         "Создать новый недельный план", ""},
-        {"Создать копию выделенного рабочего цикла", "Создать копию выделенного суточного план",
-         "Создать копию выделенного недельного плана", ""},
-        {"Удалить выделенный рабочий цикл", "Удалить выделенный суточный план",
-         "Удалить выделенный недельный план", ""},
-        {"Включить в выделенный рабочий цикл фазу из списка",
-         "Включить в выделенный суточный план новую запись",
-         "Включить в выделенный недельный план новую запись",
-         "Включить в годовой план новую запись"},
-        {"Удалить фазу из выделенного рабочего цикла",
-         "Удалить выделенную запись из суточного плана",
-         "Удалить выделенную запись из недельного плана",
-         "Удалить выделенную запись годового плана"},
+        {QT_TRANSLATE_NOOP("TItemCommands", "Создать новый рабочий цикл"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Создать новый суточный план"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Создать новый недельный план"), ""},
+        {QT_TRANSLATE_NOOP("TItemCommands", "Создать копию выделенного рабочего цикла"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Создать копию выделенного суточного план"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Создать копию выделенного недельного плана"), ""},
+        {QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенный рабочий цикл"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенный суточный план"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенный недельный план"), ""},
+        {QT_TRANSLATE_NOOP("TItemCommands", "Включить в выделенный рабочий цикл фазу из списка"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Включить в выделенный суточный план новую запись"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Включить в выделенный недельный план новую запись"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Включить в годовой план новую запись")},
+        {QT_TRANSLATE_NOOP("TItemCommands", "Удалить фазу из выделенного рабочего цикла"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенную запись из суточного плана"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенную запись из недельного плана"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенную запись годового плана")},
     }};
-    return QString::fromUtf8(
-        Hints[static_cast<std::size_t>(Command)][static_cast<std::size_t>(Page)]);
+    return Translated(Hints[static_cast<std::size_t>(Command)][static_cast<std::size_t>(Page)]);
 }

@@ -49,7 +49,7 @@ TMainForm::TMainForm(const QString &FileArgument, QWidget *Parent)
     // Room for a tree and its picture side by side.
     resize(960, 600);
     setMinimumSize(500, 200);
-    setWindowTitle(QStringLiteral("Новый проект"));
+    setWindowTitle(tr("Новый проект"));
 
     CreateActions();
     CreateMenus();
@@ -106,7 +106,7 @@ void TMainForm::FormCreate(const QString &FileArgument)
         LocateHelpFile();
         FImages->Load();
         ApplyImages();
-        SetCaption(QStringLiteral("Новый проект"));
+        SetCaption(tr("Новый проект"));
         qsFileAssociation->IconSource = QApplication::applicationFilePath();
         qsFileAssociation->RegisterFileType();
         FRecentList->LoadFromIniFile(IniFilePath(), QStringLiteral("RecentList"));
@@ -172,9 +172,9 @@ void TMainForm::actHelpExecute()
         LocateHelpFile();
     const QString HelpFile = qsHtmlHelp->HelpFile();
     if (HelpFile.isEmpty() || !QFileInfo(HelpFile).isFile())
-        throw Exception("Файл справки не найден");
+        throw Exception(tr("Файл справки не найден").toStdString());
     if (!qsHtmlHelp->ShowHelp())
-        throw Exception(QStringLiteral("Не удалось открыть файл справки \"%1\"")
+        throw Exception(tr("Не удалось открыть файл справки \"%1\"")
                             .arg(QFileInfo(HelpFile).absoluteFilePath())
                             .toStdString());
 }

@@ -31,20 +31,20 @@ void TMainForm::CreateActions()
 {
     // The access keys serve the context menu; none of its entries share one.
     actNew = NewAction("actNew", tr("&Новый проект"),
-                       QStringLiteral("Создать новый проект"), 0, QKeySequence(Qt::CTRL | Qt::Key_N));
+                       tr("Создать новый проект"), 0, QKeySequence(Qt::CTRL | Qt::Key_N));
     actOpen = NewAction("actOpen", tr("&Открыть..."),
-                        QStringLiteral("Открыть существующий проект"), 1,
+                        tr("Открыть существующий проект"), 1,
                         QKeySequence(Qt::CTRL | Qt::Key_O));
     actSave = NewAction("actSave", tr("&Сохранить"),
-                        QStringLiteral("Сохранить текущий проект"), 2,
+                        tr("Сохранить текущий проект"), 2,
                         QKeySequence(Qt::CTRL | Qt::Key_S));
     actSaveAs = NewAction("actSaveAs", tr("Сохранить &как..."),
-                          QStringLiteral("Сохранить проект в новый файл"), 3, QKeySequence());
+                          tr("Сохранить проект в новый файл"), 3, QKeySequence());
     actExit = NewAction("actExit", tr("Вы&ход"),
-                        QStringLiteral("Завершение работы и выход из программы"), 4,
+                        tr("Завершение работы и выход из программы"), 4,
                         QKeySequence(Qt::ALT | Qt::Key_X));
     actExportFlash = NewAction("actExportFlash", tr("&Экспорт..."),
-                               QStringLiteral("Экспорт во флэш-память"), 5, QKeySequence());
+                               tr("Экспорт во флэш-память"), 5, QKeySequence());
     actCompare = NewAction("actCompare", tr("Сравнить с &файлом..."),
                            tr("Что изменится на перекрёстке, если открытый проект заменит "
                               "проект или прошивку из файла"),
@@ -55,9 +55,9 @@ void TMainForm::CreateActions()
                          QKeySequence(Qt::Key_F7));
     actCheck->setCheckable(true);
     actAbout = NewAction("actAbout", tr("О про&грамме..."),
-                         QStringLiteral("Информация о программе"), -1, QKeySequence());
+                         tr("Информация о программе"), -1, QKeySequence());
     actHelp = NewAction("actHelp", tr("Сп&равка..."),
-                        QStringLiteral("Открыть файл справки"), 14, QKeySequence(Qt::Key_F1));
+                        tr("Открыть файл справки"), 14, QKeySequence(Qt::Key_F1));
 
     BindCommand(actNew, &TMainForm::actNewExecute);
     BindCommand(actOpen, &TMainForm::actOpenExecute);
@@ -72,14 +72,14 @@ void TMainForm::CreateActions()
 
     // The item commands take their captions, pictures and states from the
     // active page; until the pages drive them they stay disabled.
-    actAddItem = NewAction("actAddItem", QStringLiteral("Новый элемент"), QString(), 6, QKeySequence());
-    actCloneItem = NewAction("actCloneItem", QStringLiteral("Копировать элемент"), QString(), 15,
+    actAddItem = NewAction("actAddItem", tr("Новый элемент"), QString(), 6, QKeySequence());
+    actCloneItem = NewAction("actCloneItem", tr("Копировать элемент"), QString(), 15,
                              QKeySequence());
-    actDeleteItem = NewAction("actDeleteItem", QStringLiteral("Исключить элемент"), QString(), 9,
+    actDeleteItem = NewAction("actDeleteItem", tr("Исключить элемент"), QString(), 9,
                               QKeySequence());
-    actAddSubItem = NewAction("actAddSubItem", QStringLiteral("Новый подэлемент"), QString(), 12,
+    actAddSubItem = NewAction("actAddSubItem", tr("Новый подэлемент"), QString(), 12,
                               QKeySequence());
-    actDeleteSubItem = NewAction("actDeleteSubItem", QStringLiteral("Исключить подэлемент"),
+    actDeleteSubItem = NewAction("actDeleteSubItem", tr("Исключить подэлемент"),
                                  QString(), 13, QKeySequence());
     for (QAction *Action : {actAddItem, actCloneItem, actDeleteItem, actAddSubItem, actDeleteSubItem})
         Action->setEnabled(false);

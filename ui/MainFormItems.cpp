@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -27,20 +28,23 @@
 namespace {
 
 // The context menu's access key of each item command, whatever the page; none
-// of them is taken by another entry of the menu.
+// of them is taken by another entry of the menu (in each language).
 QChar AccessKeyOf(TItemCommand Command)
 {
+    const auto Key = [](const char *Letter) {
+        return QCoreApplication::translate("TItemCommandKeys", Letter).at(0);
+    };
     switch (Command) {
     case TItemCommand::AddItem:
-        return QChar(u'в'); // Но&вый
+        return Key(QT_TRANSLATE_NOOP("TItemCommandKeys", "в")); // Но&вый
     case TItemCommand::CloneItem:
-        return QChar(u'п'); // Ко&пировать
+        return Key(QT_TRANSLATE_NOOP("TItemCommandKeys", "п")); // Ко&пировать
     case TItemCommand::DeleteItem:
-        return QChar(u'и'); // &Исключить
+        return Key(QT_TRANSLATE_NOOP("TItemCommandKeys", "и")); // &Исключить
     case TItemCommand::AddSubItem:
-        return QChar(u'а'); // Нов&ая
+        return Key(QT_TRANSLATE_NOOP("TItemCommandKeys", "а")); // Нов&ая
     case TItemCommand::DeleteSubItem:
-        return QChar(u'ю'); // Искл&ючить
+        return Key(QT_TRANSLATE_NOOP("TItemCommandKeys", "ю")); // Искл&ючить
     }
     return QChar();
 }

@@ -74,9 +74,9 @@ void TMainForm::CreateMenus()
     popupPickPhaseNo = NewMenu("popupPickPhaseNo", this);
     popupPickCycle = NewMenu("popupPickCycle", this);
     popupPickDayPlan = NewMenu("popupPickDayPlan", this);
-    popupPickDayPlan->addAction(QStringLiteral("[Нет]"));
+    popupPickDayPlan->addAction(tr("[Нет]"));
     popupPickWeekPlan = NewMenu("popupPickWeekPlan", this);
-    popupPickWeekPlan->addAction(QStringLiteral("[Нет]"));
+    popupPickWeekPlan->addAction(tr("[Нет]"));
 
     popupContext = NewMenu("popupContext", this);
     connect(popupContext, &QMenu::aboutToShow, this, &TMainForm::popupContextPopup);
@@ -128,8 +128,8 @@ void TMainForm::CreateToolBar()
     tbMain->setFloatable(false);
     tbMain->setIconSize(QSize(24, 24));
     tbMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbMain->setToolTip(QStringLiteral("Инструментальная панель"));
-    tbMain->setStatusTip(QStringLiteral("Инструментальная панель"));
+    tbMain->setToolTip(tr("Инструментальная панель"));
+    tbMain->setStatusTip(tr("Инструментальная панель"));
 
     auto AddButton = [this](QAction *Action, QMenu *Menu, QToolButton::ToolButtonPopupMode Mode) {
         tbMain->addAction(Action);
@@ -253,7 +253,7 @@ void TMainForm::FillRecentMenu(QMenu *Menu)
 {
     Menu->clear();
     if (FRecentList->Count() == 0) {
-        Menu->addAction(QStringLiteral("[Нет]"))->setEnabled(false);
+        Menu->addAction(tr("[Нет]"))->setEnabled(false);
         return;
     }
     for (int Tag = 0; Tag < FRecentList->Count(); ++Tag) {

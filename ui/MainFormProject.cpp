@@ -22,8 +22,15 @@
 
 namespace {
 
-const QString ProjectFilter = QStringLiteral("Проекты (*.ypp)");
-const QString FlashFilter = QStringLiteral("Прошивки (*.yp1)");
+QString ProjectFilter()
+{
+    return TMainForm::tr("Проекты (*.ypp)");
+}
+
+QString FlashFilter()
+{
+    return TMainForm::tr("Прошивки (*.yp1)");
+}
 
 std::string LocalFileName(const QString &FileName)
 {
@@ -40,8 +47,8 @@ QString DisplayFileName(const std::string &FileName)
 TAnswer TMainForm::AskSaveChanges()
 {
     return TPrompts::Instance().AskYesNoCancel(
-        this, QStringLiteral("Подтверждение"),
-        QStringLiteral("Проект был %1 изменен,\nсохранить изменения?").arg(windowTitle()));
+        this, tr("Подтверждение"),
+        tr("Проект был %1 изменен,\nсохранить изменения?").arg(windowTitle()));
 }
 
 // Whether the command that replaces or closes the project may go on. Cancel,
@@ -89,12 +96,12 @@ void TMainForm::actNewExecute()
     if (!SaveChangesIfNeeded())
         return;
     FDocument->Reset(std::make_unique<TSemaphoreObject>());
-    SetCaption(QStringLiteral("Новый проект"));
+    SetCaption(tr("Новый проект"));
 }
 
 void TMainForm::actOpenExecute()
 {
-    const QString FileName = TPrompts::Instance().GetOpenFileName(this, ProjectFilter);
+    const QString FileName = TPrompts::Instance().GetOpenFileName(this, ProjectFilter());
     if (!FileName.isEmpty())
         LoadProject(FileName);
 }
@@ -132,7 +139,7 @@ bool TMainForm::actSaveExecute()
 bool TMainForm::actSaveAsExecute()
 {
     const QString FileName = TPrompts::Instance().GetSaveFileName(
-        this, ProjectFilter, QStringLiteral("ypp"), DisplayFileName(Project().FileName()));
+        this, ProjectFilter(), QStringLiteral("ypp"), DisplayFileName(Project().FileName()));
     if (FileName.isEmpty())
         return false;
     FDocument->Save(LocalFileName(FileName));
@@ -150,7 +157,7 @@ void TMainForm::actExportFlashExecute()
     // The name comes first; the export validates, copies and reduces the
     // project without changing it.
     const QString FileName =
-        TPrompts::Instance().GetSaveFileName(this, FlashFilter, QStringLiteral("yp1"), QString());
+        TPrompts::Instance().GetSaveFileName(this, FlashFilter(), QStringLiteral("yp1"), QString());
     if (FileName.isEmpty())
         return;
     std::vector<uint8_t> Image;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,16 @@ TEnvironment Fake(const std::map<std::string, std::string> &Variables)
         const auto Found = Variables.find(Name);
         return Found == Variables.end() ? nullptr : Found->second.c_str();
     };
+}
+
+// A test name made of the words of a case (gtest names allow letters, digits and _).
+std::string CaseName(const std::vector<std::string> &Words, size_t Index)
+{
+    std::string Name;
+    for (const std::string &Word : Words)
+        for (char Ch : Word + "_")
+            Name += std::isalnum(static_cast<unsigned char>(Ch)) ? Ch : '_';
+    return Name + std::to_string(Index);
 }
 
 class LanguageFromEnvironmentTest : public testing::TestWithParam<TEnvironmentCase> {};
@@ -60,7 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TEnvironmentCase{{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "ru_RU"}}, En},
                     TEnvironmentCase{{{"LC_MESSAGES", "en_US"}, {"LANG", "ru_RU"}}, En},
                     TEnvironmentCase{{{"LC_ALL", "ru_RU"}, {"LC_MESSAGES", "en_US"}}, Ru},
-                    TEnvironmentCase{{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}}, En}));
+                    TEnvironmentCase{{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}}, En}),
+    [](const testing::TestParamInfo<TEnvironmentCase> &Info) {
+        std::vector<std::string> Words;
+        for (const auto &[Name, Value] : Info.param.Variables)
+            Words.insert(Words.end(), {Name, Value});
+        return CaseName(Words, Info.index);
+    });
 
 struct TOptionCase {
     std::vector<std::string> Arguments;
@@ -105,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TOptionCase{{"--lang", "de", "a.ypp"}, {"a.ypp"}, En, true},
                     TOptionCase{{"a.ypp", "--lang"}, {"a.ypp"}, En, true},
                     TOptionCase{{"--lang="}, {}, En, true},
-                    TOptionCase{{"--language", "ru"}, {"--language", "ru"}, En, false}));
+                    TOptionCase{{"--language", "ru"}, {"--language", "ru"}, En, false}),
+    [](const testing::TestParamInfo<TOptionCase> &Info) {
+        return CaseName(Info.param.Arguments, Info.index);
+    });
 
 } // namespace

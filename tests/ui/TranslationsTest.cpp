@@ -32,9 +32,12 @@ private slots:
         QCOMPARE(CancelText(), QStringLiteral("Cancel"));
         QCOMPARE(QLocale().monthName(12), QStringLiteral("December"));
         QCOMPARE(CurrentLanguage(), TLanguage::English);
+        // Our own English is embedded in the program.
+        QCOMPARE(QCoreApplication::translate("TPage", "[Нет]"), QStringLiteral("[None]"));
 
         QVERIFY(InstallTranslations(qApp, TLanguage::Russian));
         QCOMPARE(CancelText(), QStringLiteral("Отмена"));
+        QCOMPARE(QCoreApplication::translate("TPage", "[Нет]"), QStringLiteral("[Нет]"));
     }
 };
 

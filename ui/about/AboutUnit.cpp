@@ -5,6 +5,7 @@
 #include "ui/about/VersionInfo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -152,6 +153,18 @@ void TAbout::ReadVersionInfo()
     ReadVersionInfo(TVersionInfo::Program());
 }
 
+// The version data holds the program's Russian identity texts, a line each.
+QString TAbout::TranslatedInfo(const QString &Value)
+{
+    QStringList Lines = Value.split(QStringLiteral("\r\n"));
+    for (QString &Line : Lines) {
+        const QString Text = Line.trimmed();
+        if (!Text.isEmpty())
+            Line.replace(Text, QCoreApplication::translate("ProgramInfo", Text.toUtf8()));
+    }
+    return Lines.join(QStringLiteral("\r\n"));
+}
+
 void TAbout::ReadVersionInfo(const TVersionInfo &Info)
 {
     for (QLabel *Label : {lblFileDescription, lblProductName, lblProductVersion, lblRelease,
@@ -188,7 +201,7 @@ void TAbout::ReadVersionInfo(const TVersionInfo &Info)
         if (!Value || Value->isEmpty())
             continue;
         // A CR LF in the data is one line break on screen.
-        QString Text = L.Format.arg(*Value);
+        QString Text = L.Format.arg(TranslatedInfo(*Value));
         Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         SetLine(L.Label, Text);
     }

@@ -19,6 +19,7 @@ public:
     // from Info; what is missing leaves its label empty.
     void ReadVersionInfo();
     void ReadVersionInfo(const TVersionInfo &Info);
+    static QString TranslatedInfo(const QString &Value);
 
     QLabel *imgIcon;
     QLabel *imgLogo;

@@ -18,9 +18,9 @@ TCyclesPage::TCyclesPage(TVirtualTree *ATree, TProjectDocument &Document,
     // The "#" column is narrower than a header allows by default.
     FTree->header()->setMinimumSectionSize(20);
     FTree->SetColumns({{QStringLiteral("#"), 25, Qt::AlignLeft},
-                       {QStringLiteral("Цикл/фаза"), 375, Qt::AlignLeft},
-                       {QStringLiteral("Смещ./Длит."), 80, Qt::AlignRight,
-                        QStringLiteral("[255 с]")}},
+                       {tr("Цикл/фаза"), 375, Qt::AlignLeft},
+                       {tr("Смещ./Длит."), 80, Qt::AlignRight,
+                        tr("[255 с]")}},
                       1);
     FTree->OnGetText = [this](TVirtualNode *Node, int Column) {
         return vtCyclesGetText(Node, Column);
@@ -48,11 +48,11 @@ QString TCyclesPage::vtCyclesGetText(TVirtualNode *Node, int Column) const
     if (TCycle *Cycle = Node->DataAs<TCycle>()) {
         switch (Column) {
         case 1:
-            return QStringLiteral("%1 (%2 с)")
+            return tr("%1 (%2 с)")
                 .arg(QString::fromStdString(Cycle->Name()))
                 .arg(Cycle->Length());
         case 2:
-            return QStringLiteral("[%1 с]").arg(Cycle->Offset());
+            return tr("[%1 с]").arg(Cycle->Offset());
         default:
             return QString();
         }
@@ -64,7 +64,7 @@ QString TCyclesPage::vtCyclesGetText(TVirtualNode *Node, int Column) const
         case 1:
             return QString::fromStdString(PhaseName(Phase->PhaseNo()));
         case 2:
-            return QStringLiteral("%1 с").arg(Phase->Duration());
+            return tr("%1 с").arg(Phase->Duration());
         default:
             return QString();
         }

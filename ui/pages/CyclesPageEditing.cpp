@@ -77,7 +77,7 @@ std::unique_ptr<IVTEditLink> TCyclesPage::vtCyclesCreateEditor(TVirtualNode *Nod
             auto *Spin = static_cast<TqsSpinEdit *>(Control);
             Spin->SetMin(0);
             Spin->SetMax(255);
-            Spin->SetSuffix(QStringLiteral(" с"));
+            Spin->SetSuffix(tr(" с"));
             Spin->SetPosition(N->DataAs<TCycle>()->Offset());
         };
         Link->OnEndEdit = [this](QWidget *Control, TVirtualTree *Tree, TVirtualNode *N, int) {
@@ -94,7 +94,7 @@ std::unique_ptr<IVTEditLink> TCyclesPage::vtCyclesCreateEditor(TVirtualNode *Nod
             Spin->SetMin(1);
             Spin->SetMax(MaxPhaseDuration(Cycle, Tree->Index(N)));
             Spin->SetPosition(N->DataAs<TPhase>()->Duration());
-            Spin->SetSuffix(QStringLiteral(" с"));
+            Spin->SetSuffix(tr(" с"));
         };
         Link->OnEndEdit = [this](QWidget *Control, TVirtualTree *Tree, TVirtualNode *N, int) {
             RunPageEvent(Tree, [&] {

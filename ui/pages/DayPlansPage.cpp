@@ -15,8 +15,8 @@ TDayPlansPage::TDayPlansPage(TVirtualTree *ATree, TProjectDocument &Document,
                              const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
     : TPage(ATree, Document, SubItemList), FTree(ATree), FImages(Images), FPopupPickCycle(PickList)
 {
-    FTree->SetColumns({{QStringLiteral("Время"), 80, Qt::AlignLeft, QStringLiteral("23:59")},
-                       {QStringLiteral("Суточный план/цикл"), 400, Qt::AlignLeft}},
+    FTree->SetColumns({{tr("Время"), 80, Qt::AlignLeft, QStringLiteral("23:59")},
+                       {tr("Суточный план/цикл"), 400, Qt::AlignLeft}},
                       1);
     FTree->OnGetText = [this](TVirtualNode *Node, int Column) {
         return vtDayPlansGetText(Node, Column);

@@ -12,6 +12,7 @@
 #include "document/ItemPlace.h"
 #include "ui/MenuCaption.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QString>
 
@@ -36,6 +37,8 @@ struct TSubItemChoice {
 };
 
 class TPage {
+    Q_DECLARE_TR_FUNCTIONS(TPage)
+
 public:
     // SubItemList: the window's add-sub-item list of this page (popupPhases, ...).
     TPage(TVirtualTree *AView, TProjectDocument &ADocument, QMenu *ASubItemList);
@@ -44,6 +47,9 @@ public:
     TPage &operator=(const TPage &) = delete;
 
     TVirtualTree *View() const { return FView; }
+
+    // The caption of "no object" in cells and pick-lists.
+    static QString NoneCaption() { return tr("[Нет]"); }
 
     // Nested calls are counted; repainting resumes with the last EndUpdate.
     void BeginUpdate();
@@ -115,7 +121,7 @@ protected:
     {
         std::vector<TSubItemChoice> Choices;
         if (Count == 0)
-            Choices.push_back({QIcon(), QStringLiteral("[Нет]"), nullptr});
+            Choices.push_back({QIcon(), NoneCaption(), nullptr});
         for (int Index = 0; Index < Count; ++Index) {
             T *Object = At(Index);
             Choices.push_back(

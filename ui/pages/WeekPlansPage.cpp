@@ -3,6 +3,7 @@
 #include "document/EditTexts.h"
 #include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
+#include "translations/QtLanguage.h"
 #include "ui/ImageLists.h"
 #include "ui/MenuCaption.h"
 #include "ui/edits/CustomStringEditLink.h"
@@ -18,7 +19,6 @@ namespace {
 
 enum { ColLock = 0, ColName = 1, ColDayPlan = 2 };
 
-const QString NoneCaption = QStringLiteral("[Нет]");
 
 } // namespace
 
@@ -27,8 +27,8 @@ TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, TProjectDocument &Document,
     : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images), FPopupPickDayPlan(PickList)
 {
     View()->SetColumns({{QString(), 25, Qt::AlignLeft},
-                        {QStringLiteral("План/день недели"), 255, Qt::AlignLeft},
-                        {QStringLiteral("Суточный план"), 200, Qt::AlignLeft}},
+                        {tr("План/день недели"), 255, Qt::AlignLeft},
+                        {tr("Суточный план"), 200, Qt::AlignLeft}},
                        ColName);
     // The context menu's commands act on the row focused before the right click.
     View()->SetRightClickSelect(false);
@@ -204,11 +204,14 @@ std::vector<TSubItemChoice> TWeekPlansPage::SubItemChoices()
 QString TWeekPlansPage::vtWeekPlansGetText(TVirtualNode *Node, int Column) const
 {
     if (IsDayRow(Node)) {
+        // The day's picture holds its Russian short name; other languages write it.
+        if (Column == ColName && CurrentLanguage() != TLanguage::Russian)
+            return DayText(View()->Index(Node));
         if (Column != ColDayPlan)
             return QString();
         // The week plan is the truth; the row's data only mirrors it.
         TDayPlan *DayPlan = WeekPlanOf(Node)->GetDay(View()->Index(Node));
-        return DayPlan ? QString::fromStdString(DayPlan->Name()) : NoneCaption;
+        return DayPlan ? QString::fromStdString(DayPlan->Name()) : NoneCaption();
     }
     TWeekPlan *WeekPlan = WeekPlanOf(Node);
     return WeekPlan && Column == ColName ? QString::fromStdString(WeekPlan->Name()) : QString();
@@ -223,7 +226,8 @@ QIcon TWeekPlansPage::vtWeekPlansGetImageIndexEx(TVirtualNode *Node, int Column)
         const int Day = View()->Index(Node);
         switch (Column) {
         case ColName:
-            return SteadyIcon(FImages.DWImages, Day);
+            return CurrentLanguage() == TLanguage::Russian ? SteadyIcon(FImages.DWImages, Day)
+                                                           : QIcon();
         case ColDayPlan:
             return WeekPlan->GetDay(Day) ? SteadyIcon(FImages.DayPlanImages, 0)
                                          : SteadyIcon(FImages.DownArrowImage, 0);
@@ -303,7 +307,7 @@ void TWeekPlansPage::FillDayPlanChoices(QMenu *Menu,
     const TSemaphoreObject &Project = this->Project();
     if (Project.DayPlanCount() == 0) {
         // Inert: nothing to choose from.
-        Menu->addAction(NoneCaption);
+        Menu->addAction(NoneCaption());
         return;
     }
     auto AddItem = [&](const QIcon &Icon, const QString &Caption, TDayPlan *DayPlan) {
@@ -312,7 +316,7 @@ void TWeekPlansPage::FillDayPlanChoices(QMenu *Menu,
             RunPageEvent(View(), [&] { Choose(DayPlan); });
         });
     };
-    AddItem(QIcon(), NoneCaption, nullptr);
+    AddItem(QIcon(), NoneCaption(), nullptr);
     for (int Index = 0; Index < Project.DayPlanCount(); ++Index) {
         TDayPlan *DayPlan = Project.GetDayPlan(Index);
         AddItem(FImages.DayPlanImages.Icon(0), MenuCaption(DayPlan->Name()), DayPlan);
@@ -334,7 +338,7 @@ void TWeekPlansPage::popupPickWeekDaysPopup()
 {
     FPopupPickWeekDays->clear();
     if (Project().DayPlanCount() == 0) {
-        FPopupPickWeekDays->addAction(NoneCaption);
+        FPopupPickWeekDays->addAction(NoneCaption());
         return;
     }
     struct TGroup {

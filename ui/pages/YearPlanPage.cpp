@@ -19,7 +19,6 @@ namespace {
 
 enum { ColDate = 0, ColWeekPlan = 1 };
 
-const QString NoneCaption = QStringLiteral("[Нет]");
 
 QDate ToQDate(TPlanDate Date)
 {
@@ -33,9 +32,9 @@ TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, TProjectDocument &Document,
     : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images),
       FPopupPickWeekPlan(PickList)
 {
-    View()->SetColumns({{QStringLiteral("Дата"), 100, Qt::AlignLeft,
+    View()->SetColumns({{tr("Дата"), 100, Qt::AlignLeft,
                          DateText(TPlanDate::Encode(9, 30))},
-                        {QStringLiteral("Недельный план"), 380, Qt::AlignLeft}},
+                        {tr("Недельный план"), 380, Qt::AlignLeft}},
                        ColWeekPlan);
     // A flat list: no room is kept for expand buttons.
     View()->setRootIsDecorated(false);
@@ -206,7 +205,7 @@ void TYearPlanPage::popupPickWeekPlanPopup()
     const TSemaphoreObject &Project = this->Project();
     if (Project.WeekPlanCount() == 0) {
         // Inert: an entry always needs a week plan, and there is none.
-        FPopupPickWeekPlan->addAction(NoneCaption);
+        FPopupPickWeekPlan->addAction(NoneCaption());
         return;
     }
     for (int Index = 0; Index < Project.WeekPlanCount(); ++Index) {
