@@ -59,6 +59,33 @@
     </message>
 </context>
 <context>
+    <name>TComparisonDialog</name>
+    <message>
+        <source>Сравнение с файлом</source>
+        <translation>Comparison with a file</translation>
+    </message>
+    <message>
+        <source>Что изменится на перекрёстке, если открытый проект заменит выбранный файл:</source>
+        <translation>What changes at the intersection if the open project replaces the chosen file:</translation>
+    </message>
+    <message>
+        <source>Открытый проект взят таким, как он сейчас в редакторе, с несохранёнными изменениями.</source>
+        <translation>The open project is taken as it is in the editor now, with unsaved changes.</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Скопировать всё сравнение текстом в буфер обмена</source>
+        <translation>Copy the whole comparison as text to the clipboard</translation>
+    </message>
+    <message>
+        <source>Новый проект</source>
+        <translation>New project</translation>
+    </message>
+</context>
+<context>
     <name>TCyclesPage</name>
     <message>
         <source>Цикл/фаза</source>
@@ -88,6 +115,10 @@
         <source> с</source>
         <translation> s</translation>
     </message>
+    <message>
+        <source>Цикл «%1» нельзя исключить. %2</source>
+        <translation>Cycle “%1” cannot be deleted. %2</translation>
+    </message>
 </context>
 <context>
     <name>TDayPlansPage</name>
@@ -106,6 +137,10 @@
     <message>
         <source>Суточный план/цикл</source>
         <translation>Day plan/cycle</translation>
+    </message>
+    <message>
+        <source>Суточный план «%1» нельзя исключить. %2</source>
+        <translation>Day plan “%1” cannot be deleted. %2</translation>
     </message>
 </context>
 <context>
@@ -411,18 +446,6 @@
         <translation>Delete sub-item</translation>
     </message>
     <message>
-        <source>Цикл «%1» нельзя исключить. %2</source>
-        <translation>Cycle “%1” cannot be deleted. %2</translation>
-    </message>
-    <message>
-        <source>Суточный план «%1» нельзя исключить. %2</source>
-        <translation>Day plan “%1” cannot be deleted. %2</translation>
-    </message>
-    <message>
-        <source>Недельный план «%1» нельзя исключить. %2</source>
-        <translation>Week plan “%1” cannot be deleted. %2</translation>
-    </message>
-    <message>
         <source>[Нет]</source>
         <translation>[None]</translation>
     </message>
@@ -499,6 +522,18 @@ save the changes?</translation>
     <message>
         <source>Повторено: %1</source>
         <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>Сравнить с &amp;файлом...</source>
+        <translation>Compare with a &amp;file...</translation>
+    </message>
+    <message>
+        <source>Что изменится на перекрёстке, если открытый проект заменит проект или прошивку из файла</source>
+        <translation>What changes at the intersection if the open project replaces a project or image from a file</translation>
+    </message>
+    <message>
+        <source>Проекты и прошивки (*.ypp *.yp1);;Все файлы (*)</source>
+        <translation>Projects and images (*.ypp *.yp1);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -691,6 +726,10 @@ save the changes?</translation>
     <message>
         <source>Суточный план</source>
         <translation>Day plan</translation>
+    </message>
+    <message>
+        <source>Недельный план «%1» нельзя исключить. %2</source>
+        <translation>Week plan “%1” cannot be deleted. %2</translation>
     </message>
 </context>
 <context>
