@@ -33,6 +33,9 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
+
+#include <algorithm>
 
 TMainForm::TMainForm(const QString &FileArgument, QWidget *Parent)
     : QMainWindow(Parent),
@@ -75,11 +78,12 @@ TMainForm::TMainForm(const QString &FileArgument, QWidget *Parent)
         FWindowStateKeeper->KeepSplitter(Splitter);
 
     FormCreate(FileArgument);
-    // With the desktop's font the four tab captions may need more than the
-    // usual 500 pixels; start wide enough to show them all.
-    const int TabsWidth = pgcPages->tabBar()->sizeHint().width() + 4;
-    if (TabsWidth > width())
-        resize(TabsWidth, height());
+    // With the desktop's font (and language) the four tab captions or the tool
+    // bar may need more than the usual 500 pixels; start wide enough for both.
+    const int Needed = std::max(pgcPages->tabBar()->sizeHint().width() + 4,
+                                tbMain->parentWidget()->sizeHint().width());
+    if (Needed > width())
+        resize(Needed, height());
 
     About = new TAbout(this);
 }
