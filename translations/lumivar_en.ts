@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>TCycleBar</name>
+    <message>
+        <source>%1: %2 с, смещение %3 с</source>
+        <translation>%1: %2 s, offset %3 s</translation>
+    </message>
+    <message>
+        <source>Цикл %1: фаз %2, длина %3 с</source>
+        <translation>Cycle %1: %2 phases, length %3 s</translation>
+    </message>
+    <message>
+        <source>%1 %2 с</source>
+        <translation>%1 %2 s</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 с, с %4 по %5 с цикла</source>
+        <translation>%1. %2: %3 s, from %4 to %5 s of the cycle</translation>
+    </message>
+    <message>
+        <source>смещ. %1</source>
+        <translation>offs. %1</translation>
+    </message>
+</context>
+<context>
     <name>TCyclesPage</name>
     <message>
         <source>Цикл/фаза</source>
@@ -118,6 +141,41 @@
     <message>
         <source>Цикл «%1» нельзя исключить. %2</source>
         <translation>Cycle “%1” cannot be deleted. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDayBand</name>
+    <message>
+        <source>(нет цикла)</source>
+        <translation>(no cycle)</translation>
+    </message>
+    <message>
+        <source>последняя точка этого же плана в предыдущий день</source>
+        <translation>the last point of this same plan on the day before</translation>
+    </message>
+    <message>
+        <source>Суточный план %1: точек переключения: %2</source>
+        <translation>Day plan %1: switch points: %2</translation>
+    </message>
+    <message>
+        <source>Суточный план %1 пуст</source>
+        <translation>Day plan %1 is empty</translation>
+    </message>
+    <message>
+        <source>перенесено: %1</source>
+        <translation>carried over: %1</translation>
+    </message>
+    <message>
+        <source>00:00–%1 перенесено с предыдущего дня: %2 с %3 (%4)</source>
+        <translation>00:00–%1 carried over from the day before: %2 since %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1–%2 цикл %3</source>
+        <translation>%1–%2 cycle %3</translation>
+    </message>
+    <message>
+        <source> (%1 с)</source>
+        <translation> (%1 s)</translation>
     </message>
 </context>
 <context>
@@ -535,6 +593,22 @@ save the changes?</translation>
         <source>Проекты и прошивки (*.ypp *.yp1);;Все файлы (*)</source>
         <translation>Projects and images (*.ypp *.yp1);;All files (*)</translation>
     </message>
+    <message>
+        <source>Все циклы</source>
+        <translation>All cycles</translation>
+    </message>
+    <message>
+        <source>Показать все циклы друг под другом</source>
+        <translation>Show all cycles one below the other</translation>
+    </message>
+    <message>
+        <source>Все планы</source>
+        <translation>All plans</translation>
+    </message>
+    <message>
+        <source>Показать все суточные планы друг под другом</source>
+        <translation>Show all day plans one below the other</translation>
+    </message>
 </context>
 <context>
     <name>TPage</name>
@@ -792,6 +866,139 @@ save the changes?</translation>
         <translation>no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set).
 Run the editor in a graphical session or under xvfb-run.
 </translation>
+    </message>
+</context>
+<context>
+    <name>lumivar-cli</name>
+    <message>
+        <source>неверная дата «%1»: нужна дата ГГГГ-ММ-ДД, например 2026-12-16</source>
+        <translation>wrong date “%1”: a date YYYY-MM-DD is needed, e.g. 2026-12-16</translation>
+    </message>
+    <message>
+        <source>неверное время «%1»: нужно время ЧЧ:ММ от 00:00 до 23:59</source>
+        <translation>wrong time “%1”: a time HH:MM from 00:00 to 23:59 is needed</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ.ypp ГГГГ-ММ-ДД ЧЧ:ММ</source>
+        <translation>PROJECT.ypp YYYY-MM-DD HH:MM</translation>
+    </message>
+    <message>
+        <source>что контроллер выполняет в этот момент и почему</source>
+        <translation>what the controller runs at that moment, and why</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ.ypp</source>
+        <translation>PROJECT.ypp</translation>
+    </message>
+    <message>
+        <source>все ошибки и предупреждения проекта, заполнение прошивки</source>
+        <translation>every error and warning of the project, how full the image is</translation>
+    </message>
+    <message>
+        <source>А.ypp|yp1 Б.ypp|yp1</source>
+        <translation>A.ypp|yp1 B.ypp|yp1</translation>
+    </message>
+    <message>
+        <source>что изменится на перекрёстке, если Б заменит А</source>
+        <translation>what changes at the intersection if B replaces A</translation>
+    </message>
+    <message>
+        <source>ПРОШИВКА.yp1</source>
+        <translation>IMAGE.yp1</translation>
+    </message>
+    <message>
+        <source>проверить прошивку и вывести её содержимое</source>
+        <translation>check an image and print its content</translation>
+    </message>
+    <message>
+        <source>Прошивка записана: %1</source>
+        <translation>Image written: %1</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ.ypp ПРОШИВКА.yp1</source>
+        <translation>PROJECT.ypp IMAGE.yp1</translation>
+    </message>
+    <message>
+        <source>записать прошивку контроллера, как «Экспорт...»</source>
+        <translation>write the controller&apos;s image, as “Export...” does</translation>
+    </message>
+    <message>
+        <source>%1: проект корректен</source>
+        <translation>%1: the project is valid</translation>
+    </message>
+    <message>
+        <source>проверить проект, как перед экспортом</source>
+        <translation>check the project as the export does</translation>
+    </message>
+    <message>
+        <source>%1: прошивка не соответствует проекту %2</source>
+        <translation>%1: the image does not match project %2</translation>
+    </message>
+    <message>
+        <source>доказать, что прошивка выполняет то же, что проект</source>
+        <translation>prove that the image runs the same as the project</translation>
+    </message>
+    <message>
+        <source>Использование: lumivar-cli [--lang ru|en] КОМАНДА АРГУМЕНТЫ
+               lumivar-cli --help | --version
+Проверка проекта Lumivar и работа с прошивкой контроллера без окна редактора.
+
+Команды:
+</source>
+        <translation>Usage: lumivar-cli [--lang ru|en] COMMAND ARGUMENTS
+       lumivar-cli --help | --version
+Checks a Lumivar project and works with the controller&apos;s flash image without the editor&apos;s window.
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <source>
+Коды выхода: 0 - успех, 1 - проект или прошивка не приняты либо ошибка файла,
+2 - неверный вызов.
+У diff: 0 - работа не меняется, 1 - меняется, 2 - неверный вызов или файл не прочитан.
+</source>
+        <translation>
+Exit codes: 0 - success, 1 - the project or image is not accepted, or a file error,
+2 - a wrong call.
+For diff: 0 - what runs does not change, 1 - it changes, 2 - a wrong call or an unreadable file.
+</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1» команды %2</source>
+        <translation>unknown option “%1” of command %2</translation>
+    </message>
+    <message>
+        <source>неверное число аргументов команды %1</source>
+        <translation>wrong number of arguments of command %1</translation>
+    </message>
+    <message>
+        <source>выпуск %1</source>
+        <translation>release %1</translation>
+    </message>
+    <message>
+        <source>не указана команда</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>неизвестная команда «%1»</source>
+        <translation>unknown command “%1”</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>внутренняя ошибка: %1</source>
+        <translation>internal error: %1</translation>
+    </message>
+    <message>
+        <source>неизвестный язык: %1</source>
+        <translation>unknown language: %1</translation>
+    </message>
+    <message>
+        <source>не удалось вывести результат</source>
+        <translation>could not write the result</translation>
     </message>
 </context>
 </TS>

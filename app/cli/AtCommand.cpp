@@ -44,11 +44,15 @@ int At(const TCliCall &Args)
             throw EConvertError("");
         Date = TCalendarDay::FromDate(Year, Month, Day);
     } catch (const EConvertError &) {
-        ReportError("неверная дата «" + Args[1] + "»: нужна дата ГГГГ-ММ-ДД, например 2026-12-16");
+        ReportError(Say(LUMIVAR_TEXT("lumivar-cli", "неверная дата «%1»: нужна дата ГГГГ-ММ-ДД, "
+                                                    "например 2026-12-16"),
+                        {Args[1]}));
         return ExitUsage;
     }
     if (!Parse(Args[2], "99:99", Hour, Minute, Unused) || Hour > 23 || Minute > 59) {
-        ReportError("неверное время «" + Args[2] + "»: нужно время ЧЧ:ММ от 00:00 до 23:59");
+        ReportError(Say(
+            LUMIVAR_TEXT("lumivar-cli", "неверное время «%1»: нужно время ЧЧ:ММ от 00:00 до 23:59"),
+            {Args[2]}));
         return ExitUsage;
     }
     const TTimeOfDay Time = TTimeOfDay::Encode(Hour, Minute);
@@ -71,8 +75,8 @@ int At(const TCliCall &Args)
     return ExitOk;
 }
 
-const TRegisterCommand Registration({"at", "ПРОЕКТ.ypp ГГГГ-ММ-ДД ЧЧ:ММ",
-                                     "что контроллер выполняет в этот момент и почему", 40, 3,
-                                     At});
+const TRegisterCommand Registration(
+    {"at", LUMIVAR_TEXT("lumivar-cli", "ПРОЕКТ.ypp ГГГГ-ММ-ДД ЧЧ:ММ"),
+     LUMIVAR_TEXT("lumivar-cli", "что контроллер выполняет в этот момент и почему"), 40, 3, At});
 
 } // namespace

@@ -129,8 +129,13 @@ int Check(const TCliCall &Args)
     return Result.Errors() > 0 ? ExitRefused : ExitOk;
 }
 
-const TRegisterCommand Registration({"check", "ПРОЕКТ.ypp",
-                                     "все ошибки и предупреждения проекта, заполнение прошивки",
-                                     15, 1, Check, {"--json"}});
+const TRegisterCommand Registration(
+    {"check",
+     LUMIVAR_TEXT("lumivar-cli", "ПРОЕКТ.ypp"),
+     LUMIVAR_TEXT("lumivar-cli", "все ошибки и предупреждения проекта, заполнение прошивки"),
+     15,
+     1,
+     Check,
+     {"--json"}});
 
 } // namespace

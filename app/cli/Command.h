@@ -2,6 +2,8 @@
 // The companion's commands. Each lives in its own file and registers itself with
 // a static TRegisterCommand, so a new command touches nothing else.
 
+#include "model/Translatable.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +27,8 @@ struct TCliCall {
 
 struct TCliCommand {
     const char *Name;
+    // Arguments and Summary are LUMIVAR_TEXT("lumivar-cli", ...), said in the
+    // companion's language.
     const char *Arguments; // as shown in the usage, e.g. "ПРОЕКТ.ypp ПРОШИВКА.yp1"
     const char *Summary;   // one line for --help
     int Order;             // place in the help listing
@@ -47,6 +51,11 @@ std::vector<TCliCommand> Commands();
 
 // Characters of UTF-8 Text, for columns: Cyrillic letters take two bytes.
 size_t TextWidth(const std::string &Text);
+
+// A text in the companion's language (Russian unless --lang or the locale asks
+// for English).
+std::string Say(const TText &Text);
+std::string Say(TTemplate Template, std::vector<TText> Args = {});
 
 // "lumivar-cli: Message" on stderr.
 void ReportError(const std::string &Message);

@@ -182,8 +182,13 @@ int Diff(const TCliCall &Args)
     return D.Result.Effect.Empty() ? ExitOk : ExitDiffers;
 }
 
-const TRegisterCommand Registration({"diff", "А.ypp|yp1 Б.ypp|yp1",
-                                     "что изменится на перекрёстке, если Б заменит А", 60, 2, Diff,
-                                     {"--json"}});
+const TRegisterCommand
+    Registration({"diff",
+                  LUMIVAR_TEXT("lumivar-cli", "А.ypp|yp1 Б.ypp|yp1"),
+                  LUMIVAR_TEXT("lumivar-cli", "что изменится на перекрёстке, если Б заменит А"),
+                  60,
+                  2,
+                  Diff,
+                  {"--json"}});
 
 } // namespace

@@ -85,7 +85,8 @@ int Dump(const TCliCall &Args)
     return ExitOk;
 }
 
-const TRegisterCommand Registration({"dump", "ПРОШИВКА.yp1",
-                                     "проверить прошивку и вывести её содержимое", 30, 1, Dump});
+const TRegisterCommand Registration(
+    {"dump", LUMIVAR_TEXT("lumivar-cli", "ПРОШИВКА.yp1"),
+     LUMIVAR_TEXT("lumivar-cli", "проверить прошивку и вывести её содержимое"), 30, 1, Dump});
 
 } // namespace

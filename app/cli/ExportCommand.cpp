@@ -12,12 +12,13 @@ int Export(const TCliCall &Args)
 {
     auto Project = ReadProject(Args[0]);
     ExportFlashImage(*Project, Args[1]);
-    std::cout << "Прошивка записана: " << Args[1] << "\n";
+    std::cout << Say(LUMIVAR_TEXT("lumivar-cli", "Прошивка записана: %1"), {Args[1]}) << "\n";
     return ExitOk;
 }
 
-const TRegisterCommand Registration({"export", "ПРОЕКТ.ypp ПРОШИВКА.yp1",
-                                     "записать прошивку контроллера, как «Экспорт...»", 20, 2,
-                                     Export});
+const TRegisterCommand
+    Registration({"export", LUMIVAR_TEXT("lumivar-cli", "ПРОЕКТ.ypp ПРОШИВКА.yp1"),
+                  LUMIVAR_TEXT("lumivar-cli", "записать прошивку контроллера, как «Экспорт...»"),
+                  20, 2, Export});
 
 } // namespace

@@ -16,11 +16,12 @@ int Validate(const TCliCall &Args)
         ReportError(Args[0] + ": " + E.what());
         return ExitRefused;
     }
-    std::cout << Args[0] << ": проект корректен\n";
+    std::cout << Say(LUMIVAR_TEXT("lumivar-cli", "%1: проект корректен"), {Args[0]}) << "\n";
     return ExitOk;
 }
 
-const TRegisterCommand Registration({"validate", "ПРОЕКТ.ypp",
-                                     "проверить проект, как перед экспортом", 10, 1, Validate});
+const TRegisterCommand Registration(
+    {"validate", LUMIVAR_TEXT("lumivar-cli", "ПРОЕКТ.ypp"),
+     LUMIVAR_TEXT("lumivar-cli", "проверить проект, как перед экспортом"), 10, 1, Validate});
 
 } // namespace

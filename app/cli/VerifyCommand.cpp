@@ -44,12 +44,14 @@ int Verify(const TCliCall &Args)
     PrintChain("проект", FromProject, C.A);
     PrintChain("прошивка", FromImage, C.B);
     std::cout.flush();
-    ReportError(Args[1] + ": прошивка не соответствует проекту " + Args[0]);
+    ReportError(Say(LUMIVAR_TEXT("lumivar-cli", "%1: прошивка не соответствует проекту %2"),
+                    {Args[1], Args[0]}));
     return ExitRefused;
 }
 
-const TRegisterCommand Registration({"verify", "ПРОЕКТ.ypp ПРОШИВКА.yp1",
-                                     "доказать, что прошивка выполняет то же, что проект", 50, 2,
-                                     Verify});
+const TRegisterCommand
+    Registration({"verify", LUMIVAR_TEXT("lumivar-cli", "ПРОЕКТ.ypp ПРОШИВКА.yp1"),
+                  LUMIVAR_TEXT("lumivar-cli", "доказать, что прошивка выполняет то же, что проект"),
+                  50, 2, Verify});
 
 } // namespace

@@ -21,23 +21,35 @@ std::vector<TCliCommand> &Registry()
     return List;
 }
 
+// One of the program's identity texts, to be said in the companion's language.
+TText Identity(const char *Text)
+{
+    return TText(TTemplate{"ProgramInfo", Text});
+}
+
 void PrintUsage(std::ostream &Out)
 {
-    Out << "Использование: lumivar-cli [--lang ru|en] КОМАНДА АРГУМЕНТЫ\n"
-           "               lumivar-cli --help | --version\n"
-           "Проверка проекта Lumivar и работа с прошивкой контроллера без окна редактора.\n"
-           "\nКоманды:\n";
+    Out << Say(LUMIVAR_TEXT("lumivar-cli",
+                            "Использование: lumivar-cli [--lang ru|en] КОМАНДА АРГУМЕНТЫ\n"
+                            "               lumivar-cli --help | --version\n"
+                            "Проверка проекта Lumivar и работа с прошивкой контроллера без "
+                            "окна редактора.\n"
+                            "\nКоманды:\n"));
     for (const TCliCommand &C : Commands()) {
-        std::string Call = std::string(C.Name) + " " + C.Arguments;
+        std::string Call = std::string(C.Name) + " " + Say(TTemplate{"lumivar-cli", C.Arguments});
         for (const char *Option : C.Options)
             Call += std::string(" [") + Option + "]";
         Out << "  " << Call;
         const size_t Width = TextWidth(Call);
-        Out << std::string(Width < 36 ? 36 - Width : 1, ' ') << C.Summary << "\n";
+        Out << std::string(Width < 36 ? 36 - Width : 1, ' ')
+            << Say(TTemplate{"lumivar-cli", C.Summary}) << "\n";
     }
-    Out << "\nКоды выхода: 0 - успех, 1 - проект или прошивка не приняты либо ошибка файла,\n"
-           "2 - неверный вызов.\n"
-           "У diff: 0 - работа не меняется, 1 - меняется, 2 - неверный вызов или файл не прочитан.\n";
+    Out << Say(LUMIVAR_TEXT("lumivar-cli",
+                            "\nКоды выхода: 0 - успех, 1 - проект или прошивка не приняты "
+                            "либо ошибка файла,\n"
+                            "2 - неверный вызов.\n"
+                            "У diff: 0 - работа не меняется, 1 - меняется, 2 - неверный вызов "
+                            "или файл не прочитан.\n"));
 }
 
 // Sorts the words after the command's name into its arguments and options; the
@@ -53,11 +65,13 @@ std::string SplitCall(const TCliCommand &Command, const std::vector<std::string>
         }
         if (std::find(Command.Options.begin(), Command.Options.end(), Word) ==
             Command.Options.end())
-            return "неизвестный параметр «" + Word + "» команды " + Command.Name;
+            return Say(LUMIVAR_TEXT("lumivar-cli", "неизвестный параметр «%1» команды %2"),
+                       {Word, Command.Name});
         Call.Options.push_back(Word);
     }
     if (Call.Arguments.size() != Command.ArgumentCount)
-        return std::string("неверное число аргументов команды ") + Command.Name;
+        return Say(LUMIVAR_TEXT("lumivar-cli", "неверное число аргументов команды %1"),
+                   {Command.Name});
     return "";
 }
 
@@ -68,10 +82,13 @@ int Dispatch(const std::vector<std::string> &Args)
         return ExitOk;
     }
     if (Args.size() == 1 && Args[0] == "--version") {
-        std::cout << "lumivar-cli " << ProgramInfo::ProductVersion << ", выпуск "
-                  << ProgramInfo::FileVersion << "\n"
-                  << ProgramInfo::TitleRu1 << " " << ProgramInfo::TitleRu2 << "\n"
-                  << ProgramInfo::LegalCopyright << "\n";
+        std::cout << "lumivar-cli " << ProgramInfo::ProductVersion << ", "
+                  << Say(LUMIVAR_TEXT("lumivar-cli", "выпуск %1"),
+                         {Identity(ProgramInfo::FileVersion)})
+                  << "\n"
+                  << Say(Identity(ProgramInfo::TitleRu1)) << " "
+                  << Say(Identity(ProgramInfo::TitleRu2)) << "\n"
+                  << Say(Identity(ProgramInfo::LegalCopyright)) << "\n";
         return ExitOk;
     }
     const auto List = Commands();
@@ -82,9 +99,9 @@ int Dispatch(const std::vector<std::string> &Args)
     std::string Wrong;
     TCliCall Call;
     if (Args.empty())
-        Wrong = "не указана команда";
+        Wrong = Say(LUMIVAR_TEXT("lumivar-cli", "не указана команда"));
     else if (Found == List.end())
-        Wrong = "неизвестная команда «" + Args[0] + "»";
+        Wrong = Say(LUMIVAR_TEXT("lumivar-cli", "неизвестная команда «%1»"), {Args[0]});
     else
         Wrong = SplitCall(*Found, Args, Call);
     if (!Wrong.empty()) {
@@ -97,9 +114,9 @@ int Dispatch(const std::vector<std::string> &Args)
     } catch (const Exception &E) {
         ReportException(E);
     } catch (const std::bad_alloc &) {
-        ReportError("недостаточно памяти");
+        ReportError(Say(LUMIVAR_TEXT("lumivar-cli", "недостаточно памяти")));
     } catch (const std::exception &E) {
-        ReportError(std::string("внутренняя ошибка: ") + E.what());
+        ReportError(Say(LUMIVAR_TEXT("lumivar-cli", "внутренняя ошибка: %1"), {E.what()}));
     }
     return ExitRefused;
 }
@@ -137,6 +154,17 @@ void ReportError(const std::string &Message)
     std::cerr << "lumivar-cli: " << Message << std::endl;
 }
 
+std::string Say(const TText &Text)
+{
+    return Text.Render(
+        [](const TTemplate &Template) { return TranslateText(Template.Context, Template.Text); });
+}
+
+std::string Say(TTemplate Template, std::vector<TText> Args)
+{
+    return Say(TText(Template, std::move(Args)));
+}
+
 void ReportException(const std::exception &Error)
 {
     ReportError(Error.what());
@@ -161,10 +189,10 @@ int main(int argc, char **argv)
     if (LanguageError.empty())
         Code = Dispatch(Args);
     else
-        ReportError("неизвестный язык: " + LanguageError);
+        ReportError(Say(LUMIVAR_TEXT("lumivar-cli", "неизвестный язык: %1"), {LanguageError}));
     std::cout.flush();
     if (!std::cout) {
-        ReportError("не удалось вывести результат");
+        ReportError(Say(LUMIVAR_TEXT("lumivar-cli", "не удалось вывести результат")));
         Code = ExitRefused;
     }
     std::cout.rdbuf(OldOut);
