@@ -59,6 +59,17 @@
     </message>
 </context>
 <context>
+    <name>TComparisonBands</name>
+    <message>
+        <source>, перенесено с предыдущего дня</source>
+        <translation>, carried over from the day before</translation>
+    </message>
+    <message>
+        <source>не определено</source>
+        <translation>not defined</translation>
+    </message>
+</context>
+<context>
     <name>TComparisonDialog</name>
     <message>
         <source>Сравнение с файлом</source>
@@ -83,6 +94,26 @@
     <message>
         <source>Новый проект</source>
         <translation>New project</translation>
+    </message>
+    <message>
+        <source>Выберите период в списке, чтобы увидеть его первые сутки.</source>
+        <translation>Choose a period in the list to see its first day.</translation>
+    </message>
+    <message>
+        <source>%1%2: вверху — выбранный файл, внизу — открытый проект</source>
+        <translation>%1%2: at the top the chosen file, below the open project</translation>
+    </message>
+    <message>
+        <source> (обычный год)</source>
+        <translation> (common year)</translation>
+    </message>
+    <message>
+        <source>Файл «%1»</source>
+        <translation>File “%1”</translation>
+    </message>
+    <message>
+        <source>Открытый проект</source>
+        <translation>The open project</translation>
     </message>
 </context>
 <context>
