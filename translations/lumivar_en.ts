@@ -233,6 +233,13 @@
     </message>
 </context>
 <context>
+    <name>TDayPlansPicture</name>
+    <message>
+        <source>%1 занято</source>
+        <translation>%1 is taken</translation>
+    </message>
+</context>
+<context>
     <name>THelpViewer</name>
     <message>
         <source>Назад</source>
