@@ -59,6 +59,44 @@
     </message>
 </context>
 <context>
+    <name>TCapacityMeter</name>
+    <message>
+        <source>образ: —</source>
+        <translation>image: —</translation>
+    </message>
+    <message>
+        <source>образ: %1 из %2 байт</source>
+        <translation>image: %1 of %2 bytes</translation>
+    </message>
+    <message>
+        <source>Размер прошивки, как её запишет экспорт</source>
+        <translation>The size of the image as the export writes it</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckPanel</name>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Что не так</source>
+        <translation>What is wrong</translation>
+    </message>
+    <message>
+        <source>Проверка: ошибок %1, предупреждений %2</source>
+        <translation>Check: %1 errors, %2 warnings</translation>
+    </message>
+    <message>
+        <source>замечаний нет</source>
+        <translation>no findings</translation>
+    </message>
+</context>
+<context>
     <name>TComparisonBands</name>
     <message>
         <source>, перенесено с предыдущего дня</source>
@@ -646,6 +684,14 @@ save the changes?</translation>
     <message>
         <source>Показать все суточные планы друг под другом</source>
         <translation>Show all day plans one below the other</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть ошибки и предупреждения проекта</source>
+        <translation>Show or hide the project&apos;s errors and warnings</translation>
     </message>
 </context>
 <context>
