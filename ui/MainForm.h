@@ -36,6 +36,7 @@ class TWeekPlansPage;
 class TYearPlanPage;
 class TLiveCheck;
 class TCheckPanel;
+class TWhatRunsBar;
 class QTimer;
 class QSplitter;
 class TCyclesPicture;
@@ -60,6 +61,7 @@ public:
     TDayPlansPage &DayPlansPage() const { return *FDayPlansPage; }
     TWeekPlansPage &WeekPlansPage() const { return *FWeekPlansPage; }
     TYearPlanPage &YearPlanPage() const { return *FYearPlanPage; }
+    TWhatRunsBar &WhatRunsBar() const { return *FWhatRunsBar; }
     TqsRecentList &RecentList() const { return *FRecentList; }
     TqsHtmlHelp &HtmlHelp() const { return *qsHtmlHelp; }
     TImageLists &Images() const { return *FImages; }
@@ -198,6 +200,7 @@ private:
     std::array<QWidget *, 4> FPictureSlots{};
     TCyclesPicture *FCyclesPicture = nullptr;
     TDayPlansPicture *FDayPlansPicture = nullptr;
+    TWhatRunsBar *FWhatRunsBar = nullptr;
 
     QAction *actNew = nullptr;
     QAction *actOpen = nullptr;

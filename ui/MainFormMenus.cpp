@@ -11,6 +11,7 @@
 #include "ui/ImageLists.h"
 #include "ui/MenuCaption.h"
 #include "ui/PageView.h"
+#include "ui/WhatRunsBar.h"
 #include "ui/pages/CyclesPage.h"
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
@@ -224,7 +225,22 @@ void TMainForm::CreatePages()
     vtWeekPlans = AddPage("tsWeekPlans", "vtWeekPlans", tr("&Недельные планы"), 10300);
     vtYearPlan = AddPage("tsYearPlan", "vtYearPlan", tr("&Годовой план"), 10400);
     pgcPages->setCurrentIndex(0);
-    setCentralWidget(pgcPages);
+    // The what-runs bar stands under the pages, whichever is shown.
+    auto *Central = new QWidget(this);
+    auto *CentralLayout = new QVBoxLayout(Central);
+    CentralLayout->setContentsMargins(0, 0, 0, 0);
+    CentralLayout->setSpacing(0);
+    CentralLayout->addWidget(pgcPages, 1);
+    FWhatRunsBar = new TWhatRunsBar(*FDocument, Central);
+    CentralLayout->addWidget(FWhatRunsBar);
+    setCentralWidget(Central);
+    connect(FWhatRunsBar, &TWhatRunsBar::focusRequested, this,
+            [this](TLayer Layer, int Index, int Entry) {
+                const std::array<TPage *, 4> All = Pages();
+                for (std::size_t Tab = 0; Tab < All.size(); ++Tab)
+                    if (All[Tab]->Shows(Layer))
+                        ShowItem(static_cast<int>(Tab), Index, Entry);
+            });
 
     TProjectDocument &Document = *FDocument;
     FCyclesPage = std::make_unique<TCyclesPage>(vtCycles, Document, *FImages, popupPickPhaseNo,

@@ -1,7 +1,7 @@
 // at: what the controller runs at a given date and time, and why.
 #include "Command.h"
 
-#include "ChainText.h"
+#include "model/ChainText.h"
 #include "files/ProjectFile.h"
 
 #include <cstdio>
@@ -67,6 +67,8 @@ int At(const TCliCall &Args)
     std::cout << Heading << ", " << WeekDayName(Date.WeekDay) << ", " << Time.ToString() << "\n";
     for (const std::string &Line : ChainLines(Resolver, R))
         std::cout << Line << "\n";
+    // The window's what-runs bar says the same in this one line.
+    std::cout << ChainLine(ChainLinks(Resolver, Year, Date, Time, R)) << "\n";
     if (!R.Defined()) {
         std::cout.flush();
         ReportError(Args[0] + ": не определено программой: " + UndefinedText(Resolver, R));

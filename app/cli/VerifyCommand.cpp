@@ -2,7 +2,7 @@
 // same rules at every minute of every day and weekday of a leap year.
 #include "Command.h"
 
-#include "ChainText.h"
+#include "model/ChainText.h"
 #include "files/ImageSchedule.h"
 #include "files/ProjectFile.h"
 

@@ -1,4 +1,8 @@
-#include "ChainText.h"
+#include "model/ChainText.h"
+
+#include "model/Cycles.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -120,4 +124,106 @@ std::string UndefinedText(const TResolver &Resolver, const TResolution &R)
         return "ссылка на объект, которого нет в программе";
     }
     return "";
+}
+
+TCyclePoint CyclePointAt(const TScheduleCycle &Cycle, long long Elapsed)
+{
+    long long Length = 0;
+    for (const TSchedulePhase &Phase : Cycle.Phases)
+        Length += Phase.Duration;
+    if (Length <= 0 || Elapsed < 0)
+        return {};
+    TCyclePoint Point;
+    Point.Second = static_cast<int>(Elapsed % Length);
+    long long Into = ((Point.Second - Cycle.Offset) % Length + Length) % Length;
+    for (size_t K = 0; K < Cycle.Phases.size(); ++K) {
+        if (Into < Cycle.Phases[K].Duration) {
+            Point.Phase = static_cast<int>(K);
+            break;
+        }
+        Into -= Cycle.Phases[K].Duration;
+    }
+    return Point;
+}
+
+namespace {
+
+template <class T>
+bool InList(const std::vector<T> &List, int Position)
+{
+    return Position >= 0 && Position < static_cast<int>(List.size());
+}
+
+} // namespace
+
+std::vector<TChainLink> ChainLinks(const TResolver &Resolver, int Year, const TCalendarDay &Date,
+                                   TTimeOfDay Time, const TResolution &R)
+{
+    const TSchedule &S = Resolver.Schedule();
+    std::vector<TChainLink> Links;
+    const auto Add = [&](TChainKind Kind, const char *Before, std::string Text, int Owner = -1,
+                         int Index = -1, bool Carried = false) {
+        Links.push_back({Kind, Before, std::move(Text), Carried, Owner, Index});
+    };
+    const auto Undefined = [&] {
+        Add(TChainKind::Undefined, " → ", "не определено: " + UndefinedText(Resolver, R));
+        return Links;
+    };
+
+    char Moment[48]; // room for any int the compiler cannot rule out
+    std::snprintf(Moment, sizeof Moment, " %02d.%02d.%04d ", Date.Day, Date.Month, Year);
+    Add(TChainKind::Moment, "", WeekDayShortName(Date.WeekDay) + (Moment + Time.ToString()));
+
+    const TDayLinks &Day = R.Day;
+    if (!InList(S.Year, Day.YearEntry))
+        return Undefined();
+    const TScheduleEntry &Entry = S.Year[Day.YearEntry];
+    Add(TChainKind::YearEntry, " → ",
+        "запись " + DateText(Entry.Date.Day(), Entry.Date.Month()) +
+            (Day.YearCarried ? " (перенесено с прошлого года)" : ""),
+        -1, Day.YearEntry, Day.YearCarried);
+    if (!InList(S.WeekPlans, Day.WeekPlan))
+        return Undefined();
+    Add(TChainKind::WeekPlan, " → ", NamedText(S.WeekPlans[Day.WeekPlan].Name, Day.WeekPlan), -1,
+        Day.WeekPlan);
+    if (!InList(S.DayPlans, Day.DayPlan))
+        return Undefined();
+    Add(TChainKind::WeekDay, " → ",
+        WeekDayShortName(Day.SlotDay) + (": " + NamedText(S.DayPlans[Day.DayPlan].Name, Day.DayPlan)) +
+            (Day.SlotCarried ? " (перенесено)" : ""),
+        Day.WeekPlan, Day.SlotDay, Day.SlotCarried);
+
+    const TDayLinks &From = R.SwitchDay;
+    if (R.Switch < 0 || !InList(S.DayPlans, From.DayPlan))
+        return Undefined();
+    const TScheduleSwitch &Switch = S.DayPlans[From.DayPlan].Switches[R.Switch];
+    std::string SwitchText = Switch.Time.ToString();
+    if (R.SwitchCarried)
+        SwitchText += " (перенесено с " + DateText(From.Date.Day, From.Date.Month) + ", " +
+                      NamedText(S.DayPlans[From.DayPlan].Name, From.DayPlan) + ")";
+    Add(TChainKind::SwitchPoint, " → ", SwitchText, From.DayPlan, R.Switch, R.SwitchCarried);
+    if (!R.Defined() || !InList(S.Cycles, R.Cycle))
+        return Undefined();
+    const TScheduleCycle &Cycle = S.Cycles[R.Cycle];
+    Add(TChainKind::Cycle, " ", NamedText(Cycle.Name, R.Cycle), -1, R.Cycle);
+
+    const long long Elapsed =
+        (static_cast<long long>(R.DaysBack) * MinutesPerDay + Time.Minutes() -
+         Switch.Time.Minutes()) * 60;
+    const TCyclePoint Point = CyclePointAt(Cycle, Elapsed);
+    // A one-second cycle (the built-in ones) stands still: no phase to tell.
+    if (Point.Phase >= 0 && (Cycle.Phases.size() > 1 || Cycle.Phases[0].Duration > 1))
+        Add(TChainKind::Phase, ", ",
+            "фаза " + PhaseName(Cycle.Phases[Point.Phase].PhaseNo) + ", " +
+                std::to_string(Point.Second) + " с от начала цикла",
+            R.Cycle, Point.Phase);
+    return Links;
+}
+
+std::string ChainLine(const std::vector<TChainLink> &Links)
+{
+    std::string Line;
+    for (const TChainLink &Link : Links)
+        Line += Link.Before + Link.Text;
+    return Line;
 }
