@@ -1,15 +1,28 @@
-// The pictures beside the cycles and day plans trees.
+// The pictures beside the trees of the four pages.
 
 #include "ui/MainForm.h"
 
 #include "ui/pictures/CyclesPicture.h"
 #include "ui/pictures/DayPlansPicture.h"
+#include "ui/pictures/WeekPlansPicture.h"
+#include "ui/pictures/YearPlanPicture.h"
 
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// Picture in a scroll area of Slot, for bars that outgrow it.
+QScrollArea *Scrolled(QWidget *Slot, TPictureView *Picture)
+{
+    auto *Scroll = new QScrollArea(Slot);
+    Scroll->setWidgetResizable(true);
+    Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Scroll->setFrameShape(QFrame::NoFrame);
+    Scroll->setWidget(Picture);
+    return Scroll;
+}
 
 // Puts Picture into Slot, scrolling when stacked bars outgrow it, under a
 // button that stacks every item whatever row is focused.
@@ -23,11 +36,7 @@ void AddPicture(QWidget *Slot, TPictureView *Picture, const char *ButtonName,
     ShowAll->setCheckable(true);
     ShowAll->setAutoRaise(true);
     QObject::connect(ShowAll, &QToolButton::toggled, Picture, &TPictureView::SetShowAll);
-    auto *Scroll = new QScrollArea(Slot);
-    Scroll->setWidgetResizable(true);
-    Scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Scroll->setFrameShape(QFrame::NoFrame);
-    Scroll->setWidget(Picture);
+    QScrollArea *Scroll = Scrolled(Slot, Picture);
     auto *Layout = static_cast<QVBoxLayout *>(Slot->layout());
     Layout->addWidget(ShowAll, 0, Qt::AlignLeft);
     Layout->addWidget(Scroll, 1);
@@ -43,4 +52,9 @@ void TMainForm::CreatePictures()
     FDayPlansPicture = new TDayPlansPicture(*FDocument, *FDayPlansPage, vtDayPlans);
     AddPicture(PictureSlot(1), FDayPlansPicture, "btnShowAllDayPlans", tr("Все планы"),
                tr("Показать все суточные планы друг под другом"));
+
+    // The week grid always shows one plan's seven days.
+    auto *WeekPlans = new TWeekPlansPicture(*FDocument, *FWeekPlansPage, vtWeekPlans);
+    PictureSlot(2)->layout()->addWidget(Scrolled(PictureSlot(2), WeekPlans));
+    PictureSlot(3)->layout()->addWidget(new TYearPlanPicture(*FDocument, PictureSlot(3)));
 }

@@ -1,0 +1,73 @@
+#pragma once
+// The year calendar: twelve month blocks of a given year, each day coloured by
+// the week plan in force and marked where a year-plan entry starts. The days
+// are computed here as plain values, the blocks laid out and painted from
+// them, so that painting and finding the day under the mouse agree.
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFont>
+#include <QRectF>
+
+#include <vector>
+
+class QPainter;
+class TResolver;
+
+struct TCalendarCell {
+    QDate Date;
+    int Row = 0;    // week of its month block, 0 .. 5
+    int Column = 0; // weekday, 0 Monday .. 6 Sunday
+    int WeekPlan = -1; // position of the week plan in force; -1 none
+    int Entry = -1;    // position of the year-plan entry that starts this day; -1 none
+    bool Carried = false; // before the year's first entry: its last one still holds
+    QColor Highlight;     // invalid: none
+};
+
+struct TYearCalendar {
+    int Year = 0;
+    bool Leap = false;
+    std::vector<TCalendarCell> Days; // every day of the year in order
+};
+
+class TYearCalendarMaker {
+    Q_DECLARE_TR_FUNCTIONS(TYearCalendarMaker)
+
+public:
+    static TYearCalendar Of(const TResolver &Resolver, int Year);
+    // What the programme does with 29 February in a year without it; empty for
+    // a leap year.
+    static QString CommonYearNote(const TResolver &Resolver, int Year);
+};
+
+// One colour per week plan, by its position.
+QColor WeekPlanColour(int Position);
+
+class TCalendarLayout {
+public:
+    TCalendarLayout(const QRectF &Area, const QFont &Font);
+
+    int Columns() const { return FColumns; }
+    double CellSize() const { return FCell; }
+    // The height all twelve blocks need at this width.
+    double Height() const;
+    QRectF MonthRect(int Month) const;  // 1 .. 12: the whole block
+    QRectF TitleRect(int Month) const;
+    QRectF HeaderCell(int Month, int Column) const;
+    QRectF CellRect(const TCalendarCell &Cell) const;
+    // Position in Calendar.Days of the day at Point; -1 for none.
+    int DayAt(const TYearCalendar &Calendar, const QPointF &Point) const;
+    const QFont &Font() const { return FFont; }
+
+private:
+    QRectF FArea;
+    QFont FFont;
+    int FColumns = 4;
+    double FCell = 10;
+    double FTitle = 14;
+};
+
+// Selected: position in Calendar.Days drawn framed; -1 for none.
+void PaintYearCalendar(QPainter &Painter, const TCalendarLayout &Layout,
+                       const TYearCalendar &Calendar, int Selected);

@@ -1,0 +1,169 @@
+#include "ui/pictures/YearCalendarView.h"
+
+#include "document/ProjectDocument.h"
+#include "model/PlanText.h"
+#include "model/Resolver.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+constexpr int Margin = 6;
+
+} // namespace
+
+TYearCalendarView::TYearCalendarView(TProjectDocument &Document, QWidget *Parent)
+    : QWidget(Parent), FDocument(Document), FYear(QDate::currentDate().year())
+{
+    setObjectName(QStringLiteral("pbYearCalendar"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(&FDocument, &TProjectDocument::changed, this, &TYearCalendarView::ScheduleRefresh);
+    connect(&FDocument, &TProjectDocument::projectReset, this,
+            &TYearCalendarView::ScheduleRefresh);
+    Refresh();
+}
+
+void TYearCalendarView::SetYear(int Year)
+{
+    if (Year == FYear)
+        return;
+    FYear = Year;
+    // The same day and month in the new year, 28 February for a lost 29th.
+    if (FSelected.isValid()) {
+        QDate Moved(Year, FSelected.month(), FSelected.day());
+        FSelected = Moved.isValid() ? Moved : QDate(Year, 2, 28);
+    }
+    Refresh();
+}
+
+void TYearCalendarView::SetSelected(const QDate &Date)
+{
+    FSelected = Date;
+    update();
+}
+
+void TYearCalendarView::SetHighlight(const QDate &Date, const QColor &Colour)
+{
+    if (Colour.isValid())
+        FHighlights.insert(Date, Colour);
+    else
+        FHighlights.remove(Date);
+    Refresh();
+}
+
+void TYearCalendarView::ClearHighlights()
+{
+    FHighlights.clear();
+    Refresh();
+}
+
+void TYearCalendarView::ScheduleRefresh()
+{
+    // A load reports once per row: read the calendar once, after it.
+    if (FRefreshPending)
+        return;
+    FRefreshPending = true;
+    QMetaObject::invokeMethod(this, &TYearCalendarView::Refresh, Qt::QueuedConnection);
+}
+
+void TYearCalendarView::Refresh()
+{
+    FRefreshPending = false;
+    const TSchedule Schedule = ScheduleOf(FDocument.Project());
+    const TResolver Resolver(Schedule);
+    FCalendar = TYearCalendarMaker::Of(Resolver, FYear);
+    for (TCalendarCell &Cell : FCalendar.Days)
+        Cell.Highlight = FHighlights.value(Cell.Date);
+    FWeekPlanNames.clear();
+    for (const TScheduleWeekPlan &Plan : Schedule.WeekPlans)
+        FWeekPlanNames.push_back(QStringLiteral("«%1»").arg(QString::fromStdString(Plan.Name)));
+    FEntryDates.clear();
+    for (const TScheduleEntry &Entry : Schedule.Year)
+        FEntryDates.push_back(
+            QString::fromStdString(DateText(Entry.Date.Day(), Entry.Date.Month())));
+    updateGeometry();
+    update();
+}
+
+TCalendarLayout TYearCalendarView::Layout() const
+{
+    return TCalendarLayout(QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin), font());
+}
+
+QDate TYearCalendarView::DateAt(const QPointF &Point) const
+{
+    const int Day = Layout().DayAt(FCalendar, Point);
+    return Day < 0 ? QDate() : FCalendar.Days[static_cast<size_t>(Day)].Date;
+}
+
+QSize TYearCalendarView::sizeHint() const
+{
+    return QSize(560, 440);
+}
+
+QSize TYearCalendarView::minimumSizeHint() const
+{
+    return QSize(240, 200);
+}
+
+void TYearCalendarView::paintEvent(QPaintEvent *)
+{
+    QPainter Painter(this);
+    Painter.fillRect(rect(), palette().base());
+    const TCalendarLayout L = Layout();
+    int Selected = -1;
+    if (FSelected.isValid() && FSelected.year() == FYear)
+        Selected = FSelected.dayOfYear() - 1;
+    PaintYearCalendar(Painter, L, FCalendar, Selected);
+}
+
+void TYearCalendarView::mousePressEvent(QMouseEvent *Event)
+{
+    if (Event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(Event);
+    const QDate Date = DateAt(Event->position());
+    if (!Date.isValid())
+        return;
+    SetSelected(Date);
+    emit dayClicked(Date);
+}
+
+QString TYearCalendarView::TipFor(const TCalendarCell &Cell) const
+{
+    const TCalendarDay Day =
+        TCalendarDay::FromDate(Cell.Date.year(), Cell.Date.month(), Cell.Date.day());
+    QString Tip = Cell.Date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", ") +
+                  QString::fromUtf8(WeekDayName(Day.WeekDay)) + QStringLiteral(": ");
+    if (Cell.WeekPlan < 0)
+        return Tip + tr("недельный план не определён");
+    Tip += tr("недельный план %1").arg(FWeekPlanNames[static_cast<size_t>(Cell.WeekPlan)]);
+    if (Cell.Carried)
+        Tip += QLatin1Char(' ') + tr("(последняя запись года, перенесено с прошлого года)");
+    if (Cell.Entry >= 0)
+        Tip += QLatin1Char('\n') +
+               tr("С этого дня действует запись от %1")
+                   .arg(FEntryDates[static_cast<size_t>(Cell.Entry)]);
+    return Tip;
+}
+
+bool TYearCalendarView::event(QEvent *Event)
+{
+    if (Event->type() == QEvent::ToolTip) {
+        const auto *Help = static_cast<QHelpEvent *>(Event);
+        const int Day = Layout().DayAt(FCalendar, Help->pos());
+        if (Day < 0) {
+            QToolTip::hideText();
+            Event->ignore();
+        } else {
+            QToolTip::showText(Help->globalPos(),
+                               TipFor(FCalendar.Days[static_cast<size_t>(Day)]), this);
+        }
+        return true;
+    }
+    return QWidget::event(Event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The year calendar as a widget: twelve month blocks of the chosen year, each
+// day in the colour of its week plan, entry starts marked; a click selects a
+// day and says which. Other views (a comparison) may frame days in a colour.
+
+#include "pictures/YearCalendar.h"
+
+#include <QHash>
+#include <QWidget>
+
+class TProjectDocument;
+
+class TYearCalendarView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TYearCalendarView(TProjectDocument &Document, QWidget *Parent = nullptr);
+
+    int Year() const { return FYear; }
+    void SetYear(int Year);
+    // The selected day; invalid for none.
+    QDate Selected() const { return FSelected; }
+    void SetSelected(const QDate &Date);
+    // A frame of Colour around Date; an invalid colour removes it.
+    void SetHighlight(const QDate &Date, const QColor &Colour);
+    void ClearHighlights();
+
+    const TYearCalendar &Calendar() const { return FCalendar; }
+    TCalendarLayout Layout() const;
+    // The day at Point; invalid for none.
+    QDate DateAt(const QPointF &Point) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void dayClicked(const QDate &Date);
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+    bool event(QEvent *Event) override;
+
+private:
+    void Refresh();
+    void ScheduleRefresh();
+    QString TipFor(const TCalendarCell &Cell) const;
+
+    TProjectDocument &FDocument;
+    int FYear;
+    QDate FSelected;
+    QHash<QDate, QColor> FHighlights;
+    TYearCalendar FCalendar;
+    // What the tooltips name, read with the calendar.
+    std::vector<QString> FWeekPlanNames, FEntryDates;
+    bool FRefreshPending = false;
+};

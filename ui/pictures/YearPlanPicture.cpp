@@ -1,0 +1,116 @@
+#include "ui/pictures/YearPlanPicture.h"
+
+#include "document/ProjectDocument.h"
+#include "model/PlanText.h"
+#include "model/Resolver.h"
+#include "model/SemObjs.h"
+#include "pictures/ResolvedDay.h"
+#include "ui/pictures/YearCalendarView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+TDatePicture::TDatePicture(TProjectDocument &Document, QWidget *Parent)
+    : TPictureView(Document, nullptr, Parent)
+{
+    setObjectName(QStringLiteral("pbDayOfYear"));
+}
+
+void TDatePicture::SetDate(const QDate &Date)
+{
+    FDate = Date;
+    Refresh();
+}
+
+std::vector<TBar> TDatePicture::ReadBars() const
+{
+    if (!FDate.isValid())
+        return {};
+    const TSemaphoreObject &Project = Document().Project();
+    const TSchedule Schedule = ScheduleOf(Project);
+    const TResolver Resolver(Schedule);
+    const TCalendarDay Day = TCalendarDay::FromDate(FDate.year(), FDate.month(), FDate.day());
+    TBar Bar = TResolvedDay::Of(TCycleKeys(Project), Resolver, Resolver.ResolveWholeDay(Day));
+    Bar.Title = FDate.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", ") +
+                QString::fromUtf8(WeekDayName(Day.WeekDay));
+    const TDayLinks Links = Resolver.ResolveDay(Day);
+    if (Links.WeekPlan >= 0 && Links.WeekPlan < static_cast<int>(Schedule.WeekPlans.size()))
+        Bar.Title += QStringLiteral(": «%1»").arg(
+            QString::fromStdString(Schedule.WeekPlans[Links.WeekPlan].Name));
+    if (Links.DayPlan >= 0 && Links.DayPlan < static_cast<int>(Schedule.DayPlans.size()))
+        Bar.Title += QStringLiteral(" → %1: «%2»")
+                         .arg(QString::fromUtf8(WeekDayShortName(Links.SlotDay)),
+                              QString::fromStdString(Schedule.DayPlans[Links.DayPlan].Name));
+    Bar.Tip = tr("Что контроллер выполняет в этот день, час за часом");
+    return {Bar};
+}
+
+int TDatePicture::ScaleLength() const
+{
+    return MinutesPerDay;
+}
+
+TYearPlanPicture::TYearPlanPicture(TProjectDocument &Document, QWidget *Parent)
+    : QWidget(Parent), FDocument(Document)
+{
+    setObjectName(QStringLiteral("pnYearPicture"));
+    auto *Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(2);
+
+    auto *Top = new QHBoxLayout;
+    Top->setContentsMargins(6, 4, 6, 0);
+    auto *Caption = new QLabel(tr("&Год:"), this);
+    FYear = new QSpinBox(this);
+    FYear->setObjectName(QStringLiteral("seCalendarYear"));
+    FYear->setRange(1, 9999);
+    FYear->setToolTip(tr("Год календаря: дни недели и 29 февраля — как в этом году"));
+    Caption->setBuddy(FYear);
+    auto *Legend = new QLabel(
+        tr("Цвет дня — действующий недельный план; ◤ — с этого дня действует запись "
+           "годового плана. Щелчок по дню показывает его сутки."),
+        this);
+    Legend->setWordWrap(true);
+    Top->addWidget(Caption);
+    Top->addWidget(FYear);
+    Top->addWidget(Legend, 1);
+    Layout->addLayout(Top);
+
+    FCalendar = new TYearCalendarView(Document, this);
+    Layout->addWidget(FCalendar, 1);
+    FNote = new QLabel(this);
+    FNote->setObjectName(QStringLiteral("lbCalendarNote"));
+    FNote->setWordWrap(true);
+    FNote->setContentsMargins(6, 0, 6, 0);
+    Layout->addWidget(FNote);
+    FDayBand = new TDatePicture(Document, this);
+    Layout->addWidget(FDayBand);
+
+    FYear->setValue(FCalendar->Year());
+    connect(FYear, &QSpinBox::valueChanged, this, &TYearPlanPicture::ShowYear);
+    connect(FCalendar, &TYearCalendarView::dayClicked, FDayBand, &TDatePicture::SetDate);
+    connect(&FDocument, &TProjectDocument::changed, this, &TYearPlanPicture::ShowNote);
+    connect(&FDocument, &TProjectDocument::projectReset, this, &TYearPlanPicture::ShowNote);
+    const QDate Today = QDate::currentDate();
+    FCalendar->SetSelected(Today);
+    FDayBand->SetDate(Today);
+    ShowNote();
+}
+
+void TYearPlanPicture::ShowYear(int Year)
+{
+    FCalendar->SetYear(Year);
+    FDayBand->SetDate(FCalendar->Selected());
+    ShowNote();
+}
+
+void TYearPlanPicture::ShowNote()
+{
+    const TSchedule Schedule = ScheduleOf(FDocument.Project());
+    const TResolver Resolver(Schedule);
+    const QString Note = TYearCalendarMaker::CommonYearNote(Resolver, FCalendar->Year());
+    FNote->setText(Note);
+    FNote->setVisible(!Note.isEmpty());
+}
