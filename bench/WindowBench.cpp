@@ -8,6 +8,8 @@
 #include "pictures/BarPainter.h"
 #include "pictures/CycleBar.h"
 #include "pictures/DayBand.h"
+#include "model/Resolver.h"
+#include "pictures/YearCalendar.h"
 #include "tests/document/CommandCases.h"
 #include "ui/MainForm.h"
 #include "ui/Prompts.h"
@@ -143,10 +145,28 @@ void BM_PaintDayPlansStacked(benchmark::State &State)
     PaintStacked(State, false);
 }
 
+// The year page's calendar of the limit project: the year's days read from
+// the project, as after a change, and every month block painted.
+void BM_PaintYearCalendar(benchmark::State &State)
+{
+    const std::unique_ptr<TSemaphoreObject> Project = ReadProject(BenchFile(1));
+    const QFont Font = QApplication::font();
+    QImage Image(1000, 560, QImage::Format_RGB32);
+    for (auto _ : State) {
+        const TSchedule Schedule = ScheduleOf(*Project);
+        const TResolver Resolver(Schedule);
+        const TYearCalendar Calendar = TYearCalendarMaker::Of(Resolver, 2028);
+        Image.fill(Qt::white);
+        QPainter Painter(&Image);
+        PaintYearCalendar(Painter, TCalendarLayout(QRectF(Image.rect()), Font), Calendar, 59);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_PaintCyclesStacked)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintDayPlansStacked)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintYearCalendar)->Unit(benchmark::kMillisecond);
 LUMIVAR_ALL_SIZES(BM_OpenWindow);
 LUMIVAR_ALL_SIZES(BM_ReadProjectAlone);
 

@@ -120,6 +120,7 @@ END {
     limitrow("diff: read both, effect, structure", "Diff", 1000)
     onerow("paint all cycles stacked", "PaintCyclesStacked", 16)
     onerow("paint all day plans stacked", "PaintDayPlansStacked", 16)
+    onerow("paint the year calendar", "PaintYearCalendar", 16)
     # Each command with its undo, on limit in the window: one frame at most.
     for (name in best)
         if (name ~ /^CommandUndo\// && (slowest == "" || best[name] > best[slowest]))
