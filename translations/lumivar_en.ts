@@ -213,6 +213,13 @@
     </message>
 </context>
 <context>
+    <name>TDatePicture</name>
+    <message>
+        <source>Что контроллер выполняет в этот день, час за часом</source>
+        <translation>What the controller runs on this day, hour by hour</translation>
+    </message>
+</context>
+<context>
     <name>TDayBand</name>
     <message>
         <source>(нет цикла)</source>
@@ -853,6 +860,49 @@ save the changes?</translation>
     </message>
 </context>
 <context>
+    <name>TResolvedDay</name>
+    <message>
+        <source>не определено</source>
+        <translation>not defined</translation>
+    </message>
+    <message>
+        <source>%1 не определено программой</source>
+        <translation>%1 not defined by the programme</translation>
+    </message>
+    <message>
+        <source>перенесено: %1</source>
+        <translation>carried over: %1</translation>
+    </message>
+    <message>
+        <source>%1 цикл %2, перенесено: переключение %3 плана %4 от %5</source>
+        <translation>%1 cycle %2, carried over: switch point %3 of plan %4 of %5</translation>
+    </message>
+    <message>
+        <source>%1 цикл %2 (план %3)</source>
+        <translation>%1 cycle %2 (plan %3)</translation>
+    </message>
+    <message>
+        <source>%1: суточный план %2</source>
+        <translation>%1: day plan %2</translation>
+    </message>
+    <message>
+        <source>%1: [Нет] — как %2, %3 (перенесено)</source>
+        <translation>%1: [None] — as %2, %3 (carried over)</translation>
+    </message>
+    <message>
+        <source>%1 не назначен: действует план %2 дня %3</source>
+        <translation>%1 not assigned: plan %2 of %3 applies</translation>
+    </message>
+    <message>
+        <source>%1: [Нет] — не определено</source>
+        <translation>%1: [None] — not defined</translation>
+    </message>
+    <message>
+        <source>%1 не назначен, и раньше на этой неделе нет назначенного дня</source>
+        <translation>%1 not assigned, and no earlier day of this week is assigned</translation>
+    </message>
+</context>
+<context>
     <name>TUsageHint</name>
     <message>
         <source>%1 и ещё %2</source>
@@ -891,6 +941,139 @@ save the changes?</translation>
     </message>
 </context>
 <context>
+    <name>TWhatRunsBar</name>
+    <message>
+        <source>Что выполняется:</source>
+        <translation>What runs:</translation>
+    </message>
+    <message>
+        <source>Дата, для которой показать, что выполняет контроллер</source>
+        <translation>The date for which to show what the controller runs</translation>
+    </message>
+    <message>
+        <source>Время суток</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Взять текущие дату и время</source>
+        <translation>Take the current date and time</translation>
+    </message>
+    <message>
+        <source>Щелчок по звену цепочки показывает его строку на своей странице</source>
+        <translation>Clicking a link of the chain shows its row on its page</translation>
+    </message>
+</context>
+<context>
+    <name>TYearCalendarMaker</name>
+    <message>
+        <source>Январь</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Февраль</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Март</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Апрель</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Май</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Июнь</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Июль</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Август</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Сентябрь</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Октябрь</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Ноябрь</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Декабрь</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Пн</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Ср</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Чт</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Пт</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Сб</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Вс</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>%1 — не високосный год: 29 февраля нет, за 28 февраля сразу следует 1 марта.</source>
+        <translation>%1 is not a leap year: there is no 29 February, 28 February is followed by 1 March.</translation>
+    </message>
+    <message>
+        <source>Запись годового плана от 29 февраля действует в этом году с 1 марта.</source>
+        <translation>A year plan entry of 29 February applies from 1 March this year.</translation>
+    </message>
+</context>
+<context>
+    <name>TYearCalendarView</name>
+    <message>
+        <source>недельный план не определён</source>
+        <translation>week plan not defined</translation>
+    </message>
+    <message>
+        <source>недельный план %1</source>
+        <translation>week plan %1</translation>
+    </message>
+    <message>
+        <source>(последняя запись года, перенесено с прошлого года)</source>
+        <translation>(the year’s last entry, carried over from the year before)</translation>
+    </message>
+    <message>
+        <source>С этого дня действует запись от %1</source>
+        <translation>From this day the entry of %1 applies</translation>
+    </message>
+</context>
+<context>
     <name>TYearPlanPage</name>
     <message>
         <source>После %1 в годовом плане нет свободной даты</source>
@@ -907,6 +1090,21 @@ save the changes?</translation>
     <message>
         <source>Недельный план</source>
         <translation>Week plan</translation>
+    </message>
+</context>
+<context>
+    <name>TYearPlanPicture</name>
+    <message>
+        <source>&amp;Год:</source>
+        <translation>&amp;Year:</translation>
+    </message>
+    <message>
+        <source>Год календаря: дни недели и 29 февраля — как в этом году</source>
+        <translation>The calendar’s year: weekdays and 29 February as in that year</translation>
+    </message>
+    <message>
+        <source>Цвет дня — действующий недельный план; ◤ — с этого дня действует запись годового плана. Щелчок по дню показывает его сутки.</source>
+        <translation>A day’s colour is the week plan in force; ◤ marks the day from which a year plan entry applies. Click a day to see its 24 hours.</translation>
     </message>
 </context>
 <context>
