@@ -260,9 +260,14 @@ private slots:
             RussianTexts += StillRussian(Text);
         QVERIFY2(RussianTexts > 100, qPrintable(QString::number(RussianTexts)));
 
+        // The what-runs answer is the core's chain, worded as the companion's `at`
+        // words it; it is translated with the core's other texts, not here.
+        const auto CoreText = [](const QString &Key) {
+            return Key.contains(QStringLiteral("/WhatRunsAnswer:"));
+        };
         QStringList Left;
         for (auto It = English.cbegin(); It != English.cend(); ++It)
-            if (StillRussian(It.value()))
+            if (StillRussian(It.value()) && !CoreText(It.key()))
                 Left << It.key() + QStringLiteral(" = ") + It.value();
         QVERIFY2(Left.isEmpty(), qPrintable(Left.join(QLatin1Char('\n'))));
 
