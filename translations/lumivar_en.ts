@@ -153,6 +153,18 @@
         <source>Открытый проект</source>
         <translation>The open project</translation>
     </message>
+    <message>
+        <source>&amp;Год:</source>
+        <translation>&amp;Year:</translation>
+    </message>
+    <message>
+        <source>Год календаря: дни недели и 29 февраля — как в этом году</source>
+        <translation>The calendar’s year: weekdays and 29 February as in that year</translation>
+    </message>
+    <message>
+        <source>Рамкой отмечены дни, в которые работа меняется.</source>
+        <translation>Framed are the days on which the running changes.</translation>
+    </message>
 </context>
 <context>
     <name>TCycleBar</name>

@@ -13,6 +13,7 @@
 #include "ui/MainForm.h"
 #include "ui/compare/ComparisonBands.h"
 #include "ui/compare/ComparisonDialog.h"
+#include "ui/pictures/YearCalendarView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,10 +192,22 @@ private slots:
         QVERIFY(Bars[0].Segments[2].Colour == Bars[1].Segments[2].Colour);
         QVERIFY(!(Bars[0].Segments[1].Colour == Bars[0].Segments[2].Colour));
 
+        // Every day of the calendar's year changes and is framed; a click on one
+        // shows its bands.
+        TYearCalendarView *Calendar = Dialog()->Calendar();
+        const int Year = Calendar->Year();
+        for (const QDate Date : {QDate(Year, 1, 1), QDate(Year, 3, 1), QDate(Year, 12, 31)})
+            QVERIFY2(Calendar->Highlight(Date).isValid(), qPrintable(Date.toString()));
+        const QDate Clicked(Year, 6, 15);
+        emit Calendar->dayClicked(Clicked);
+        QCOMPARE(Calendar->Selected(), Clicked);
+        QCOMPARE(Dialog()->Bands()->Differing(), (std::vector<std::pair<int, int>>{{600, 630}}));
+
         Document().Undo();
         QTRY_COMPARE(Lines(Dialog()->List()),
                      (QStringList{"На перекрёстке: изменений в работе нет",
                                   "Структура: изменений нет"}));
+        QVERIFY(!Calendar->Highlight(Clicked).isValid());
         // The day chosen stays, now alike in both.
         QCOMPARE(Spans(Bars[1]), Spans(Bars[0]));
         QVERIFY(Dialog()->Bands()->Differing().empty());

@@ -6,6 +6,7 @@
 #include "model/PlanText.h"
 #include "model/SemObjs.h"
 #include "ui/compare/ComparisonBands.h"
+#include "ui/pictures/YearCalendarView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +15,9 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
@@ -78,13 +81,13 @@ TCalendarDay FirstDay(const TEffectRun &Run, bool Leap)
 
 } // namespace
 
-TComparisonDialog::TComparisonDialog(const TProjectDocument &Document, QWidget *Parent)
+TComparisonDialog::TComparisonDialog(TProjectDocument &Document, QWidget *Parent)
     : QDialog(Parent), FDocument(Document), F(std::make_unique<TCompared>())
 {
     setObjectName(QStringLiteral("ComparisonDialog"));
     setWindowTitle(tr("Сравнение с файлом"));
     setModal(false);
-    resize(720, 600);
+    resize(900, 820);
 
     FHeading = new QLabel(
         tr("Что изменится на перекрёстке, если открытый проект заменит выбранный файл:"), this);
@@ -129,12 +132,46 @@ TComparisonDialog::TComparisonDialog(const TProjectDocument &Document, QWidget *
             ShowDay(*Day);
     });
 
+    // The year as a calendar: the days whose running differs framed, a click
+    // shows that day's bands.
+    auto *CalendarPanel = new QWidget(this);
+    auto *YearCaption = new QLabel(tr("&Год:"), CalendarPanel);
+    FYear = new QSpinBox(CalendarPanel);
+    FYear->setObjectName(QStringLiteral("seComparisonYear"));
+    FYear->setRange(1, 9999);
+    FYear->setToolTip(tr("Год календаря: дни недели и 29 февраля — как в этом году"));
+    YearCaption->setBuddy(FYear);
+    auto *YearNote = new QLabel(tr("Рамкой отмечены дни, в которые работа меняется."),
+                                CalendarPanel);
+    YearNote->setWordWrap(true);
+    auto *Top = new QHBoxLayout;
+    Top->addWidget(YearCaption);
+    Top->addWidget(FYear);
+    Top->addWidget(YearNote, 1);
+    FCalendar = new TYearCalendarView(Document, CalendarPanel);
+    FCalendar->setObjectName(QStringLiteral("pbComparisonCalendar"));
+    FYear->setValue(FCalendar->Year());
+    auto *CalendarLayout = new QVBoxLayout(CalendarPanel);
+    CalendarLayout->setContentsMargins(0, 0, 0, 0);
+    CalendarLayout->addLayout(Top);
+    CalendarLayout->addWidget(FCalendar, 1);
+    connect(FYear, &QSpinBox::valueChanged, this, [this](int Year) {
+        FCalendar->SetYear(Year);
+        MarkDays();
+    });
+    connect(FCalendar, &TYearCalendarView::dayClicked, this, [this](const QDate &Date) {
+        FCalendar->SetSelected(Date);
+        ShowDay(TCalendarDay::FromDate(Date.year(), Date.month(), Date.day()));
+    });
+
     auto *Splitter = new QSplitter(Qt::Vertical, this);
     Splitter->setChildrenCollapsible(false);
     Splitter->addWidget(FList);
+    Splitter->addWidget(CalendarPanel);
     Splitter->addWidget(DayPanel);
     Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
+    Splitter->setStretchFactor(1, 2);
+    Splitter->setStretchFactor(2, 0);
 
     auto *Layout = new QVBoxLayout(this);
     Layout->addWidget(FHeading);
@@ -201,6 +238,19 @@ void TComparisonDialog::Compare()
     if (!F->Day && !F->Diff.Effect.Runs().empty())
         FList->setCurrentItem(FList->topLevelItem(0)->child(0));
     ShowBands();
+    MarkDays();
+}
+
+void TComparisonDialog::MarkDays()
+{
+    const int Year = FCalendar->Year();
+    QHash<QDate, QColor> Differing;
+    for (QDate Date(Year, 1, 1); Date.isValid() && Date.year() == Year; Date = Date.addDays(1)) {
+        const TCalendarDay Day = TCalendarDay::FromDate(Year, Date.month(), Date.day());
+        if (!F->Diff.Effect.WindowsOn(Day).empty())
+            Differing.insert(Date, QColor(Qt::red));
+    }
+    FCalendar->SetHighlights(Differing);
 }
 
 void TComparisonDialog::Fill()

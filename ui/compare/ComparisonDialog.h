@@ -10,6 +10,8 @@
 #include <vector>
 
 class QLabel;
+class QSpinBox;
+class TYearCalendarView;
 class QTimer;
 class TComparisonBands;
 class QTreeWidget;
@@ -23,7 +25,7 @@ class TComparisonDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TComparisonDialog(const TProjectDocument &Document, QWidget *Parent);
+    TComparisonDialog(TProjectDocument &Document, QWidget *Parent);
     ~TComparisonDialog() override;
 
     // The side the open project would replace; compares at once.
@@ -34,6 +36,8 @@ public:
     // Both programmes' bands of Day, one above the other.
     void ShowDay(const TCalendarDay &Day);
     TComparisonBands *Bands() const { return FBands; }
+    // The year's days, those whose running differs framed.
+    TYearCalendarView *Calendar() const { return FCalendar; }
 
 protected:
     void showEvent(QShowEvent *Event) override;
@@ -44,8 +48,9 @@ private:
     void Fill();
     void AddRuns(QTreeWidgetItem *Parent, const std::vector<TEffectRun> &Runs, bool Leap);
     void ShowBands();
+    void MarkDays();
 
-    const TProjectDocument &FDocument;
+    TProjectDocument &FDocument;
     // The two sides and their comparison (the core's types stay out of moc's way).
     struct TCompared;
     std::unique_ptr<TCompared> F;
@@ -57,5 +62,7 @@ private:
     QLabel *FUnsaved = nullptr;
     QTreeWidget *FList = nullptr;
     QLabel *FDayLabel = nullptr;
+    QSpinBox *FYear = nullptr;
+    TYearCalendarView *FCalendar = nullptr;
     TComparisonBands *FBands = nullptr;
 };

@@ -56,6 +56,12 @@ void TYearCalendarView::SetHighlight(const QDate &Date, const QColor &Colour)
     Refresh();
 }
 
+void TYearCalendarView::SetHighlights(const QHash<QDate, QColor> &Highlights)
+{
+    FHighlights = Highlights;
+    Refresh();
+}
+
 void TYearCalendarView::ClearHighlights()
 {
     FHighlights.clear();

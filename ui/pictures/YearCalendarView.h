@@ -23,7 +23,10 @@ public:
     void SetSelected(const QDate &Date);
     // A frame of Colour around Date; an invalid colour removes it.
     void SetHighlight(const QDate &Date, const QColor &Colour);
+    // Every frame at once, read once: Highlights replaces those there were.
+    void SetHighlights(const QHash<QDate, QColor> &Highlights);
     void ClearHighlights();
+    QColor Highlight(const QDate &Date) const { return FHighlights.value(Date); }
 
     const TYearCalendar &Calendar() const { return FCalendar; }
     TCalendarLayout Layout() const;
