@@ -50,4 +50,4 @@ struct TBar {
 };
 
 // "hh:mm" of a minute of the day, 24:00 for the end of the day.
-QString MinuteText(int Minute);
+QString ClockText(int Minute);

@@ -75,7 +75,7 @@ void PaintScale(QPainter &Painter, const TBarLayout &Layout, const TBar &Bar, in
             const double X = Layout.X(Bar, Row, Hour * 60);
             Tick(X, Hour % Step ? 2 : 4);
             if (Hour % Step == 0)
-                Label(X, MinuteText(Hour * 60));
+                Label(X, ClockText(Hour * 60));
         }
         return;
     }

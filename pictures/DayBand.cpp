@@ -1,5 +1,6 @@
 #include "pictures/DayBand.h"
 
+#include "model/ComparisonText.h"
 #include "model/DayPlans.h"
 #include "model/Resolver.h"
 
@@ -13,11 +14,9 @@ QString CycleCaption(const TCycle *Cycle)
 
 }  // namespace
 
-QString MinuteText(int Minute)
+QString ClockText(int Minute)
 {
-    return QStringLiteral("%1:%2")
-        .arg(Minute / 60, 2, 10, QLatin1Char('0'))
-        .arg(Minute % 60, 2, 10, QLatin1Char('0'));
+    return QString::fromStdString(MinuteText(Minute));
 }
 
 TCarryIn TDayBand::OwnCarryIn(const TDayPlan &Plan)
@@ -54,8 +53,8 @@ TBar TDayBand::Of(const TCycleKeys &Keys, const TDayPlan &Plan, const TCarryIn &
         Carried.Carried = true;
         Carried.Label = tr("перенесено: %1").arg(CycleCaption(CarryIn.Cycle));
         Carried.Tip = tr("00:00–%1 перенесено с предыдущего дня: %2 с %3 (%4)")
-                          .arg(MinuteText(First), CycleCaption(CarryIn.Cycle),
-                               MinuteText(CarryIn.Since), CarryIn.Origin);
+                          .arg(ClockText(First), CycleCaption(CarryIn.Cycle),
+                               ClockText(CarryIn.Since), CarryIn.Origin);
         Bar.Segments.push_back(std::move(Carried));
     }
     for (int Index = 0; Index < Count; ++Index) {
@@ -66,10 +65,10 @@ TBar TDayBand::Of(const TCycleKeys &Keys, const TDayPlan &Plan, const TCarryIn &
         Segment.Colour = Keys.KeyOf(Cycle);
         Segment.Item = Index;
         Segment.Label = QStringLiteral("%1 %2").arg(
-            MinuteText(Segment.Start),
+            ClockText(Segment.Start),
             Cycle ? QString::fromStdString(Cycle->Name()) : CycleCaption(Cycle));
         Segment.Tip = tr("%1–%2 цикл %3")
-                          .arg(MinuteText(Segment.Start), MinuteText(Segment.End),
+                          .arg(ClockText(Segment.Start), ClockText(Segment.End),
                                CycleCaption(Cycle));
         if (Cycle)
             Segment.Tip += tr(" (%1 с)").arg(Cycle->Length());

@@ -36,8 +36,8 @@ TBar TResolvedDay::Of(const TCycleKeys &Keys, const TResolver &Resolver,
         TSegment Segment;
         Segment.Start = Pieces[K].Minute;
         Segment.End = Next < Pieces.size() ? Pieces[Next].Minute : MinutesPerDay;
-        const QString Span = MinuteText(Segment.Start) + QStringLiteral("–") +
-                             MinuteText(Segment.End);
+        const QString Span = ClockText(Segment.Start) + QStringLiteral("–") +
+                             ClockText(Segment.End);
         if (!R.Defined() || R.Cycle < 0 || R.Cycle >= Project.CycleCount()) {
             Segment.Label = tr("не определено");
             Segment.Tip = tr("%1 не определено программой").arg(Span);
@@ -58,7 +58,7 @@ TBar TResolvedDay::Of(const TCycleKeys &Keys, const TResolver &Resolver,
                                    QString::fromStdString(Switch.Time.ToString()), Plan,
                                    QString::fromStdString(DayText(R.SwitchDay.Date)));
         } else {
-            Segment.Label = MinuteText(Segment.Start) + QLatin1Char(' ') +
+            Segment.Label = ClockText(Segment.Start) + QLatin1Char(' ') +
                             QString::fromStdString(S.Cycles[R.Cycle].Name);
             Segment.Tip = tr("%1 цикл %2 (план %3)").arg(Span, Name, Plan);
         }

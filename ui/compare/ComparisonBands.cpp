@@ -115,7 +115,7 @@ TBar ComparisonBand(const TResolver &Resolver, const TRunColours &Colours,
         Bar.Segments.push_back(std::move(Segment));
     }
     for (TSegment &Segment : Bar.Segments)
-        Segment.Tip = MinuteText(Segment.Start) + QStringLiteral("–") + MinuteText(Segment.End) +
+        Segment.Tip = ClockText(Segment.Start) + QStringLiteral("–") + ClockText(Segment.End) +
                       QLatin1Char(' ') + Segment.Tip;
     return Bar;
 }

@@ -73,7 +73,7 @@ void TDayPlansPicture::mouseMoveEvent(QMouseEvent *Event)
     FDrag->Minute = std::clamp(static_cast<int>(std::lround(At)), 0, MinutesPerDay - 1);
     const bool Refused = Taken(*FDrag, FDrag->Minute);
     ShowGuide(FDrag->Bar, FDrag->Minute,
-              Refused ? tr("%1 занято").arg(MinuteText(FDrag->Minute)) : MinuteText(FDrag->Minute),
+              Refused ? tr("%1 занято").arg(ClockText(FDrag->Minute)) : ClockText(FDrag->Minute),
               Refused);
 }
 
