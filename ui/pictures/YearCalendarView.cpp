@@ -53,19 +53,27 @@ void TYearCalendarView::SetHighlight(const QDate &Date, const QColor &Colour)
         FHighlights.insert(Date, Colour);
     else
         FHighlights.remove(Date);
-    Refresh();
+    MarkHighlights();
 }
 
 void TYearCalendarView::SetHighlights(const QHash<QDate, QColor> &Highlights)
 {
     FHighlights = Highlights;
-    Refresh();
+    MarkHighlights();
 }
 
 void TYearCalendarView::ClearHighlights()
 {
     FHighlights.clear();
-    Refresh();
+    MarkHighlights();
+}
+
+// Frames change nothing the calendar was read from: only the cells' marks.
+void TYearCalendarView::MarkHighlights()
+{
+    for (TCalendarCell &Cell : FCalendar.Days)
+        Cell.Highlight = FHighlights.value(Cell.Date);
+    update();
 }
 
 void TYearCalendarView::ScheduleRefresh()
@@ -83,8 +91,7 @@ void TYearCalendarView::Refresh()
     const TSchedule Schedule = ScheduleOf(FDocument.Project());
     const TResolver Resolver(Schedule);
     FCalendar = TYearCalendarMaker::Of(Resolver, FYear);
-    for (TCalendarCell &Cell : FCalendar.Days)
-        Cell.Highlight = FHighlights.value(Cell.Date);
+    MarkHighlights();
     FWeekPlanNames.clear();
     for (const TScheduleWeekPlan &Plan : Schedule.WeekPlans)
         FWeekPlanNames.push_back(QStringLiteral("«%1»").arg(QString::fromStdString(Plan.Name)));

@@ -47,6 +47,7 @@ protected:
 private:
     void Refresh();
     void ScheduleRefresh();
+    void MarkHighlights();
     QString TipFor(const TCalendarCell &Cell) const;
 
     TProjectDocument &FDocument;
