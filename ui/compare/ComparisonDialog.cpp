@@ -9,6 +9,7 @@
 #include "ui/pictures/YearCalendarView.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
@@ -87,7 +89,12 @@ TComparisonDialog::TComparisonDialog(TProjectDocument &Document, QWidget *Parent
     setObjectName(QStringLiteral("ComparisonDialog"));
     setWindowTitle(tr("Сравнение с файлом"));
     setModal(false);
-    resize(900, 820);
+    // Room for the list, the calendar and two bands, within the screen the
+    // window opens on.
+    QSize Wanted(900, 820);
+    if (const QScreen *Screen = Parent ? Parent->screen() : QGuiApplication::primaryScreen())
+        Wanted = Wanted.boundedTo(Screen->availableSize() * 0.9);
+    resize(Wanted);
 
     FHeading = new QLabel(
         tr("Что изменится на перекрёстке, если открытый проект заменит выбранный файл:"), this);
