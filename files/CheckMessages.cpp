@@ -169,3 +169,30 @@ std::string ImageBytesText(const TCapacity &Capacity)
     return "образ: " + GroupedNumber(Capacity.Bytes) + " из " + GroupedNumber(MaxImageSize) +
            " байт";
 }
+
+std::vector<TCapacityRow> CapacityRows(const TCapacity &C)
+{
+    return {
+        {LUMIVAR_TEXT("Capacity", "байт"), "bytes", C.Bytes, MaxImageSize, -1,
+         TFindingObject::Image},
+        {LUMIVAR_TEXT("Capacity", "рабочих циклов"), "cycles", C.Cycles, MaxImageCycles, -1,
+         TFindingObject::Image},
+        {LUMIVAR_TEXT("Capacity", "записей годового плана"), "year_entries", C.YearEntries,
+         MaxImageEntries, -1, TFindingObject::YearPlan},
+        {LUMIVAR_TEXT("Capacity", "записей в суточном плане"), "largest_day_plan",
+         C.LargestDayPlan, MaxImageEntries, C.LargestDayPlanIndex, TFindingObject::DayPlan},
+        {LUMIVAR_TEXT("Capacity", "фаз в цикле"), "largest_cycle", C.LargestCycle,
+         MaxImageEntries, C.LargestCycleIndex, TFindingObject::Cycle},
+    };
+}
+
+std::string CapacityRowName(const TSemaphoreObject &Project, const TCapacityRow &Row)
+{
+    if (Row.Index < 0)
+        return {};
+    if (Row.Kind == TFindingObject::DayPlan)
+        return Project.GetDayPlan(Row.Index)->Name();
+    if (Row.Kind == TFindingObject::Cycle)
+        return Project.GetCycle(Row.Index)->Name();
+    return {};
+}

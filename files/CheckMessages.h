@@ -4,6 +4,7 @@
 // the export's (model/Validation.h, files/ImageLimits.h).
 
 #include "files/ProjectCheck.h"
+#include "model/Translatable.h"
 
 #include <string>
 #include <vector>
@@ -42,3 +43,21 @@ std::string FindingPlace(const TFinding &Finding);
 std::string GroupedNumber(long Value);
 // "образ: 1 234 из 65 535 байт"
 std::string ImageBytesText(const TCapacity &Capacity);
+
+// One line of the capacity: what is counted, how much of its limit the export's
+// copy uses, and the fullest object where one is named.
+struct TCapacityRow {
+    TTemplate Label; // "байт", "рабочих циклов"...
+    const char *Code; // stable English name for scripts
+    long Used;
+    long Limit;
+    int Index; // the fullest object's position in the project; -1 for none
+    TFindingObject Kind;
+};
+
+// The image's bytes, its cycles, the year plan's entries, the fullest day plan
+// and the cycle with the most phases, in that order.
+std::vector<TCapacityRow> CapacityRows(const TCapacity &Capacity);
+
+// The name of the row's fullest object; empty for none.
+std::string CapacityRowName(const TSemaphoreObject &Project, const TCapacityRow &Row);

@@ -189,10 +189,13 @@ void PaintYearCalendar(QPainter &Painter, const TCalendarLayout &Layout,
     QFont Font = Layout.Font();
     QFont Bold = Font;
     Bold.setBold(true);
-    // Day numbers fit their cell however small it gets.
+    // Day numbers fit their cell however small it gets. Measured against the
+    // font's own line height, not in points, so that the numbers keep their
+    // proportion on paper, where a point is a different number of units.
     const double Cell = Layout.CellSize();
+    const double Line = QFontMetricsF(Font).height();
     QFont Small = Font;
-    Small.setPointSizeF(std::max(5.0, std::min(Font.pointSizeF(), Cell * 0.42)));
+    Small.setPointSizeF(Font.pointSizeF() * std::clamp(Cell / Line * 0.65, 0.56, 1.0));
     QFont SmallBold = Small;
     SmallBold.setBold(true);
     const QColor Weekend(0xA0, 0x10, 0x10);

@@ -11,6 +11,7 @@ PACKAGES=(
     shared-mime-info desktop-file-utils
     dpkg-dev lintian appstream librsvg2-bin man-db
     xvfb xauth clang libclang-rt-14-dev
+    poppler-utils fonts-dejavu-core
 )
 
 missing=()

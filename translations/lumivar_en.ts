@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>Capacity</name>
+    <message>
+        <source>байт</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>рабочих циклов</source>
+        <translation>working cycles</translation>
+    </message>
+    <message>
+        <source>записей годового плана</source>
+        <translation>year plan entries</translation>
+    </message>
+    <message>
+        <source>записей в суточном плане</source>
+        <translation>entries in a day plan</translation>
+    </message>
+    <message>
+        <source>фаз в цикле</source>
+        <translation>phases in a cycle</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Недостаточно памяти</source>
@@ -1120,6 +1143,261 @@ save the changes?</translation>
     </message>
 </context>
 <context>
+    <name>TimingSheet</name>
+    <message>
+        <source>циклов: %1, суточных планов: %2, недельных планов: %3, записей годового плана: %4</source>
+        <translation>cycles: %1, day plans: %2, week plans: %3, year plan entries: %4</translation>
+    </message>
+    <message>
+        <source>Составил</source>
+        <translation>Prepared by</translation>
+    </message>
+    <message>
+        <source>Проверил</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>Утвердил</source>
+        <translation>Approved by</translation>
+    </message>
+    <message>
+        <source>должность, фамилия, подпись</source>
+        <translation>position, name, signature</translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>не используется</source>
+        <translation>not used</translation>
+    </message>
+    <message>
+        <source>Программа светофорного объекта</source>
+        <translation>Traffic-light controller programme</translation>
+    </message>
+    <message>
+        <source>Лист режимов работы контроллера</source>
+        <translation>Controller timing sheet</translation>
+    </message>
+    <message>
+        <source>Файл проекта</source>
+        <translation>Project file</translation>
+    </message>
+    <message>
+        <source>не сохранён</source>
+        <translation>not saved</translation>
+    </message>
+    <message>
+        <source>Файл изменён</source>
+        <translation>File modified</translation>
+    </message>
+    <message>
+        <source>Внимание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>в проекте есть несохранённые изменения; лист показывает проект, как он открыт, а не файл</source>
+        <translation>the project has unsaved changes; the sheet shows the project as it is open, not the file</translation>
+    </message>
+    <message>
+        <source>Состав</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Размер прошивки</source>
+        <translation>Image size</translation>
+    </message>
+    <message>
+        <source>%1 байт</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Контрольная сумма</source>
+        <translation>Checksum</translation>
+    </message>
+    <message>
+        <source>Прошивка</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>экспорт невозможен</source>
+        <translation>export impossible</translation>
+    </message>
+    <message>
+        <source>Первая ошибка</source>
+        <translation>First error</translation>
+    </message>
+    <message>
+        <source>Заполнение прошивки (после сокращения)</source>
+        <translation>Image capacity (after reduction)</translation>
+    </message>
+    <message>
+        <source>Что</source>
+        <translation>What</translation>
+    </message>
+    <message>
+        <source>Занято</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Предел</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Самый полный</source>
+        <translation>Fullest</translation>
+    </message>
+    <message>
+        <source>Подписи</source>
+        <translation>Signatures</translation>
+    </message>
+    <message>
+        <source>6. Замечания проверки</source>
+        <translation>6. Check findings</translation>
+    </message>
+    <message>
+        <source>замечаний нет</source>
+        <translation>no findings</translation>
+    </message>
+    <message>
+        <source>Ошибок: %1, предупреждений: %2</source>
+        <translation>Errors: %1, warnings: %2</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Что не так</source>
+        <translation>What is wrong</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>предупреждение</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>%1 %2 с</source>
+        <translation>%1 %2 s</translation>
+    </message>
+    <message>
+        <source>нет фаз</source>
+        <translation>no phases</translation>
+    </message>
+    <message>
+        <source>2. Рабочие циклы</source>
+        <translation>2. Working cycles</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Смещение, с</source>
+        <translation>Offset, s</translation>
+    </message>
+    <message>
+        <source>Фазы и длительности</source>
+        <translation>Phases and durations</translation>
+    </message>
+    <message>
+        <source>Длина, с</source>
+        <translation>Length, s</translation>
+    </message>
+    <message>
+        <source>встроенный цикл: %1</source>
+        <translation>built-in cycle: %1</translation>
+    </message>
+    <message>
+        <source>3. Суточные планы</source>
+        <translation>3. Day plans</translation>
+    </message>
+    <message>
+        <source>суточных планов нет</source>
+        <translation>no day plans</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Цикл</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>нет точек переключения</source>
+        <translation>no switch points</translation>
+    </message>
+    <message>
+        <source>4. Недельные планы</source>
+        <translation>4. Week plans</translation>
+    </message>
+    <message>
+        <source>недельных планов нет</source>
+        <translation>no week plans</translation>
+    </message>
+    <message>
+        <source>5. Годовой план</source>
+        <translation>5. Year plan</translation>
+    </message>
+    <message>
+        <source>С даты</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Недельный план</source>
+        <translation>Week plan</translation>
+    </message>
+    <message>
+        <source>записей нет</source>
+        <translation>no entries</translation>
+    </message>
+    <message>
+        <source>Календарь на %1 год</source>
+        <translation>Calendar for %1</translation>
+    </message>
+    <message>
+        <source>Цвет дня — действующий недельный план; ◤ — с этого дня действует запись годового плана.</source>
+        <translation>A day&apos;s colour is the week plan in force; ◤ marks the day a year plan entry takes effect.</translation>
+    </message>
+    <message>
+        <source>не определено</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Новый проект</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>напечатано %1</source>
+        <translation>printed %1</translation>
+    </message>
+    <message>
+        <source>стр. %1 из %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>файл не сохранён</source>
+        <translation>file not saved</translation>
+    </message>
+    <message>
+        <source>Лист режимов: %1</source>
+        <translation>Timing sheet: %1</translation>
+    </message>
+</context>
+<context>
     <name>TqsDateTimeEdit</name>
     <message>
         <source>Нет месяца «%1»</source>
@@ -1293,6 +1571,30 @@ For diff: 0 - what runs does not change, 1 - it changes, 2 - a wrong call or an 
     <message>
         <source>не удалось вывести результат</source>
         <translation>could not write the result</translation>
+    </message>
+    <message>
+        <source>параметру «%1» нужно значение</source>
+        <translation>option “%1” needs a value</translation>
+    </message>
+    <message>
+        <source>неверный год «%1»: нужно число от 1 до 9999</source>
+        <translation>wrong year “%1”: a number from 1 to 9999 is needed</translation>
+    </message>
+    <message>
+        <source>Лист режимов записан: %1</source>
+        <translation>Timing sheet written: %1</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ.ypp ЛИСТ.pdf</source>
+        <translation>PROJECT.ypp SHEET.pdf</translation>
+    </message>
+    <message>
+        <source>лист режимов всей программы в PDF, для подписи и архива</source>
+        <translation>the whole programme&apos;s timing sheet as a PDF, to sign and archive</translation>
+    </message>
+    <message>
+        <source>ГГГГ</source>
+        <translation>YYYY</translation>
     </message>
 </context>
 </TS>

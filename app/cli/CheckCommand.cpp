@@ -16,38 +16,6 @@ const char *SeverityText(TSeverity Severity)
     return Severity == TSeverity::Error ? "ошибка" : "предупреждение";
 }
 
-struct TCapacityRow {
-    const char *Label;
-    const char *Code;
-    long Used;
-    long Limit;
-    int Index;       // the object that is the fullest, -1 for none
-    TFindingObject Kind;
-};
-
-std::vector<TCapacityRow> CapacityRows(const TCapacity &C)
-{
-    return {
-        {"байт", "bytes", C.Bytes, MaxImageSize, -1, TFindingObject::Image},
-        {"рабочих циклов", "cycles", C.Cycles, MaxImageCycles, -1, TFindingObject::Image},
-        {"записей годового плана", "year_entries", C.YearEntries, MaxImageEntries, -1,
-         TFindingObject::YearPlan},
-        {"записей в суточном плане", "largest_day_plan", C.LargestDayPlan, MaxImageEntries,
-         C.LargestDayPlanIndex, TFindingObject::DayPlan},
-        {"фаз в цикле", "largest_cycle", C.LargestCycle, MaxImageEntries, C.LargestCycleIndex,
-         TFindingObject::Cycle},
-    };
-}
-
-std::string NameOf(const TSemaphoreObject &Project, TFindingObject Kind, int Index)
-{
-    if (Kind == TFindingObject::DayPlan)
-        return Project.GetDayPlan(Index)->Name();
-    if (Kind == TFindingObject::Cycle)
-        return Project.GetCycle(Index)->Name();
-    return {};
-}
-
 std::string Padded(const std::string &Text, size_t Width, bool Left)
 {
     const size_t Have = TextWidth(Text);
@@ -64,11 +32,11 @@ void PrintText(const TSemaphoreObject &Project, const TCheckResult &Result)
         std::cout << "\n";
     std::cout << "Прошивка, как её запишет экспорт (после сокращения):\n";
     for (const TCapacityRow &Row : CapacityRows(Result.Capacity)) {
-        std::cout << "  " << Padded(Row.Label, 26, true)
+        std::cout << "  " << Padded(Row.Label.Text, 26, true)
                   << Padded(GroupedNumber(Row.Used), 7, false) << " из "
                   << GroupedNumber(Row.Limit);
         if (Row.Index >= 0)
-            std::cout << " («" << NameOf(Project, Row.Kind, Row.Index) << "»)";
+            std::cout << " («" << CapacityRowName(Project, Row) << "»)";
         std::cout << "\n";
     }
     std::cout << "\nОшибок: " << Result.Errors() << ", предупреждений: " << Result.Warnings()

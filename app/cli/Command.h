@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 enum TExitCode : int {
@@ -21,8 +22,20 @@ struct TCliCall {
     std::vector<std::string> Arguments;
     std::vector<std::string> Options;
 
+    // Options that take a value ("--year 2026"), with their values.
+    std::vector<std::pair<std::string, std::string>> Values;
+
     const std::string &operator[](size_t Index) const { return Arguments[Index]; }
     bool Has(std::string_view Option) const;
+    // The value given to Option; nullptr when it was not given.
+    const std::string *Value(std::string_view Option) const;
+};
+
+// An option that takes a value: its name and the placeholder the usage shows
+// for the value (LUMIVAR_TEXT("lumivar-cli", ...)).
+struct TValueOption {
+    const char *Name;
+    const char *Placeholder;
 };
 
 struct TCliCommand {
@@ -39,6 +52,8 @@ struct TCliCommand {
     // Options the command takes besides its arguments ("--json"), given anywhere
     // after its name; any other word starting with "--" is a wrong call.
     std::vector<const char *> Options = {};
+    // Options followed by a value, as "--year 2026" or "--year=2026".
+    std::vector<TValueOption> ValueOptions = {};
 };
 
 class TRegisterCommand {

@@ -39,6 +39,9 @@ void PrintUsage(std::ostream &Out)
         std::string Call = std::string(C.Name) + " " + Say(TTemplate{"lumivar-cli", C.Arguments});
         for (const char *Option : C.Options)
             Call += std::string(" [") + Option + "]";
+        for (const TValueOption &Option : C.ValueOptions)
+            Call += std::string(" [") + Option.Name + " " +
+                    Say(TTemplate{"lumivar-cli", Option.Placeholder}) + "]";
         Out << "  " << Call;
         const size_t Width = TextWidth(Call);
         Out << std::string(Width < 36 ? 36 - Width : 1, ' ')
@@ -61,6 +64,19 @@ std::string SplitCall(const TCliCommand &Command, const std::vector<std::string>
         const std::string &Word = Args[I];
         if (Word.rfind("--", 0) != 0) {
             Call.Arguments.push_back(Word);
+            continue;
+        }
+        const std::string Name = Word.substr(0, Word.find('='));
+        const auto Valued =
+            std::find_if(Command.ValueOptions.begin(), Command.ValueOptions.end(),
+                         [&](const TValueOption &Option) { return Name == Option.Name; });
+        if (Valued != Command.ValueOptions.end()) {
+            if (Name.size() < Word.size())
+                Call.Values.emplace_back(Name, Word.substr(Name.size() + 1));
+            else if (I + 1 < Args.size())
+                Call.Values.emplace_back(Name, Args[++I]);
+            else
+                return Say(LUMIVAR_TEXT("lumivar-cli", "параметру «%1» нужно значение"), {Name});
             continue;
         }
         if (std::find(Command.Options.begin(), Command.Options.end(), Word) ==
@@ -131,6 +147,15 @@ TRegisterCommand::TRegisterCommand(const TCliCommand &Command)
 bool TCliCall::Has(std::string_view Option) const
 {
     return std::find(Options.begin(), Options.end(), Option) != Options.end();
+}
+
+const std::string *TCliCall::Value(std::string_view Option) const
+{
+    // The last one given counts, as with most programs.
+    for (auto It = Values.rbegin(); It != Values.rend(); ++It)
+        if (It->first == Option)
+            return &It->second;
+    return nullptr;
 }
 
 std::vector<TCliCommand> Commands()

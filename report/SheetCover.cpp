@@ -1,0 +1,189 @@
+// The cover, the findings and what the sections share.
+#include "report/SheetSections.h"
+
+#include "files/CheckMessages.h"
+#include "files/Flash.h"
+#include "files/ImageDecoder.h"
+#include "model/Cycles.h"
+#include "report/SheetText.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QPainter>
+
+namespace {
+
+QString Core(const std::string &Text)
+{
+    return QString::fromStdString(Text);
+}
+
+QString Grouped(long Value)
+{
+    return Core(GroupedNumber(Value));
+}
+
+QString DateTimeText(const QDateTime &Time)
+{
+    return Time.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+
+QString Composition(const TSemaphoreObject &Project)
+{
+    int UserCycles = 0;
+    for (int K = 0; K < Project.CycleCount(); ++K)
+        UserCycles += !IsEmbeddedCycle(Project.GetCycle(K));
+    return TimingSheet::tr("циклов: %1, суточных планов: %2, недельных планов: %3, записей "
+                           "годового плана: %4")
+        .arg(UserCycles)
+        .arg(Project.DayPlanCount())
+        .arg(Project.WeekPlanCount())
+        .arg(Project.YearPlan()->Count());
+}
+
+// Three lines to sign, each with its date.
+TSheetPiece Signatures(const TSheetKit &Kit)
+{
+    const QStringList Roles = {TimingSheet::tr("Составил"), TimingSheet::tr("Проверил"),
+                               TimingSheet::tr("Утвердил")};
+    const QString Name = TimingSheet::tr("должность, фамилия, подпись");
+    const QString Date = TimingSheet::tr("дата");
+    constexpr double Line = 46;
+    TSheetPiece Piece;
+    Piece.Height = Line * Roles.size() + 8;
+    const QFont Bold = Kit.Bold(), Small = Kit.Small();
+    Piece.Paint = [=](QPainter &Painter, const QRectF &Rect) {
+        Painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.8));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(Rect.adjusted(0, 0, 0, -8));
+        const double RoleWidth = Rect.width() * 0.18;
+        const double DateLeft = Rect.left() + Rect.width() * 0.74;
+        for (int K = 0; K < Roles.size(); ++K) {
+            const double Top = Rect.top() + K * Line;
+            const double Base = Top + Line - 16;
+            Painter.setPen(Qt::black);
+            Painter.setFont(Bold);
+            Painter.drawText(QRectF(Rect.left() + 8, Top, RoleWidth, Line - 8),
+                             Qt::AlignLeft | Qt::AlignVCenter, Roles[K]);
+            Painter.setPen(QPen(Qt::black, 0.6));
+            Painter.drawLine(QPointF(Rect.left() + RoleWidth, Base),
+                             QPointF(DateLeft - 16, Base));
+            Painter.drawLine(QPointF(DateLeft, Base), QPointF(Rect.right() - 8, Base));
+            Painter.setFont(Small);
+            Painter.setPen(QColor(0x50, 0x50, 0x50));
+            Painter.drawText(QRectF(Rect.left() + RoleWidth, Base + 1, DateLeft - 16 -
+                                    Rect.left() - RoleWidth, 14),
+                             Qt::AlignHCenter | Qt::AlignTop, Name);
+            Painter.drawText(QRectF(DateLeft, Base + 1, Rect.right() - 8 - DateLeft, 14),
+                             Qt::AlignHCenter | Qt::AlignTop, Date);
+        }
+    };
+    return Piece;
+}
+
+} // namespace
+
+QString UnusedText()
+{
+    return TimingSheet::tr("не используется");
+}
+
+TSheetFacts::TSheetFacts(const TSemaphoreObject &AProject, const TSheetOptions &AOptions)
+    : Project(AProject), Options(AOptions), Check(CheckProject(AProject))
+{
+    ReachedScheduleOf(Project, &Reach);
+    try {
+        Image = BuildExportImage(Project);
+    } catch (const std::exception &E) {
+        ExportError = Core(E.what());
+    }
+}
+
+bool TSheetFacts::Shown(const std::vector<bool> &Reached, int Position) const
+{
+    return !Options.OnlyReached || Reached[static_cast<size_t>(Position)];
+}
+
+bool TSheetFacts::Unused(const std::vector<bool> &Reached, int Position) const
+{
+    return !Reached[static_cast<size_t>(Position)];
+}
+
+void AddCover(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts)
+{
+    Pieces.push_back(Kit.Space(40));
+    Pieces.push_back(Kit.Paragraph(TimingSheet::tr("Программа светофорного объекта"), Kit.Title()));
+    Pieces.push_back(Kit.Paragraph(TimingSheet::tr("Лист режимов работы контроллера"),
+                                   Kit.Heading()));
+    Pieces.push_back(Kit.Space(24));
+
+    const QString File = Core(Facts.Options.FileName);
+    const QFileInfo Info(File);
+    TSheetTable Table(Kit, {1, 2.6});
+    Table.Row(Pieces, {TimingSheet::tr("Файл проекта"),
+                       File.isEmpty() ? TimingSheet::tr("не сохранён") : File});
+    Table.Row(Pieces, {TimingSheet::tr("Файл изменён"),
+                       !File.isEmpty() && Info.exists() ? DateTimeText(Info.lastModified())
+                                                        : QStringLiteral("—")});
+    if (Facts.Project.Modified())
+        Table.Row(Pieces, {TimingSheet::tr("Внимание"),
+                           TimingSheet::tr("в проекте есть несохранённые изменения; лист "
+                                           "показывает проект, как он открыт, а не файл")});
+    Table.Row(Pieces, {TimingSheet::tr("Состав"), Composition(Facts.Project)});
+    if (Facts.Image) {
+        const TDecodedImage Decoded = DecodeFlashImage(*Facts.Image);
+        Table.Row(Pieces, {TimingSheet::tr("Размер прошивки"),
+                           TimingSheet::tr("%1 байт").arg(Grouped(Decoded.Size))});
+        Table.Row(Pieces, {TimingSheet::tr("Контрольная сумма"),
+                           QStringLiteral("0x") +
+                               QStringLiteral("%1")
+                                   .arg(Decoded.Checksum, 2, 16, QLatin1Char('0'))
+                                   .toUpper()});
+    } else {
+        Table.Row(Pieces, {TimingSheet::tr("Прошивка"), TimingSheet::tr("экспорт невозможен")},
+                  true);
+        Table.Row(Pieces, {TimingSheet::tr("Первая ошибка"), Facts.ExportError}, true);
+    }
+
+    Pieces.push_back(Kit.SubHeading(TimingSheet::tr("Заполнение прошивки (после сокращения)")));
+    TSheetTable Capacity(Kit, {2.2, 1, 1, 2.6});
+    Capacity.Head(Pieces, {TimingSheet::tr("Что"), TimingSheet::tr("Занято"),
+                           TimingSheet::tr("Предел"), TimingSheet::tr("Самый полный")});
+    for (const TCapacityRow &Row : CapacityRows(Facts.Check.Capacity)) {
+        const std::string Name = CapacityRowName(Facts.Project, Row);
+        Capacity.Row(Pieces, {QCoreApplication::translate(Row.Label.Context, Row.Label.Text),
+                              Grouped(Row.Used), Grouped(Row.Limit),
+                              Row.Index >= 0 ? QuotedName(Name) : QString()},
+                     Row.Used > Row.Limit);
+    }
+
+    Pieces.push_back(Kit.SubHeading(TimingSheet::tr("Подписи")));
+    Pieces.push_back(Kit.Space(4));
+    Pieces.push_back(Signatures(Kit));
+}
+
+void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts)
+{
+    const TCheckResult &Check = Facts.Check;
+    Pieces.push_back(Kit.Heading(TimingSheet::tr("6. Замечания проверки"), true));
+    if (Check.Findings.empty()) {
+        Pieces.push_back(Kit.Paragraph(TimingSheet::tr("замечаний нет"), Kit.Body()));
+        return;
+    }
+    Pieces.push_back(Kit.Paragraph(TimingSheet::tr("Ошибок: %1, предупреждений: %2")
+                                       .arg(Check.Errors())
+                                       .arg(Check.Warnings()),
+                                   Kit.Body()));
+    Pieces.push_back(Kit.Space(4));
+    TSheetTable Table(Kit, {0.5, 1.4, 2.4, 5.2});
+    Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("Вид"), TimingSheet::tr("Где"),
+                        TimingSheet::tr("Что не так")});
+    int Number = 0;
+    for (const TFinding &Finding : Check.Findings) {
+        const bool Error = Finding.Severity == TSeverity::Error;
+        Table.Row(Pieces, {QString::number(++Number),
+                           Error ? TimingSheet::tr("ошибка") : TimingSheet::tr("предупреждение"),
+                           Core(FindingPlace(Finding)), Core(Finding.Message)},
+                  Error);
+    }
+}

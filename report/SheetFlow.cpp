@@ -1,0 +1,200 @@
+#include "report/SheetFlow.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double CellPadding = 3;
+const QColor RuleColour(0x60, 0x60, 0x60);
+
+// Height of the run of pieces kept together from First on: a heading with
+// the piece it heads.
+double KeptHeight(const std::vector<TSheetPiece> &Pieces, size_t First)
+{
+    double Height = 0;
+    size_t K = First;
+    for (; K < Pieces.size() && Pieces[K].KeepWithNext; ++K)
+        Height += Pieces[K].Height;
+    if (K < Pieces.size())
+        Height += Pieces[K].Height;
+    return Height;
+}
+
+} // namespace
+
+std::vector<TSheetPage> PaginatePieces(const std::vector<TSheetPiece> &Pieces, double Height)
+{
+    std::vector<TSheetPage> Pages(1);
+    double Y = 0;
+    auto NextPage = [&] {
+        Pages.emplace_back();
+        Y = 0;
+    };
+    for (size_t K = 0; K < Pieces.size(); ++K) {
+        const TSheetPiece &Piece = Pieces[K];
+        if (Piece.NewPage && !Pages.back().empty())
+            NextPage();
+        const double Kept = Piece.KeepWithNext ? KeptHeight(Pieces, K) : Piece.Height;
+        // A run that could not fit any page keeps only its first piece whole.
+        const double Needed = Kept <= Height ? Kept : Piece.Height;
+        if (Y + Needed > Height && !Pages.back().empty())
+            NextPage();
+        if (Y == 0 && Piece.Repeat >= 0 && static_cast<size_t>(Piece.Repeat) < K) {
+            Pages.back().push_back({static_cast<size_t>(Piece.Repeat), Y});
+            Y += Pieces[static_cast<size_t>(Piece.Repeat)].Height;
+        }
+        Pages.back().push_back({K, Y});
+        Y += Piece.Height;
+    }
+    return Pages;
+}
+
+TSheetKit::TSheetKit(const QPaintDevice &Device, double Scale, double Width)
+    : FDevice(Device), FScale(Scale), FWidth(Width)
+{
+    FBody = Font(9);
+    FSmall = Font(7.5);
+    FBold = Font(9, true);
+    FHeading = Font(13, true);
+    FTitle = Font(18, true);
+}
+
+QFont TSheetKit::Font(double Points, bool Bold) const
+{
+    QFont Result(QStringLiteral("DejaVu Sans"));
+    Result.setStyleHint(QFont::SansSerif);
+    // Unhinted, so that the glyphs keep their design widths when scaled.
+    Result.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: "fi" in a file name stays two letters for whoever copies it.
+    Result.setStyleStrategy(QFont::PreferNoShaping);
+    Result.setPointSizeF(Points / FScale);
+    Result.setBold(Bold);
+    return QFont(Result, &FDevice);
+}
+
+double TSheetKit::TextHeight(const QFont &Font, const QString &Text, double Width) const
+{
+    const QFontMetricsF Metrics(Font);
+    return std::ceil(Metrics.boundingRect(QRectF(0, 0, Width, 1e6), Qt::TextWordWrap, Text).height());
+}
+
+TSheetPiece TSheetKit::Heading(const QString &Text, bool NewPage) const
+{
+    const QFont Font = FHeading;
+    const double Height = TextHeight(Font, Text, FWidth);
+    TSheetPiece Piece;
+    Piece.Height = Height + 14;
+    Piece.KeepWithNext = true;
+    Piece.NewPage = NewPage;
+    Piece.Paint = [Font, Text, Height](QPainter &Painter, const QRectF &Rect) {
+        Painter.setFont(Font);
+        Painter.setPen(Qt::black);
+        const QRectF Line(Rect.left(), Rect.top() + 6, Rect.width(), Height);
+        Painter.drawText(Line, Qt::TextWordWrap, Text);
+        Painter.setPen(QPen(RuleColour, 0.8));
+        Painter.drawLine(QPointF(Rect.left(), Line.bottom() + 3),
+                         QPointF(Rect.right(), Line.bottom() + 3));
+    };
+    return Piece;
+}
+
+TSheetPiece TSheetKit::SubHeading(const QString &Text) const
+{
+    TSheetPiece Piece = Paragraph(Text, FBold);
+    Piece.Height += 6;
+    const auto Paint = Piece.Paint;
+    Piece.Paint = [Paint](QPainter &Painter, const QRectF &Rect) {
+        Paint(Painter, Rect.adjusted(0, 6, 0, 0));
+    };
+    Piece.KeepWithNext = true;
+    return Piece;
+}
+
+TSheetPiece TSheetKit::Paragraph(const QString &Text, const QFont &Font, QColor Colour) const
+{
+    TSheetPiece Piece;
+    Piece.Height = TextHeight(Font, Text, FWidth) + 2;
+    Piece.Paint = [Font, Text, Colour](QPainter &Painter, const QRectF &Rect) {
+        Painter.setFont(Font);
+        Painter.setPen(Colour);
+        Painter.drawText(Rect, Qt::TextWordWrap, Text);
+    };
+    return Piece;
+}
+
+TSheetPiece TSheetKit::Space(double Height) const
+{
+    TSheetPiece Piece;
+    Piece.Height = Height;
+    Piece.Paint = [](QPainter &, const QRectF &) {};
+    return Piece;
+}
+
+TSheetTable::TSheetTable(const TSheetKit &Kit, std::vector<double> Widths)
+    : FKit(Kit), FWidths(std::move(Widths))
+{
+}
+
+std::vector<double> TSheetTable::Columns() const
+{
+    double Total = 0;
+    for (double W : FWidths)
+        Total += W;
+    std::vector<double> Result;
+    for (double W : FWidths)
+        Result.push_back(FKit.Width() * W / Total);
+    return Result;
+}
+
+TSheetPiece TSheetTable::Make(const QStringList &Cells, const QFont &Font, QColor Fill) const
+{
+    const std::vector<double> Widths = Columns();
+    double Height = 0;
+    for (int C = 0; C < Cells.size() && C < static_cast<int>(Widths.size()); ++C)
+        Height = std::max(Height, FKit.TextHeight(Font, Cells[C],
+                                                  Widths[static_cast<size_t>(C)] - 2 * CellPadding));
+    Height += 2 * CellPadding;
+    TSheetPiece Piece;
+    Piece.Height = Height;
+    Piece.Paint = [Cells, Font, Fill, Widths](QPainter &Painter, const QRectF &Rect) {
+        if (Fill.isValid())
+            Painter.fillRect(Rect, Fill);
+        Painter.setFont(Font);
+        double X = Rect.left();
+        for (size_t C = 0; C < Widths.size(); ++C) {
+            const QRectF Cell(X, Rect.top(), Widths[C], Rect.height());
+            Painter.setPen(Qt::black);
+            if (static_cast<int>(C) < Cells.size())
+                Painter.drawText(Cell.adjusted(CellPadding, CellPadding, -CellPadding,
+                                               -CellPadding),
+                                 Qt::TextWordWrap, Cells[static_cast<int>(C)]);
+            Painter.setPen(QPen(RuleColour, 0.6));
+            Painter.setBrush(Qt::NoBrush);
+            Painter.drawRect(Cell);
+            X += Widths[C];
+        }
+    };
+    return Piece;
+}
+
+void TSheetTable::Head(std::vector<TSheetPiece> &Pieces, const QStringList &Cells)
+{
+    TSheetPiece Piece = Make(Cells, FKit.Bold(), QColor(0xE4, 0xE4, 0xE4));
+    Piece.KeepWithNext = true;
+    FHead = static_cast<int>(Pieces.size());
+    Pieces.push_back(std::move(Piece));
+}
+
+void TSheetTable::Row(std::vector<TSheetPiece> &Pieces, const QStringList &Cells, bool Shade,
+                      bool KeepWithNext)
+{
+    TSheetPiece Piece = Make(Cells, FKit.Body(), Shade ? QColor(0xF2, 0xF2, 0xF2) : QColor());
+    Piece.Repeat = FHead;
+    Piece.KeepWithNext = KeepWithNext;
+    Pieces.push_back(std::move(Piece));
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The sheet as a flow of pieces that are never cut (a table row, a picture, a
+// heading kept with what follows it), laid out into pages before anything is
+// painted, so that every page knows how many there are.
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+struct TSheetPiece {
+    double Height = 0;
+    std::function<void(QPainter &Painter, const QRectF &Rect)> Paint;
+    // A heading or a table's head: moves to the next page with what follows.
+    bool KeepWithNext = false;
+    // A section that starts on a page of its own.
+    bool NewPage = false;
+    // The piece painted again above this one when it opens a page (the head
+    // of the table it is a row of); -1 for none.
+    int Repeat = -1;
+};
+
+// Where a piece lands: its position in the flow and its top on the page.
+struct TPlacedPiece {
+    size_t Piece = 0;
+    double Top = 0;
+};
+using TSheetPage = std::vector<TPlacedPiece>;
+
+// Fills pages of Height one after another; a piece taller than a page gets a
+// page of its own.
+std::vector<TSheetPage> PaginatePieces(const std::vector<TSheetPiece> &Pieces, double Height);
+
+// The fonts and the width the pieces are measured in. Lengths are in
+// 1/96 inch, as the pictures are drawn on screen; the painter is scaled to
+// the device, and the fonts are made so that they come out in points on paper.
+class TSheetKit {
+public:
+    TSheetKit(const QPaintDevice &Device, double Scale, double Width);
+
+    double Width() const { return FWidth; }
+    // Body text, small print, bold and headings.
+    const QFont &Body() const { return FBody; }
+    const QFont &Small() const { return FSmall; }
+    const QFont &Bold() const { return FBold; }
+    const QFont &Heading() const { return FHeading; }
+    const QFont &Title() const { return FTitle; }
+    QFont Font(double Points, bool Bold = false) const;
+
+    // Height of Text wrapped into Width.
+    double TextHeight(const QFont &Font, const QString &Text, double Width) const;
+
+    // A heading (kept with what follows), optionally on a new page.
+    TSheetPiece Heading(const QString &Text, bool NewPage = false) const;
+    TSheetPiece SubHeading(const QString &Text) const;
+    TSheetPiece Paragraph(const QString &Text, const QFont &Font, QColor Colour = Qt::black) const;
+    TSheetPiece Space(double Height) const;
+
+private:
+    const QPaintDevice &FDevice;
+    double FScale;
+    double FWidth;
+    QFont FBody, FSmall, FBold, FHeading, FTitle;
+};
+
+// A table: columns of relative widths, a head row and rows of wrapped text,
+// each row a piece of its own, the head repeated on every page the table
+// continues on.
+class TSheetTable {
+public:
+    TSheetTable(const TSheetKit &Kit, std::vector<double> Widths);
+    // The head row; added to Pieces, with every following row pointing at it.
+    void Head(std::vector<TSheetPiece> &Pieces, const QStringList &Cells);
+    // One row; Shade: a light background (an unused object).
+    void Row(std::vector<TSheetPiece> &Pieces, const QStringList &Cells, bool Shade = false,
+             bool KeepWithNext = false);
+
+private:
+    TSheetPiece Make(const QStringList &Cells, const QFont &Font, QColor Fill) const;
+    std::vector<double> Columns() const;
+
+    const TSheetKit &FKit;
+    std::vector<double> FWidths;
+    int FHead = -1;
+};

@@ -1,0 +1,248 @@
+// The sections of the programme itself: cycles, day plans, week plans and the
+// year plan, each with the window's own pictures.
+#include "report/SheetSections.h"
+
+#include "model/Cycles.h"
+#include "model/Resolver.h"
+#include "model/SemObjs.h"
+#include "pictures/BarPainter.h"
+#include "pictures/CycleBar.h"
+#include "pictures/DayBand.h"
+#include "pictures/ResolvedDay.h"
+#include "pictures/YearCalendar.h"
+#include "report/SheetText.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Bars drawn one below another in one piece: a cycle's, a day plan's, a week.
+TSheetPiece BarsPiece(const TSheetKit &Kit, std::vector<TBar> Bars, int ScaleLength)
+{
+    const QFont Font = Kit.Small();
+    const int Rows = static_cast<int>(Bars.size());
+    TSheetPiece Piece;
+    Piece.Height = std::ceil(TBarLayout(QRectF(0, 0, Kit.Width(), 1), Font).Height(Rows));
+    Piece.Paint = [Font, Bars = std::move(Bars), ScaleLength](QPainter &Painter,
+                                                               const QRectF &Rect) {
+        const TBarLayout Layout(Rect, Font, ScaleLength);
+        Painter.setFont(Font);
+        PaintBars(Painter, Layout, Bars, Rect);
+    };
+    return Piece;
+}
+
+// «Name», and on an object the year plan never reaches, the mark that says so.
+QString NameCell(const std::string &Name, bool Unused)
+{
+    const QString Text = QuotedName(Name);
+    return Unused ? Text + QStringLiteral("\n") + UnusedText() : Text;
+}
+
+QString TitleOf(const std::string &Name, bool Unused)
+{
+    const QString Text = QuotedName(Name);
+    return Unused ? Text + QStringLiteral(" — ") + UnusedText() : Text;
+}
+
+QString PhasesText(const TCycle &Cycle)
+{
+    QStringList Phases;
+    for (int K = 0; K < Cycle.PhaseCount(); ++K)
+        Phases << TimingSheet::tr("%1 %2 с")
+                      .arg(QString::fromStdString(PhaseName(Cycle.PhaseNoAt(K))))
+                      .arg(Cycle.DurationAt(K));
+    return Phases.isEmpty() ? TimingSheet::tr("нет фаз") : Phases.join(QStringLiteral(", "));
+}
+
+QString TwoDigits(int Value)
+{
+    return QStringLiteral("%1").arg(Value, 2, 10, QLatin1Char('0'));
+}
+
+// Swatches of the week plans' colours with their names, in rows of three.
+TSheetPiece CalendarLegend(const TSheetKit &Kit, const std::vector<std::pair<int, QString>> &Plans)
+{
+    const QFont Font = Kit.Small();
+    const double Line = QFontMetricsF(Font).height() + 4;
+    constexpr int PerRow = 3;
+    TSheetPiece Piece;
+    Piece.Height = Line * static_cast<double>((Plans.size() + PerRow - 1) / PerRow) + 4;
+    Piece.Paint = [Font, Line, Plans](QPainter &Painter, const QRectF &Rect) {
+        const double Width = Rect.width() / PerRow;
+        const QFontMetricsF Metrics(Font);
+        Painter.setFont(Font);
+        for (size_t K = 0; K < Plans.size(); ++K) {
+            const double X = Rect.left() + static_cast<double>(K % PerRow) * Width;
+            const double Y = Rect.top() + static_cast<double>(K / PerRow) * Line;
+            const QRectF Swatch(X, Y + 2, Line - 4, Line - 4);
+            Painter.fillRect(Swatch, WeekPlanColour(Plans[K].first));
+            if (Plans[K].first < 0)
+                Painter.fillRect(Swatch, QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::BDiagPattern));
+            Painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
+            Painter.drawRect(Swatch);
+            Painter.setPen(Qt::black);
+            const QRectF Text(Swatch.right() + 4, Y, Width - Line - 4, Line);
+            Painter.drawText(Text, Qt::AlignLeft | Qt::AlignVCenter,
+                             Metrics.elidedText(Plans[K].second, Qt::ElideRight, Text.width()));
+        }
+    };
+    return Piece;
+}
+
+} // namespace
+
+void AddCycles(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts)
+{
+    const TSemaphoreObject &Project = Facts.Project;
+    const TCycleKeys Keys(Project);
+    Pieces.push_back(Kit.Heading(TimingSheet::tr("2. Рабочие циклы"), true));
+    // Cycles share one scale, so that their lengths compare at a glance.
+    int Longest = 1;
+    for (int K = 0; K < Project.CycleCount(); ++K)
+        if (Facts.Shown(Facts.Reach.Cycles, K))
+            Longest = std::max(Longest, Project.GetCycle(K)->Length());
+    TSheetTable Table(Kit, {0.5, 2.4, 0.9, 5.2, 0.9});
+    Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("Название"),
+                        TimingSheet::tr("Смещение, с"), TimingSheet::tr("Фазы и длительности"),
+                        TimingSheet::tr("Длина, с")});
+    int Number = 0;
+    for (int K = 0; K < Project.CycleCount(); ++K) {
+        const TCycle &Cycle = *Project.GetCycle(K);
+        const bool BuiltIn = IsEmbeddedCycle(&Cycle);
+        if (!BuiltIn)
+            ++Number;
+        if (!Facts.Shown(Facts.Reach.Cycles, K))
+            continue;
+        const bool Unused = !BuiltIn && Facts.Unused(Facts.Reach.Cycles, K);
+        QString Phases = PhasesText(Cycle);
+        if (BuiltIn)
+            Phases = TimingSheet::tr("встроенный цикл: %1").arg(Phases);
+        Table.Row(Pieces,
+                  {BuiltIn ? QStringLiteral("—") : QString::number(Number),
+                   NameCell(Cycle.Name(), Unused), QString::number(Cycle.Offset()), Phases,
+                   QString::number(Cycle.Length())},
+                  Unused, !BuiltIn);
+        if (!BuiltIn) {
+            Pieces.push_back(BarsPiece(Kit, {TCycleBar::Of(Keys, Cycle)}, Longest));
+            Pieces.back().Repeat = -1;
+        }
+    }
+}
+
+void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
+                 const TSheetFacts &Facts)
+{
+    const TSemaphoreObject &Project = Facts.Project;
+    const TCycleKeys Keys(Project);
+    Pieces.push_back(Kit.Heading(TimingSheet::tr("3. Суточные планы"), true));
+    if (Project.DayPlanCount() == 0)
+        Pieces.push_back(Kit.Paragraph(TimingSheet::tr("суточных планов нет"), Kit.Body()));
+    for (int K = 0; K < Project.DayPlanCount(); ++K) {
+        if (!Facts.Shown(Facts.Reach.DayPlans, K))
+            continue;
+        const TDayPlan &Plan = *Project.GetDayPlan(K);
+        const bool Unused = Facts.Unused(Facts.Reach.DayPlans, K);
+        Pieces.push_back(Kit.SubHeading(
+            TimingSheet::tr("%1. %2").arg(K + 1).arg(TitleOf(Plan.Name(), Unused))));
+        Pieces.push_back(BarsPiece(Kit, {TDayBand::Of(Keys, Plan)}, MinutesPerDay));
+        Pieces.back().KeepWithNext = true;
+        TSheetTable Table(Kit, {0.5, 1, 6.5});
+        Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("Время"), TimingSheet::tr("Цикл")});
+        if (Plan.Count() == 0)
+            Table.Row(Pieces, {QString(), QString(), TimingSheet::tr("нет точек переключения")});
+        for (int I = 0; I < Plan.Count(); ++I) {
+            const TTimeOfDay Time = Plan.TimeAt(I);
+            const TCycle *Cycle = Plan.CycleAt(I);
+            Table.Row(Pieces, {QString::number(I + 1),
+                               TwoDigits(Time.Hour()) + QLatin1Char(':') + TwoDigits(Time.Minute()),
+                               Cycle ? QuotedName(Cycle->Name()) : QStringLiteral("—")});
+        }
+    }
+}
+
+void AddWeekPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
+                  const TSheetFacts &Facts)
+{
+    const TSemaphoreObject &Project = Facts.Project;
+    const TCycleKeys Keys(Project);
+    Pieces.push_back(Kit.Heading(TimingSheet::tr("4. Недельные планы"), true));
+    if (Project.WeekPlanCount() == 0)
+        Pieces.push_back(Kit.Paragraph(TimingSheet::tr("недельных планов нет"), Kit.Body()));
+    for (int K = 0; K < Project.WeekPlanCount(); ++K) {
+        if (!Facts.Shown(Facts.Reach.WeekPlans, K))
+            continue;
+        const TWeekPlan &Plan = *Project.GetWeekPlan(K);
+        const bool Unused = Facts.Unused(Facts.Reach.WeekPlans, K);
+        Pieces.push_back(Kit.SubHeading(
+            TimingSheet::tr("%1. %2").arg(K + 1).arg(TitleOf(Plan.Name(), Unused))));
+        const std::array<TBar, 7> Week = TResolvedDay::WeekOf(Keys, K);
+        Pieces.push_back(BarsPiece(Kit, std::vector<TBar>(Week.begin(), Week.end()),
+                                   MinutesPerDay));
+    }
+}
+
+void AddYearPlan(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
+                 const TSheetFacts &Facts)
+{
+    const TSemaphoreObject &Project = Facts.Project;
+    const TYearPlan &Year = *Project.YearPlan();
+    Pieces.push_back(Kit.Heading(TimingSheet::tr("5. Годовой план"), true));
+    TSheetTable Table(Kit, {0.5, 1.2, 6.3});
+    Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("С даты"),
+                        TimingSheet::tr("Недельный план")});
+    if (Year.Count() == 0)
+        Table.Row(Pieces, {QString(), QString(), TimingSheet::tr("записей нет")}, true);
+    for (int K = 0; K < Year.Count(); ++K) {
+        const TYearPlanItem &Item = *Year.GetItem(K);
+        const TPlanDate Date = Item.Date();
+        Table.Row(Pieces, {QString::number(K + 1),
+                           TwoDigits(Date.Day()) + QLatin1Char('.') + TwoDigits(Date.Month()),
+                           Item.WeekPlan() ? QuotedName(Item.WeekPlan()->Name())
+                                           : QStringLiteral("—")});
+    }
+
+    const TSchedule Schedule = ScheduleOf(Project);
+    const TResolver Resolver(Schedule);
+    const TYearCalendar Calendar = TYearCalendarMaker::Of(Resolver, Facts.Options.Year);
+    Pieces.push_back(Kit.SubHeading(
+        TimingSheet::tr("Календарь на %1 год").arg(Facts.Options.Year)));
+    Pieces.push_back(Kit.Paragraph(
+        TimingSheet::tr("Цвет дня — действующий недельный план; ◤ — с этого дня действует "
+                        "запись годового плана."),
+        Kit.Small()));
+    Pieces.back().KeepWithNext = true;
+    const QFont Font = Kit.Small();
+    const QRectF Area(0, 0, Kit.Width(), Kit.Width() * 0.95);
+    TSheetPiece Picture;
+    Picture.Height = std::ceil(TCalendarLayout(Area, Font).Height()) + 6;
+    Picture.KeepWithNext = true;
+    Picture.Paint = [Font, Calendar, Area](QPainter &Painter, const QRectF &Rect) {
+        PaintYearCalendar(Painter, TCalendarLayout(Area.translated(Rect.topLeft()), Font),
+                          Calendar, -1);
+    };
+    Pieces.push_back(std::move(Picture));
+
+    // The colours of the week plans the calendar shows, in the order of the list.
+    std::vector<bool> InCalendar(static_cast<size_t>(Project.WeekPlanCount()));
+    bool Undefined = false;
+    for (const TCalendarCell &Day : Calendar.Days) {
+        if (Day.WeekPlan >= 0 && Day.WeekPlan < Project.WeekPlanCount())
+            InCalendar[static_cast<size_t>(Day.WeekPlan)] = true;
+        Undefined = Undefined || Day.WeekPlan < 0;
+    }
+    std::vector<std::pair<int, QString>> Legend;
+    for (int K = 0; K < Project.WeekPlanCount(); ++K)
+        if (InCalendar[static_cast<size_t>(K)])
+            Legend.emplace_back(K, QuotedName(Project.GetWeekPlan(K)->Name()));
+    if (Undefined)
+        Legend.emplace_back(-1, TimingSheet::tr("не определено"));
+    Pieces.push_back(CalendarLegend(Kit, Legend));
+    const QString Note = TYearCalendarMaker::CommonYearNote(Resolver, Facts.Options.Year);
+    if (!Note.isEmpty())
+        Pieces.push_back(Kit.Paragraph(Note, Kit.Small()));
+}

@@ -1,0 +1,132 @@
+#include "report/TimingSheet.h"
+
+#include "files/AtomicFile.h"
+#include "files/FileErrors.h"
+#include "model/SemObjs.h"
+#include "report/SheetSections.h"
+#include "report/SheetText.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+// The sheet is laid out in 1/96 inch, the unit the pictures are drawn in.
+constexpr double Unit = 96;
+constexpr double HeaderGap = 10;
+
+QString ProjectName(const TSheetOptions &Options)
+{
+    if (Options.FileName.empty())
+        return TimingSheet::tr("Новый проект");
+    return QFileInfo(QString::fromStdString(Options.FileName)).completeBaseName();
+}
+
+// The header every page carries: the project and its file, the date printed
+// and the page's number.
+class TPageHeader {
+public:
+    TPageHeader(const TSheetKit &Kit, const TSheetOptions &Options)
+        : FKit(Kit), FName(ProjectName(Options)),
+          FFile(QString::fromStdString(Options.FileName)),
+          FPrinted(TimingSheet::tr("напечатано %1")
+                       .arg(Options.Printed.toString(QStringLiteral("dd.MM.yyyy HH:mm"))))
+    {
+    }
+
+    double Height() const { return 2 * QFontMetricsF(FKit.Small()).height() + 6 + HeaderGap; }
+
+    void Paint(QPainter &Painter, int Page, int Pages) const
+    {
+        const QFontMetricsF Metrics(FKit.Small());
+        const double Line = Metrics.height();
+        const double Width = FKit.Width();
+        const QString Number = TimingSheet::tr("стр. %1 из %2").arg(Page).arg(Pages);
+        Painter.setPen(QColor(0x30, 0x30, 0x30));
+        QFont Bold = FKit.Font(7.5, true);
+        Painter.setFont(Bold);
+        const double NumberWidth = QFontMetricsF(Bold).horizontalAdvance(Number) + 2;
+        Painter.drawText(QRectF(Width - NumberWidth, 0, NumberWidth, Line), Qt::AlignRight,
+                         Number);
+        Painter.drawText(QRectF(0, 0, Width - NumberWidth - 12, Line), Qt::AlignLeft,
+                         QFontMetricsF(Bold).elidedText(FName, Qt::ElideRight,
+                                                        Width - NumberWidth - 12));
+        Painter.setFont(FKit.Small());
+        const double PrintedWidth = Metrics.horizontalAdvance(FPrinted) + 2;
+        Painter.drawText(QRectF(Width - PrintedWidth, Line, PrintedWidth, Line), Qt::AlignRight,
+                         FPrinted);
+        const QString File = FFile.isEmpty() ? TimingSheet::tr("файл не сохранён") : FFile;
+        Painter.drawText(QRectF(0, Line, Width - PrintedWidth - 12, Line), Qt::AlignLeft,
+                         Metrics.elidedText(File, Qt::ElideMiddle, Width - PrintedWidth - 12));
+        Painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.8));
+        Painter.drawLine(QPointF(0, 2 * Line + 4), QPointF(Width, 2 * Line + 4));
+    }
+
+private:
+    const TSheetKit &FKit;
+    QString FName, FFile, FPrinted;
+};
+
+} // namespace
+
+int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Options,
+                     QPagedPaintDevice &Device)
+{
+    Device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(20, 12, 12, 12), QPageLayout::Millimeter));
+    const double Scale = Device.logicalDpiX() / Unit;
+    const double Width = Device.width() / Scale;
+    const double Height = Device.height() / Scale;
+    const TSheetKit Kit(Device, Scale, Width);
+    const TPageHeader Header(Kit, Options);
+
+    const TSheetFacts Facts(Project, Options);
+    std::vector<TSheetPiece> Pieces;
+    AddCover(Pieces, Kit, Facts);
+    AddCycles(Pieces, Kit, Facts);
+    AddDayPlans(Pieces, Kit, Facts);
+    AddWeekPlans(Pieces, Kit, Facts);
+    AddYearPlan(Pieces, Kit, Facts);
+    AddFindings(Pieces, Kit, Facts);
+    const std::vector<TSheetPage> Pages = PaginatePieces(Pieces, Height - Header.Height());
+
+    QPainter Painter(&Device);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const int Count = static_cast<int>(Pages.size());
+    for (int Page = 0; Page < Count; ++Page) {
+        if (Page > 0)
+            Device.newPage();
+        Painter.resetTransform();
+        Painter.scale(Scale, Scale);
+        Header.Paint(Painter, Page + 1, Count);
+        for (const TPlacedPiece &Placed : Pages[static_cast<size_t>(Page)]) {
+            const TSheetPiece &Piece = Pieces[Placed.Piece];
+            const QRectF Rect(0, Header.Height() + Placed.Top, Width, Piece.Height);
+            Painter.save();
+            Piece.Paint(Painter, Rect);
+            Painter.restore();
+        }
+    }
+    Painter.end();
+    return Count;
+}
+
+void WriteTimingSheetPdf(const TSemaphoreObject &Project, const TSheetOptions &Options,
+                         const std::string &Path)
+{
+    CheckNotProjectFile(Project.FileName(), Path);
+    QBuffer Buffer;
+    Buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter Writer(&Buffer);
+        Writer.setCreator(QStringLiteral("Lumivar"));
+        Writer.setTitle(TimingSheet::tr("Лист режимов: %1").arg(ProjectName(Options)));
+        PaintTimingSheet(Project, Options, Writer);
+    }
+    const QByteArray &Bytes = Buffer.data();
+    WriteFileAtomically(Path, std::string_view(Bytes.constData(), static_cast<size_t>(Bytes.size())));
+}

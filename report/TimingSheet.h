@@ -1,0 +1,35 @@
+#pragma once
+// The timing sheet: the whole programme on A4 pages, to be signed and archived.
+// One painting function serves the PDF and the printer alike, both being paged
+// paint devices.
+
+#include <QDate>
+#include <QDateTime>
+
+#include <string>
+
+class QPagedPaintDevice;
+class TSemaphoreObject;
+
+struct TSheetOptions {
+    // The year whose calendar the year plan's section shows.
+    int Year = QDate::currentDate().year();
+    // Only what the year plan reaches; otherwise everything, with what it does
+    // not reach marked as unused.
+    bool OnlyReached = false;
+    // The project's file as shown on the cover and in the header; empty for a
+    // project never saved.
+    std::string FileName;
+    QDateTime Printed = QDateTime::currentDateTime();
+};
+
+// Paints the whole sheet onto Device, A4 portrait, and returns the number of
+// pages. A project the export refuses still gets its sheet, with the reason on
+// the cover.
+int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Options,
+                     QPagedPaintDevice &Device);
+
+// Writes the sheet as a PDF, replacing Path as a whole or not at all; refuses
+// the project's own file. Throws EFileError naming the file and the reason.
+void WriteTimingSheetPdf(const TSemaphoreObject &Project, const TSheetOptions &Options,
+                         const std::string &Path);

@@ -1,0 +1,210 @@
+// lumivar-cli report, run as a black box without a display; the PDF is read
+// back with poppler's pdftotext and pdfinfo.
+#include "CliRunner.h"
+
+#include "files/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+
+namespace {
+
+// What a shell command prints.
+std::string Output(const std::string &Command)
+{
+    std::string Text;
+    if (FILE *Pipe = popen(Command.c_str(), "r")) {
+        char Buffer[4096];
+        for (size_t Read; (Read = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;)
+            Text.append(Buffer, Read);
+        pclose(Pipe);
+    }
+    return Text;
+}
+
+// The PDF's text with every run of white space made one space, so that a
+// wrapped line reads as one.
+std::string SheetText(const std::string &Pdf)
+{
+    const std::string Raw = Output("pdftotext -enc UTF-8 '" + Pdf + "' -");
+    return std::regex_replace(Raw, std::regex("\\s+"), " ");
+}
+
+int PageCount(const std::string &Pdf)
+{
+    std::smatch Match;
+    const std::string Info = Output("pdfinfo '" + Pdf + "'");
+    return std::regex_search(Info, Match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(Match[1])
+                                                                          : -1;
+}
+
+// Text between two headings of the sheet.
+std::string Section(const std::string &Text, const std::string &From, const std::string &To)
+{
+    const size_t Begin = Text.find(From);
+    const size_t End = Text.find(To, Begin);
+    return Begin == std::string::npos ? "" : Text.substr(Begin, End - Begin);
+}
+
+// A small programme with a name for everything, and a cycle nothing reaches.
+std::unique_ptr<TSemaphoreObject> NamedProgramme(int ExtraDayPlans = 0)
+{
+    auto P = ImageExample();
+    P->GetCycle(3)->SetName("Утренний пик");
+    TCycle *Night = P->NewCycle();
+    Night->SetName("Ночной режим");
+    Night->AddPhaseEntry(1, 12);
+    Night->AddPhaseEntry(3, 9);
+    TCycle *Spare = P->NewCycle();
+    Spare->SetName("Запасной");
+    Spare->AddPhaseEntry(2, 40);
+    TDayPlan *Work = P->GetDayPlan(0);
+    Work->SetName("Будни");
+    Work->AddItem(Night, TTimeOfDay::Encode(22, 15));
+    TWeekPlan *Week = P->GetWeekPlan(0);
+    Week->SetName("Обычная неделя");
+    TWeekPlan *Holiday = P->NewWeekPlan();
+    Holiday->SetName("Праздники");
+    Holiday->SetDay(0, Work);
+    P->YearPlan()->AddItem(Holiday, TPlanDate::Encode(5, 1));
+    for (int K = 0; K < ExtraDayPlans; ++K) {
+        TDayPlan *Plan = P->NewDayPlan();
+        Plan->SetName("Дополнительный " + std::to_string(K + 1));
+        for (int Hour = 0; Hour < 24; ++Hour)
+            Plan->AddItem(Hour % 2 ? Night : P->GetCycle(3), TTimeOfDay::Encode(Hour, 0));
+        Holiday->SetDay(1 + K % 6, Plan);
+    }
+    return P;
+}
+
+class Report : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The companion must find its own way without a display.
+        unsetenv("QT_QPA_PLATFORM");
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        SaveProject(*NamedProgramme(), Dir.Path("small.ypp"));
+    }
+
+    TCliResult Run(std::vector<std::string> Args)
+    {
+        Args.insert(Args.begin(), "report");
+        return RunCli(Dir, Args);
+    }
+
+    TTempDir Dir;
+};
+
+} // namespace
+
+TEST_F(Report, SheetHoldsEveryObjectAndTheChecksumTheDumpPrints)
+{
+    const TCliResult R = Run({Dir.Path("small.ypp"), Dir.Path("sheet.pdf"), "--year", "2027"});
+    ASSERT_EQ(R.Code, 0) << R.Err;
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Out, "Лист режимов записан: " + Dir.Path("sheet.pdf") + "\n");
+    const std::string Text = SheetText(Dir.Path("sheet.pdf"));
+    for (const char *Name : {"«Утренний пик»", "«Ночной режим»", "«Запасной»", "«Будни»",
+                             "«Обычная неделя»", "«Праздники»", "01.01", "01.05", "22:15",
+                             "Ф1 20 с", "Календарь на 2027 год", "Составил", "Проверил",
+                             "Утвердил", "стр. 1 из ", "small.ypp"})
+        EXPECT_TRUE(Contains(Text, Name)) << Name;
+
+    ASSERT_EQ(RunCli(Dir, {"export", Dir.Path("small.ypp"), Dir.Path("small.yp1")}).Code, 0);
+    const TCliResult Dump = RunCli(Dir, {"dump", Dir.Path("small.yp1")});
+    std::smatch Match;
+    ASSERT_TRUE(std::regex_search(Dump.Out, Match,
+                                  std::regex("Прошивка: (\\d+) байт, контрольная сумма (0x[0-9A-F]+)")))
+        << Dump.Out;
+    const std::string Cover = Section(Text, "Файл проекта", "Заполнение прошивки");
+    EXPECT_TRUE(Contains(Cover, "Размер прошивки " + Match[1].str() + " байт")) << Cover;
+    EXPECT_TRUE(Contains(Cover, "Контрольная сумма " + Match[2].str())) << Cover;
+}
+
+TEST_F(Report, PagesGrowWithTheProgramme)
+{
+    SaveProject(*NamedProgramme(12), Dir.Path("large.ypp"));
+    ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("small.pdf")}).Code, 0);
+    ASSERT_EQ(Run({Dir.Path("large.ypp"), Dir.Path("large.pdf")}).Code, 0);
+    const int Small = PageCount(Dir.Path("small.pdf")), Large = PageCount(Dir.Path("large.pdf"));
+    EXPECT_GE(Small, 6);
+    EXPECT_GT(Large, Small + 2);
+    const std::string Text = SheetText(Dir.Path("large.pdf"));
+    EXPECT_TRUE(Contains(Text, "стр. " + std::to_string(Large) + " из " + std::to_string(Large)));
+    EXPECT_TRUE(Contains(Text, "«Дополнительный 12»"));
+}
+
+TEST_F(Report, ProjectTheExportRefusesGetsItsReasonOnTheCover)
+{
+    auto P = NamedProgramme();
+    P->NewCycle()->SetName("Пустой");
+    P->GetDayPlan(0)->AddItem(P->GetCycle(P->CycleCount() - 1), TTimeOfDay::Encode(12, 0));
+    SaveProject(*P, Dir.Path("faulty.ypp"));
+    const TCliResult Validate = RunCli(Dir, {"validate", Dir.Path("faulty.ypp")});
+    ASSERT_EQ(Validate.Code, 1);
+    const std::string Prefix = "lumivar-cli: " + Dir.Path("faulty.ypp") + ": ";
+    ASSERT_EQ(Validate.Err.rfind(Prefix, 0), 0u) << Validate.Err;
+    const std::string Reason =
+        Validate.Err.substr(Prefix.size(), Validate.Err.find('\n') - Prefix.size());
+
+    const TCliResult R = Run({Dir.Path("faulty.ypp"), Dir.Path("sheet.pdf")});
+    ASSERT_EQ(R.Code, 0) << R.Err;
+    const std::string Text = SheetText(Dir.Path("sheet.pdf"));
+    const std::string Cover = Section(Text, "Файл проекта", "Заполнение прошивки");
+    EXPECT_TRUE(Contains(Cover, "Прошивка экспорт невозможен")) << Cover;
+    EXPECT_TRUE(Contains(Cover, "Первая ошибка " + Reason)) << Cover << "\n" << Reason;
+    EXPECT_FALSE(Contains(Cover, "Контрольная сумма"));
+    EXPECT_TRUE(Contains(Section(Text, "6. Замечания проверки", "\x01"), Reason));
+}
+
+TEST_F(Report, OnlyReachedLeavesOutWhatTheDefaultMarksUnused)
+{
+    ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("all.pdf")}).Code, 0);
+    ASSERT_EQ(Run({"--only-reached", Dir.Path("small.ypp"), Dir.Path("reached.pdf")}).Code, 0);
+    const std::string All = Section(SheetText(Dir.Path("all.pdf")), "2. Рабочие циклы",
+                                    "3. Суточные планы");
+    const std::string Reached = Section(SheetText(Dir.Path("reached.pdf")), "2. Рабочие циклы",
+                                        "3. Суточные планы");
+    EXPECT_TRUE(Contains(All, "«Запасной» не используется")) << All;
+    EXPECT_FALSE(Contains(All, "«Ночной режим» не используется")) << All;
+    EXPECT_FALSE(Contains(Reached, "Запасной")) << Reached;
+    EXPECT_FALSE(Contains(Reached, "не используется")) << Reached;
+    EXPECT_TRUE(Contains(Reached, "«Ночной режим»")) << Reached;
+}
+
+TEST_F(Report, RefusalsWriteNothing)
+{
+    WriteBytes(Dir.Path("damaged.ypp"), "<Project><CycleList>");
+    WriteBytes(Dir.Path("old.pdf"), "old sheet");
+    const std::string Small = ReadBytes(Dir.Path("small.ypp"));
+    struct Case {
+        std::vector<std::string> Args;
+        int Code;
+        std::string Message;
+    };
+    const Case Cases[] = {
+        {{Dir.Path("missing.ypp"), Dir.Path("old.pdf")}, 1, "No such file or directory"},
+        {{Dir.Path("damaged.ypp"), Dir.Path("old.pdf")}, 1, "damaged.ypp"},
+        {{Dir.Path("small.ypp"), Dir.Path("no/such/folder.pdf")}, 1, "Не удалось записать файл"},
+        {{Dir.Path("small.ypp"), Dir.Path("small.ypp")}, 1, "- это сам файл проекта"},
+        {{Dir.Path("small.ypp"), Dir.Path("./small.ypp")}, 1, "- это сам файл проекта"},
+        {{Dir.Path("small.ypp"), Dir.Path("old.pdf"), "--year", "20x6"}, 2, "неверный год «20x6»"},
+        {{Dir.Path("small.ypp"), Dir.Path("old.pdf"), "--year=0"}, 2, "неверный год «0»"},
+        {{Dir.Path("small.ypp"), Dir.Path("old.pdf"), "--year"}, 2, "нужно значение"},
+        {{Dir.Path("small.ypp"), Dir.Path("old.pdf"), "--yaer", "2026"}, 2, "--yaer"},
+    };
+    for (const Case &C : Cases) {
+        const TCliResult R = Run(C.Args);
+        EXPECT_EQ(R.Code, C.Code) << C.Message;
+        EXPECT_EQ(R.Out, "") << C.Message;
+        EXPECT_TRUE(Contains(R.Err, C.Message)) << R.Err;
+    }
+    EXPECT_EQ(Dir.Listing(), "damaged.ypp;old.pdf;small.ypp;");
+    EXPECT_EQ(ReadBytes(Dir.Path("old.pdf")), "old sheet");
+    EXPECT_EQ(ReadBytes(Dir.Path("small.ypp")), Small);
+}

@@ -1,0 +1,64 @@
+// Laying the sheet's pieces out into pages: nothing cut, headings kept with
+// what they head, a table's head repeated where the table goes on.
+#include "report/SheetFlow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TSheetPiece Piece(double Height, bool KeepWithNext = false, int Repeat = -1, bool NewPage = false)
+{
+    TSheetPiece Result;
+    Result.Height = Height;
+    Result.KeepWithNext = KeepWithNext;
+    Result.Repeat = Repeat;
+    Result.NewPage = NewPage;
+    return Result;
+}
+
+// "0@0 1@30 | 2@0": each page's pieces with their tops.
+std::string Layout(const std::vector<TSheetPage> &Pages)
+{
+    std::string Text;
+    for (const TSheetPage &Page : Pages) {
+        if (!Text.empty())
+            Text += " | ";
+        std::string Line;
+        for (const TPlacedPiece &Placed : Page)
+            Line += (Line.empty() ? "" : " ") + std::to_string(Placed.Piece) + "@" +
+                    std::to_string(static_cast<int>(Placed.Top));
+        Text += Line;
+    }
+    return Text;
+}
+
+} // namespace
+
+TEST(SheetFlow, PiecesAreNeverCutAndKeepTheirOrder)
+{
+    struct Case {
+        const char *What;
+        std::vector<TSheetPiece> Pieces;
+        std::string Expected;
+    };
+    const Case Cases[] = {
+        {"fits exactly", {Piece(40), Piece(60)}, "0@0 1@40"},
+        {"one too many", {Piece(40), Piece(40), Piece(21)}, "0@0 1@40 | 2@0"},
+        {"taller than a page", {Piece(10), Piece(250), Piece(10)}, "0@0 | 1@0 | 2@0"},
+        {"heading moves with its piece", {Piece(70), Piece(10, true), Piece(25)},
+         "0@0 | 1@0 2@10"},
+        {"a chain of headings moves whole",
+         {Piece(60), Piece(10, true), Piece(10, true), Piece(25)}, "0@0 | 1@0 2@10 3@20"},
+        {"a chain taller than a page keeps only its first piece whole",
+         {Piece(50), Piece(30, true), Piece(90)}, "0@0 1@50 | 2@0"},
+        {"a section starts a page", {Piece(10), Piece(10, true, -1, true), Piece(10)},
+         "0@0 | 1@0 2@10"},
+        {"no empty page before a first section", {Piece(10, false, -1, true)}, "0@0"},
+        {"a table's head above its rows on the next page",
+         {Piece(20), Piece(10, true), Piece(30, false, 1), Piece(30, false, 1),
+          Piece(30, false, 1)},
+         "0@0 1@20 2@30 3@60 | 1@0 4@10"},
+    };
+    for (const Case &C : Cases)
+        EXPECT_EQ(Layout(PaginatePieces(C.Pieces, 100)), C.Expected) << C.What;
+}
