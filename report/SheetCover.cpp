@@ -175,7 +175,7 @@ void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const T
                                        .arg(Check.Warnings()),
                                    Kit.Body()));
     Pieces.push_back(Kit.Space(4));
-    TSheetTable Table(Kit, {0.5, 1.4, 2.4, 5.2});
+    TSheetTable Table(Kit, {0.45, 1.75, 2.2, 5.2});
     Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("Вид"), TimingSheet::tr("Где"),
                         TimingSheet::tr("Что не так")});
     int Number = 0;

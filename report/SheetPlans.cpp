@@ -17,13 +17,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
+constexpr int LegendColumns = 3;
+// Switch points side by side in a day plan's table.
+constexpr int SwitchGroups = 3;
+
 // Bars drawn one below another in one piece: a cycle's, a day plan's, a week.
-TSheetPiece BarsPiece(const TSheetKit &Kit, std::vector<TBar> Bars, int ScaleLength)
+TSheetPiece BarsPiece(const TSheetKit &Kit, std::vector<TBar> Bars, int ScaleLength,
+                      const QFont &Font)
 {
-    const QFont Font = Kit.Small();
     const int Rows = static_cast<int>(Bars.size());
     TSheetPiece Piece;
     Piece.Height = std::ceil(TBarLayout(QRectF(0, 0, Kit.Width(), 1), Font).Height(Rows));
@@ -64,34 +69,56 @@ QString TwoDigits(int Value)
     return QStringLiteral("%1").arg(Value, 2, 10, QLatin1Char('0'));
 }
 
-// Swatches of the week plans' colours with their names, in rows of three.
-TSheetPiece CalendarLegend(const TSheetKit &Kit, const std::vector<std::pair<int, QString>> &Plans)
+// A row of swatches of the week plans' colours with their names.
+TSheetPiece LegendRow(const TSheetKit &Kit, const std::vector<std::pair<int, QString>> &Plans)
 {
     const QFont Font = Kit.Small();
     const double Line = QFontMetricsF(Font).height() + 4;
-    constexpr int PerRow = 3;
     TSheetPiece Piece;
-    Piece.Height = Line * static_cast<double>((Plans.size() + PerRow - 1) / PerRow) + 4;
+    Piece.Height = Line;
     Piece.Paint = [Font, Line, Plans](QPainter &Painter, const QRectF &Rect) {
-        const double Width = Rect.width() / PerRow;
+        const double Width = Rect.width() / LegendColumns;
         const QFontMetricsF Metrics(Font);
         Painter.setFont(Font);
         for (size_t K = 0; K < Plans.size(); ++K) {
-            const double X = Rect.left() + static_cast<double>(K % PerRow) * Width;
-            const double Y = Rect.top() + static_cast<double>(K / PerRow) * Line;
-            const QRectF Swatch(X, Y + 2, Line - 4, Line - 4);
+            const double X = Rect.left() + static_cast<double>(K) * Width;
+            const QRectF Swatch(X, Rect.top() + 2, Line - 4, Line - 4);
             Painter.fillRect(Swatch, WeekPlanColour(Plans[K].first));
             if (Plans[K].first < 0)
                 Painter.fillRect(Swatch, QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::BDiagPattern));
             Painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
             Painter.drawRect(Swatch);
             Painter.setPen(Qt::black);
-            const QRectF Text(Swatch.right() + 4, Y, Width - Line - 4, Line);
+            const QRectF Text(Swatch.right() + 4, Rect.top(), Width - Line - 4, Line);
             Painter.drawText(Text, Qt::AlignLeft | Qt::AlignVCenter,
                              Metrics.elidedText(Plans[K].second, Qt::ElideRight, Text.width()));
         }
     };
     return Piece;
+}
+
+QString TimeText(TTimeOfDay Time)
+{
+    return TwoDigits(Time.Hour()) + QLatin1Char(':') + TwoDigits(Time.Minute());
+}
+
+// A section of plans, each under a heading of its position and name, marked
+// where the year plan does not reach it; Body adds what each one holds.
+void AddPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts,
+              const QString &Heading, const QString &None, const std::vector<bool> &Reached,
+              const std::function<const std::string &(int)> &Name,
+              const std::function<void(int)> &Body)
+{
+    Pieces.push_back(Kit.Heading(Heading, true));
+    if (Reached.empty())
+        Pieces.push_back(Kit.Paragraph(None, Kit.Body()));
+    for (int K = 0; K < static_cast<int>(Reached.size()); ++K) {
+        if (!Facts.Shown(Reached, K))
+            continue;
+        Pieces.push_back(Kit.SubHeading(TimingSheet::tr("%1. %2").arg(K + 1).arg(
+            TitleOf(Name(K), Facts.Unused(Reached, K)))));
+        Body(K);
+    }
 }
 
 } // namespace
@@ -106,7 +133,7 @@ void AddCycles(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSh
     for (int K = 0; K < Project.CycleCount(); ++K)
         if (Facts.Shown(Facts.Reach.Cycles, K))
             Longest = std::max(Longest, Project.GetCycle(K)->Length());
-    TSheetTable Table(Kit, {0.5, 2.4, 0.9, 5.2, 0.9});
+    TSheetTable Table(Kit, {0.5, 2.4, 1.3, 4.8, 1.0});
     Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("Название"),
                         TimingSheet::tr("Смещение, с"), TimingSheet::tr("Фазы и длительности"),
                         TimingSheet::tr("Длина, с")});
@@ -128,7 +155,7 @@ void AddCycles(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSh
                    QString::number(Cycle.Length())},
                   Unused, !BuiltIn);
         if (!BuiltIn) {
-            Pieces.push_back(BarsPiece(Kit, {TCycleBar::Of(Keys, Cycle)}, Longest));
+            Pieces.push_back(BarsPiece(Kit, {TCycleBar::Of(Keys, Cycle)}, Longest, Kit.Small()));
             Pieces.back().Repeat = -1;
         }
     }
@@ -139,30 +166,34 @@ void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
 {
     const TSemaphoreObject &Project = Facts.Project;
     const TCycleKeys Keys(Project);
-    Pieces.push_back(Kit.Heading(TimingSheet::tr("3. Суточные планы"), true));
-    if (Project.DayPlanCount() == 0)
-        Pieces.push_back(Kit.Paragraph(TimingSheet::tr("суточных планов нет"), Kit.Body()));
-    for (int K = 0; K < Project.DayPlanCount(); ++K) {
-        if (!Facts.Shown(Facts.Reach.DayPlans, K))
-            continue;
+    const auto Body = [&](int K) {
         const TDayPlan &Plan = *Project.GetDayPlan(K);
-        const bool Unused = Facts.Unused(Facts.Reach.DayPlans, K);
-        Pieces.push_back(Kit.SubHeading(
-            TimingSheet::tr("%1. %2").arg(K + 1).arg(TitleOf(Plan.Name(), Unused))));
-        Pieces.push_back(BarsPiece(Kit, {TDayBand::Of(Keys, Plan)}, MinutesPerDay));
+        Pieces.push_back(BarsPiece(Kit, {TDayBand::Of(Keys, Plan)}, MinutesPerDay, Kit.Small()));
         Pieces.back().KeepWithNext = true;
-        TSheetTable Table(Kit, {0.5, 1, 6.5});
-        Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("Время"), TimingSheet::tr("Цикл")});
+        std::vector<double> Widths;
+        QStringList Head;
+        for (int Group = 0; Group < SwitchGroups; ++Group) {
+            Widths.insert(Widths.end(), {0.45, 0.8, 2.2});
+            Head << QStringLiteral("№") << TimingSheet::tr("Время") << TimingSheet::tr("Цикл");
+        }
+        TSheetTable Table(Kit, Widths);
+        Table.Head(Pieces, Head);
         if (Plan.Count() == 0)
             Table.Row(Pieces, {QString(), QString(), TimingSheet::tr("нет точек переключения")});
-        for (int I = 0; I < Plan.Count(); ++I) {
-            const TTimeOfDay Time = Plan.TimeAt(I);
-            const TCycle *Cycle = Plan.CycleAt(I);
-            Table.Row(Pieces, {QString::number(I + 1),
-                               TwoDigits(Time.Hour()) + QLatin1Char(':') + TwoDigits(Time.Minute()),
-                               Cycle ? QuotedName(Cycle->Name()) : QStringLiteral("—")});
+        // In time order along each row, then down.
+        for (int First = 0; First < Plan.Count(); First += SwitchGroups) {
+            QStringList Cells;
+            for (int I = First; I < std::min(First + SwitchGroups, Plan.Count()); ++I) {
+                const TCycle *Cycle = Plan.CycleAt(I);
+                Cells << QString::number(I + 1) << TimeText(Plan.TimeAt(I))
+                      << (Cycle ? QuotedName(Cycle->Name()) : QStringLiteral("—"));
+            }
+            Table.Row(Pieces, Cells);
         }
-    }
+    };
+    AddPlans(Pieces, Kit, Facts, TimingSheet::tr("3. Суточные планы"),
+             TimingSheet::tr("суточных планов нет"), Facts.Reach.DayPlans,
+             [&](int K) -> const std::string & { return Project.GetDayPlan(K)->Name(); }, Body);
 }
 
 void AddWeekPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
@@ -170,20 +201,16 @@ void AddWeekPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
 {
     const TSemaphoreObject &Project = Facts.Project;
     const TCycleKeys Keys(Project);
-    Pieces.push_back(Kit.Heading(TimingSheet::tr("4. Недельные планы"), true));
-    if (Project.WeekPlanCount() == 0)
-        Pieces.push_back(Kit.Paragraph(TimingSheet::tr("недельных планов нет"), Kit.Body()));
-    for (int K = 0; K < Project.WeekPlanCount(); ++K) {
-        if (!Facts.Shown(Facts.Reach.WeekPlans, K))
-            continue;
-        const TWeekPlan &Plan = *Project.GetWeekPlan(K);
-        const bool Unused = Facts.Unused(Facts.Reach.WeekPlans, K);
-        Pieces.push_back(Kit.SubHeading(
-            TimingSheet::tr("%1. %2").arg(K + 1).arg(TitleOf(Plan.Name(), Unused))));
+    // A size smaller than the rest keeps two weeks to a page.
+    const QFont Font = Kit.Font(7);
+    const auto Body = [&](int K) {
         const std::array<TBar, 7> Week = TResolvedDay::WeekOf(Keys, K);
-        Pieces.push_back(BarsPiece(Kit, std::vector<TBar>(Week.begin(), Week.end()),
-                                   MinutesPerDay));
-    }
+        Pieces.push_back(
+            BarsPiece(Kit, std::vector<TBar>(Week.begin(), Week.end()), MinutesPerDay, Font));
+    };
+    AddPlans(Pieces, Kit, Facts, TimingSheet::tr("4. Недельные планы"),
+             TimingSheet::tr("недельных планов нет"), Facts.Reach.WeekPlans,
+             [&](int K) -> const std::string & { return Project.GetWeekPlan(K)->Name(); }, Body);
 }
 
 void AddYearPlan(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
@@ -241,7 +268,12 @@ void AddYearPlan(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
             Legend.emplace_back(K, QuotedName(Project.GetWeekPlan(K)->Name()));
     if (Undefined)
         Legend.emplace_back(-1, TimingSheet::tr("не определено"));
-    Pieces.push_back(CalendarLegend(Kit, Legend));
+    for (size_t First = 0; First < Legend.size(); First += LegendColumns) {
+        const auto Begin = Legend.begin() + static_cast<long>(First);
+        Pieces.push_back(LegendRow(
+            Kit, {Begin, Begin + static_cast<long>(std::min<size_t>(LegendColumns,
+                                                                    Legend.size() - First))}));
+    }
     const QString Note = TYearCalendarMaker::CommonYearNote(Resolver, Facts.Options.Year);
     if (!Note.isEmpty())
         Pieces.push_back(Kit.Paragraph(Note, Kit.Small()));
