@@ -208,3 +208,19 @@ TEST_F(Report, RefusalsWriteNothing)
     EXPECT_EQ(ReadBytes(Dir.Path("old.pdf")), "old sheet");
     EXPECT_EQ(ReadBytes(Dir.Path("small.ypp")), Small);
 }
+
+TEST_F(Report, EnglishInterfacePrintsAnEnglishSheet)
+{
+    const TCliResult R =
+        RunCli(Dir, {"--lang", "en", "report", Dir.Path("small.ypp"), Dir.Path("sheet.pdf")});
+    ASSERT_EQ(R.Code, 0) << R.Err;
+    EXPECT_EQ(R.Out, "Timing sheet written: " + Dir.Path("sheet.pdf") + "\n");
+    const std::string Text = SheetText(Dir.Path("sheet.pdf"));
+    for (const char *Part : {"page 1 of", "Checksum", "Prepared by", "2. Working cycles",
+                             "«Запасной» not used", "5. Year plan", "January", "Mo"})
+        EXPECT_TRUE(Contains(Text, Part)) << Part;
+    // The check's findings are the core's own Russian texts, as in the window's panel.
+    const std::string Programme = Section(Text, "page 1 of", "6. Check findings");
+    for (const char *Part : {"стр.", "Контрольная", "Рабочие", "Январь", "не используется"})
+        EXPECT_FALSE(Contains(Programme, Part)) << Part;
+}
