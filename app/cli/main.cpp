@@ -44,7 +44,8 @@ void PrintUsage(std::ostream &Out)
                     Say(TTemplate{"lumivar-cli", Option.Placeholder}) + "]";
         Out << "  " << Call;
         const size_t Width = TextWidth(Call);
-        Out << std::string(Width < 36 ? 36 - Width : 1, ' ')
+        // A call too long for its column puts its summary under it.
+        Out << (Width < 36 ? std::string(36 - Width, ' ') : "\n" + std::string(38, ' '))
             << Say(TTemplate{"lumivar-cli", C.Summary}) << "\n";
     }
     Out << Say(LUMIVAR_TEXT("lumivar-cli",
