@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintDevice>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -77,10 +79,29 @@ QFont TSheetKit::Font(double Points, bool Bold) const
     return QFont(Result, &FDevice);
 }
 
+QTextOption WrappedText()
+{
+    // A name without spaces wider than its column breaks rather than runs
+    // into the next one.
+    QTextOption Option;
+    Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return Option;
+}
+
 double TSheetKit::TextHeight(const QFont &Font, const QString &Text, double Width) const
 {
-    const QFontMetricsF Metrics(Font);
-    return std::ceil(Metrics.boundingRect(QRectF(0, 0, Width, 1e6), Qt::TextWordWrap, Text).height());
+    double Height = 0;
+    for (const QString &Paragraph : Text.split(QLatin1Char('\n'))) {
+        QTextLayout Layout(Paragraph, Font, &FDevice);
+        Layout.setTextOption(WrappedText());
+        Layout.beginLayout();
+        for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine()) {
+            Line.setLineWidth(Width);
+            Height += Line.height();
+        }
+        Layout.endLayout();
+    }
+    return std::ceil(Height);
 }
 
 TSheetPiece TSheetKit::Heading(const QString &Text, bool NewPage) const
@@ -95,7 +116,7 @@ TSheetPiece TSheetKit::Heading(const QString &Text, bool NewPage) const
         Painter.setFont(Font);
         Painter.setPen(Qt::black);
         const QRectF Line(Rect.left(), Rect.top() + 6, Rect.width(), Height);
-        Painter.drawText(Line, Qt::TextWordWrap, Text);
+        Painter.drawText(Line, Text, WrappedText());
         Painter.setPen(QPen(RuleColour, 0.8));
         Painter.drawLine(QPointF(Rect.left(), Line.bottom() + 3),
                          QPointF(Rect.right(), Line.bottom() + 3));
@@ -122,7 +143,7 @@ TSheetPiece TSheetKit::Paragraph(const QString &Text, const QFont &Font, QColor 
     Piece.Paint = [Font, Text, Colour](QPainter &Painter, const QRectF &Rect) {
         Painter.setFont(Font);
         Painter.setPen(Colour);
-        Painter.drawText(Rect, Qt::TextWordWrap, Text);
+        Painter.drawText(Rect, Text, WrappedText());
     };
     return Piece;
 }
@@ -172,7 +193,7 @@ TSheetPiece TSheetTable::Make(const QStringList &Cells, const QFont &Font, QColo
             if (static_cast<int>(C) < Cells.size())
                 Painter.drawText(Cell.adjusted(CellPadding, CellPadding, -CellPadding,
                                                -CellPadding),
-                                 Qt::TextWordWrap, Cells[static_cast<int>(C)]);
+                                 Cells[static_cast<int>(C)], WrappedText());
             Painter.setPen(QPen(RuleColour, 0.6));
             Painter.setBrush(Qt::NoBrush);
             Painter.drawRect(Cell);

@@ -14,6 +14,10 @@
 
 class QPainter;
 class QPaintDevice;
+class QTextOption;
+
+// How the sheet wraps its text.
+QTextOption WrappedText();
 
 struct TSheetPiece {
     double Height = 0;
@@ -54,7 +58,8 @@ public:
     const QFont &Title() const { return FTitle; }
     QFont Font(double Points, bool Bold = false) const;
 
-    // Height of Text wrapped into Width.
+    // Height of Text wrapped into Width, as the pieces paint it: at word
+    // boundaries, or anywhere in a word too long for the width.
     double TextHeight(const QFont &Font, const QString &Text, double Width) const;
 
     // A heading (kept with what follows), optionally on a new page.

@@ -6,6 +6,7 @@
 #include "report/TimingSheet.h"
 #include "translations/QtLanguage.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <charconv>
@@ -50,7 +51,8 @@ int Report(const TCliCall &Call)
         return ExitUsage;
     }
     Options.OnlyReached = Call.Has("--only-reached");
-    Options.FileName = Call[0];
+    // The cover names the file wherever the sheet ends up.
+    Options.FileName = QFileInfo(QString::fromStdString(Call[0])).absoluteFilePath().toStdString();
     auto Project = ReadProject(Call[0]);
     const auto App = StartGui();
     WriteTimingSheetPdf(*Project, Options, Call[1]);

@@ -1,8 +1,15 @@
 // Laying the sheet's pieces out into pages: nothing cut, headings kept with
-// what they head, a table's head repeated where the table goes on.
+// what they head, a table's head repeated where the table goes on; and text
+// measured as it wraps.
 #include "report/SheetFlow.h"
 
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPdfWriter>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -61,4 +68,59 @@ TEST(SheetFlow, PiecesAreNeverCutAndKeepTheirOrder)
     };
     for (const Case &C : Cases)
         EXPECT_EQ(Layout(PaginatePieces(C.Pieces, 100)), C.Expected) << C.What;
+}
+
+namespace {
+
+// Measuring text needs fonts, and fonts an application; no display.
+class SheetText : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int Argc = 1;
+        static char Name[] = "report_tests";
+        static char *Argv[] = {Name, nullptr};
+        App = new QGuiApplication(Argc, Argv);
+    }
+    static void TearDownTestSuite()
+    {
+        delete App;
+        App = nullptr;
+    }
+    static QGuiApplication *App;
+};
+
+QGuiApplication *SheetText::App = nullptr;
+
+} // namespace
+
+// A cell is as tall as its text wraps, a word too long for the column
+// included: the row's height is measured the way the row is painted.
+TEST_F(SheetText, HeightsFollowTheWrapping)
+{
+    QBuffer Buffer;
+    Buffer.open(QIODevice::WriteOnly);
+    QPdfWriter Writer(&Buffer);
+    const double Scale = Writer.logicalDpiX() / 96.0;
+    const TSheetKit Kit(Writer, Scale, 600);
+    const QFont &Font = Kit.Body();
+    const double Line = Kit.TextHeight(Font, QStringLiteral("Ж"), 100);
+    EXPECT_GT(Line, 8);
+    EXPECT_LT(Line, 20);
+    struct Case {
+        QString Text;
+        int MinLines, MaxLines;
+    };
+    const Case Cases[] = {
+        {QStringLiteral("Цикл"), 1, 1},
+        {QStringLiteral("Первая\nвторая"), 2, 2},
+        {QString(40, QChar(0x0416)), 4, 9},
+        {QStringLiteral("слово ").repeated(20), 8, 12},
+    };
+    for (const Case &C : Cases) {
+        const double Height = Kit.TextHeight(Font, C.Text, 100);
+        EXPECT_GE(Height, C.MinLines * Line - 1) << C.Text.toStdString();
+        EXPECT_LE(Height, C.MaxLines * Line + 1) << C.Text.toStdString();
+    }
 }
