@@ -2,8 +2,6 @@
 
 #include "model/Errors.h"
 
-#include <cstdio>
-
 namespace {
 constexpr int MonthLengths[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 }
@@ -24,9 +22,11 @@ TTimeOfDay TTimeOfDay::FromMinutes(int Minutes)
 
 std::string TTimeOfDay::ToString() const
 {
-    char Buf[16]; // room for any int pair, so -Wformat-truncation has nothing to say
-    std::snprintf(Buf, sizeof Buf, "%02d:%02d", Hour(), Minute());
-    return Buf;
+    // Always 00:00..23:59; written by hand, as pictures word thousands of times
+    // on every change and a formatted print costs several times as much.
+    const int H = Hour(), M = Minute();
+    return {static_cast<char>('0' + H / 10), static_cast<char>('0' + H % 10), ':',
+            static_cast<char>('0' + M / 10), static_cast<char>('0' + M % 10)};
 }
 
 int TPlanDate::DaysInMonth(int Month)

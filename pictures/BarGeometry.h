@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class TObject;
@@ -17,6 +18,7 @@ struct TSegment {
     int End = 0; // exclusive
     TColourKey Colour;
     QString Label; // drawn inside when it fits
+    // The tooltip, where worded ahead; else the bar's SegmentTip words it.
     QString Tip;
     // The phase or switch point it stands for, by position; -1 for none.
     int Item = -1;
@@ -47,7 +49,15 @@ struct TBar {
     int Highlight = -1;
     // The cycle or day plan drawn.
     const TObject *Subject = nullptr;
+    // Words a segment's tooltip when the mouse rests on it: a stacked picture
+    // has thousands of segments and is read again on every change, and only
+    // one tip is ever shown. It reads the model, so it holds only while the
+    // bar is current.
+    std::function<QString(const TSegment &)> SegmentTip;
 };
+
+// The tooltip of one of Bar's segments.
+QString TipOf(const TBar &Bar, const TSegment &Segment);
 
 // "hh:mm" of a minute of the day, 24:00 for the end of the day.
 QString ClockText(int Minute);

@@ -168,6 +168,8 @@ TBarLayout::TBarLayout(const QRectF &Area, const QFont &Font, int ScaleLength)
     FBarHeight = std::max(24.0, std::ceil(FLineHeight * 1.9));
     // Title, bar, ticks and scale labels, and a gap to the next row.
     FRowHeight = FLineHeight + 4 + FBarHeight + 4 + FLineHeight + 10;
+    // Room left and right for the first and last scale label.
+    FInset = Metrics.horizontalAdvance(QStringLiteral("00:0"));
 }
 
 double TBarLayout::Height(int Rows) const
@@ -189,9 +191,7 @@ QRectF TBarLayout::TitleRect(int Row) const
 QRectF TBarLayout::BarRect(int Row) const
 {
     const QRectF Title = TitleRect(Row);
-    // Room left and right for the first and last scale label.
-    const double Inset = QFontMetricsF(FFont).horizontalAdvance(QStringLiteral("00:0"));
-    return QRectF(Title.left() + Inset / 2, Title.bottom() + 4, Title.width() - Inset,
+    return QRectF(Title.left() + FInset / 2, Title.bottom() + 4, Title.width() - FInset,
                   FBarHeight);
 }
 
@@ -254,7 +254,15 @@ QString TipAt(const TBarLayout &Layout, const std::vector<TBar> &Bars, const QPo
     if (Hit.Bar < 0)
         return QString();
     const TBar &Bar = Bars[static_cast<size_t>(Hit.Bar)];
-    return Hit.Segment >= 0 ? Bar.Segments[static_cast<size_t>(Hit.Segment)].Tip : Bar.Tip;
+    return Hit.Segment >= 0 ? TipOf(Bar, Bar.Segments[static_cast<size_t>(Hit.Segment)])
+                            : Bar.Tip;
+}
+
+QString TipOf(const TBar &Bar, const TSegment &Segment)
+{
+    if (Segment.Tip.isEmpty() && Bar.SegmentTip)
+        return Bar.SegmentTip(Segment);
+    return Segment.Tip;
 }
 
 TBarHit EdgeAt(const TBarLayout &Layout, const std::vector<TBar> &Bars, const QPointF &Point,

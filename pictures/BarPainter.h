@@ -36,6 +36,7 @@ private:
     double FLineHeight;
     double FBarHeight;
     double FRowHeight;
+    double FInset;
 };
 
 struct TBarHit {

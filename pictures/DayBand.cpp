@@ -44,6 +44,19 @@ TBar TDayBand::Of(const TCycleKeys &Keys, const TDayPlan &Plan, const TCarryIn &
     const int Count = Plan.Count();
     Bar.Tip = Count ? tr("Суточный план %1: точек переключения: %2").arg(Bar.Title).arg(Count)
                     : tr("Суточный план %1 пуст").arg(Bar.Title);
+    Bar.SegmentTip = [Plan = &Plan, CarryIn](const TSegment &Segment) {
+        if (Segment.Carried)
+            return tr("00:00–%1 перенесено с предыдущего дня: %2 с %3 (%4)")
+                .arg(ClockText(Segment.End), CycleCaption(CarryIn.Cycle),
+                     ClockText(CarryIn.Since), CarryIn.Origin);
+        const TCycle *Cycle = Plan->CycleAt(Segment.Item);
+        QString Tip = tr("%1–%2 цикл %3")
+                          .arg(ClockText(Segment.Start), ClockText(Segment.End),
+                               CycleCaption(Cycle));
+        if (Cycle)
+            Tip += tr(" (%1 с)").arg(Cycle->Length());
+        return Tip;
+    };
     const int First = Count ? Plan.TimeAt(0).Minutes() : MinutesPerDay;
     if (First > 0 && CarryIn.Cycle) {
         TSegment Carried;
@@ -52,26 +65,25 @@ TBar TDayBand::Of(const TCycleKeys &Keys, const TDayPlan &Plan, const TCarryIn &
         Carried.Colour = Keys.KeyOf(CarryIn.Cycle);
         Carried.Carried = true;
         Carried.Label = tr("перенесено: %1").arg(CycleCaption(CarryIn.Cycle));
-        Carried.Tip = tr("00:00–%1 перенесено с предыдущего дня: %2 с %3 (%4)")
-                          .arg(ClockText(First), CycleCaption(CarryIn.Cycle),
-                               ClockText(CarryIn.Since), CarryIn.Origin);
         Bar.Segments.push_back(std::move(Carried));
     }
+    Bar.Segments.reserve(Bar.Segments.size() + static_cast<size_t>(Count));
+    // One colour lookup per run of the same cycle: a plan switches between few.
+    const TCycle *Last = nullptr;
+    TColourKey LastKey = Keys.KeyOf(nullptr);
     for (int Index = 0; Index < Count; ++Index) {
         const TCycle *Cycle = Plan.CycleAt(Index);
+        if (Cycle != Last) {
+            Last = Cycle;
+            LastKey = Keys.KeyOf(Cycle);
+        }
         TSegment Segment;
         Segment.Start = Plan.TimeAt(Index).Minutes();
         Segment.End = Index + 1 < Count ? Plan.TimeAt(Index + 1).Minutes() : MinutesPerDay;
-        Segment.Colour = Keys.KeyOf(Cycle);
+        Segment.Colour = LastKey;
         Segment.Item = Index;
-        Segment.Label = QStringLiteral("%1 %2").arg(
-            ClockText(Segment.Start),
-            Cycle ? QString::fromStdString(Cycle->Name()) : CycleCaption(Cycle));
-        Segment.Tip = tr("%1–%2 цикл %3")
-                          .arg(ClockText(Segment.Start), ClockText(Segment.End),
-                               CycleCaption(Cycle));
-        if (Cycle)
-            Segment.Tip += tr(" (%1 с)").arg(Cycle->Length());
+        Segment.Label = ClockText(Segment.Start) + QLatin1Char(' ') +
+                        (Cycle ? QString::fromStdString(Cycle->Name()) : CycleCaption(Cycle));
         Bar.Segments.push_back(std::move(Segment));
     }
     return Bar;

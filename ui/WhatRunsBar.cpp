@@ -52,8 +52,8 @@ TWhatRunsBar::TWhatRunsBar(TProjectDocument &Document, QWidget *Parent)
     connect(FNow, &QPushButton::clicked, this, &TWhatRunsBar::SetNow);
     connect(FAnswer, &QLabel::linkActivated, this,
             [this](const QString &Link) { ActivateLink(Link.toInt()); });
+    // A new project is reported as a change too: one answer for it.
     connect(&FDocument, &TProjectDocument::changed, this, &TWhatRunsBar::Refresh);
-    connect(&FDocument, &TProjectDocument::projectReset, this, &TWhatRunsBar::Refresh);
     SetNow();
 }
 

@@ -54,7 +54,7 @@ TEST(CycleBarTextTest, SegmentsNameThePhaseAndItsDuration)
     TCycle *Cycle = P.Cycle("Ц", {20, 3});
     const TBar Bar = TCycleBar::Of(TCycleKeys(P.Project), *Cycle);
     EXPECT_EQ(Bar.Segments[1].Label, QStringLiteral("Ф1 3 с"));
-    EXPECT_EQ(Bar.Segments[1].Tip, QStringLiteral("2. Ф1: 3 с, с 20 по 23 с цикла"));
+    EXPECT_EQ(TipOf(Bar, Bar.Segments[1]), QStringLiteral("2. Ф1: 3 с, с 20 по 23 с цикла"));
 }
 
 TEST(CycleBarTextTest, APreviewedDurationMovesTheLaterPhases)

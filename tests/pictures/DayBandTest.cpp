@@ -71,8 +71,11 @@ TEST(DayBandCarryInTest, TheWeekDecidesWhatCarriesOver)
     const TBar FromWeek = TDayBand::Of(Keys, *Plan, {P.Named("Ночь"), 1380, "Пн «Будни»"});
     EXPECT_EQ(Rows(P, FromWeek),
               (std::vector<TSegmentRow>{{0, 360, "Ночь", true, -1}, {360, 1440, "Утро", false, 0}}));
-    EXPECT_TRUE(FromWeek.Segments[0].Tip.contains("23:00"));
-    EXPECT_TRUE(FromWeek.Segments[0].Tip.contains("Пн «Будни»"));
+    EXPECT_TRUE(TipOf(FromWeek, FromWeek.Segments[0]).contains("23:00"));
+    EXPECT_TRUE(TipOf(FromWeek, FromWeek.Segments[0]).contains("Пн «Будни»"));
+    // A switch point's tip is worded when asked for, from its own cycle.
+    EXPECT_EQ(TipOf(FromWeek, FromWeek.Segments[1]),
+              QStringLiteral("06:00–24:00 цикл «Утро» (30 с)"));
 
     // Nothing ran the day before: the morning stays blank.
     const TBar Nothing = TDayBand::Of(Keys, *Plan, TCarryIn{});
@@ -82,7 +85,7 @@ TEST(DayBandCarryInTest, TheWeekDecidesWhatCarriesOver)
     const TBar Own = TDayBand::Of(Keys, *Plan);
     EXPECT_TRUE(Own.Segments[0].Carried);
     EXPECT_TRUE(Own.Segments[0].Label.contains("перенесено"));
-    EXPECT_TRUE(Own.Segments[0].Tip.contains("этого же плана"));
+    EXPECT_TRUE(TipOf(Own, Own.Segments[0]).contains("этого же плана"));
 }
 
 TEST(CycleKeysTest, ColoursFollowThePositionAmongUserCycles)

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -73,13 +74,19 @@ void TCheckPanel::Fill()
                                            .arg(Result.Warnings()));
     FList->clear();
     QList<QTreeWidgetItem *> Lines;
+    // One icon per kind of finding, shared by its lines: composing one for
+    // each of hundreds of lines costs as much as the rest of the list.
+    std::map<int, QIcon> Icons;
     for (const TFinding &Finding : FFindings) {
         auto *Line = new QTreeWidgetItem;
-        // The mark keeps its colours on the selected line.
         const int Mark = static_cast<int>(Finding.Severity);
-        QIcon Icon = FImages.Icon(Mark);
-        FImages.AddToIcon(Icon, Mark, QIcon::Selected);
-        Line->setIcon(PlaceColumn, Icon);
+        auto [Icon, Made] = Icons.try_emplace(Mark);
+        if (Made) {
+            // The mark keeps its colours on the selected line.
+            Icon->second = FImages.Icon(Mark);
+            FImages.AddToIcon(Icon->second, Mark, QIcon::Selected);
+        }
+        Line->setIcon(PlaceColumn, Icon->second);
         Line->setText(PlaceColumn, FromCore(FindingPlace(Finding)));
         Line->setText(MessageColumn, FromCore(Finding.Message));
         Line->setToolTip(MessageColumn, FromCore(Finding.Message));

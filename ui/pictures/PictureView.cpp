@@ -1,6 +1,7 @@
 #include "ui/pictures/PictureView.h"
 
 #include "document/ProjectDocument.h"
+#include "ui/pictures/LazyRefresh.h"
 
 #include <QAbstractItemView>
 #include <QFontMetricsF>
@@ -16,7 +17,7 @@
 #include <cmath>
 
 TPictureView::TPictureView(TProjectDocument &Document, QAbstractItemView *Tree, QWidget *Parent)
-    : QWidget(Parent), FDocument(Document)
+    : QWidget(Parent), FDocument(Document), FLazy(new TLazyRefresh(this, [this] { Refresh(); }))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -39,12 +40,7 @@ TPictureView::TPictureView(TProjectDocument &Document, QAbstractItemView *Tree, 
 
 void TPictureView::ScheduleRefresh()
 {
-    // The signals come while an edit or a load is under way, a load once per
-    // row: the bars are read once, after it has ended.
-    if (FRefreshPending)
-        return;
-    FRefreshPending = true;
-    QMetaObject::invokeMethod(this, &TPictureView::Refresh, Qt::QueuedConnection);
+    FLazy->Request();
 }
 
 void TPictureView::SetShowAll(bool Value)
@@ -71,7 +67,7 @@ QSize TPictureView::minimumSizeHint() const
 
 void TPictureView::Refresh()
 {
-    FRefreshPending = false;
+    FLazy->Done();
     ShowPreview(ReadBars());
 }
 
@@ -153,6 +149,8 @@ bool TPictureView::event(QEvent *Event)
 {
     if (Event->type() != QEvent::ToolTip)
         return QWidget::event(Event);
+    // The tips are worded from the model: from bars read after its last change.
+    FLazy->Flush();
     ShowBarTip(this, static_cast<QHelpEvent *>(Event), Layout(), FBars);
     return true;
 }

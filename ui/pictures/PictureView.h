@@ -13,6 +13,7 @@
 class QAbstractItemView;
 class QHelpEvent;
 class QMouseEvent;
+class TLazyRefresh;
 class TProjectDocument;
 
 class TPictureView : public QWidget {
@@ -41,7 +42,8 @@ protected:
     virtual std::vector<TBar> ReadBars() const = 0;
     // The length the full width stands for (0: each bar its own).
     virtual int ScaleLength() const { return 0; }
-    // Reads the bars again and repaints, now or once the event loop runs.
+    // Reads the bars again and repaints, now or once the event loop runs and
+    // the picture shows.
     void Refresh();
     void ScheduleRefresh();
     // The bars with a change not yet made (a drag in progress); Refresh ends it.
@@ -64,7 +66,7 @@ protected:
 private:
     TProjectDocument &FDocument;
     std::vector<TBar> FBars;
-    bool FRefreshPending = false;
+    TLazyRefresh *FLazy;
     bool FShowAll = false;
     int FFrozenScale = 0;
     struct TGuide {

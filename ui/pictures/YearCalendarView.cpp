@@ -3,6 +3,7 @@
 #include "document/ProjectDocument.h"
 #include "model/PlanText.h"
 #include "model/Resolver.h"
+#include "ui/pictures/LazyRefresh.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -16,7 +17,8 @@ constexpr int Margin = 6;
 } // namespace
 
 TYearCalendarView::TYearCalendarView(TProjectDocument &Document, QWidget *Parent)
-    : QWidget(Parent), FDocument(Document), FYear(QDate::currentDate().year())
+    : QWidget(Parent), FDocument(Document), FYear(QDate::currentDate().year()),
+      FLazy(new TLazyRefresh(this, [this] { Refresh(); }))
 {
     setObjectName(QStringLiteral("pbYearCalendar"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -78,16 +80,12 @@ void TYearCalendarView::MarkHighlights()
 
 void TYearCalendarView::ScheduleRefresh()
 {
-    // A load reports once per row: read the calendar once, after it.
-    if (FRefreshPending)
-        return;
-    FRefreshPending = true;
-    QMetaObject::invokeMethod(this, &TYearCalendarView::Refresh, Qt::QueuedConnection);
+    FLazy->Request();
 }
 
 void TYearCalendarView::Refresh()
 {
-    FRefreshPending = false;
+    FLazy->Done();
     const TSchedule Schedule = ScheduleOf(FDocument.Project());
     const TResolver Resolver(Schedule);
     FCalendar = TYearCalendarMaker::Of(Resolver, FYear);

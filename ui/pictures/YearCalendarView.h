@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QWidget>
 
+class TLazyRefresh;
 class TProjectDocument;
 
 class TYearCalendarView : public QWidget {
@@ -57,5 +58,5 @@ private:
     TYearCalendar FCalendar;
     // What the tooltips name, read with the calendar.
     std::vector<QString> FWeekPlanNames, FEntryDates;
-    bool FRefreshPending = false;
+    TLazyRefresh *FLazy;
 };

@@ -5,6 +5,7 @@
 #include "model/Resolver.h"
 #include "model/SemObjs.h"
 #include "pictures/ResolvedDay.h"
+#include "ui/pictures/LazyRefresh.h"
 #include "ui/pictures/YearCalendarView.h"
 
 #include <QHBoxLayout>
@@ -91,8 +92,9 @@ TYearPlanPicture::TYearPlanPicture(TProjectDocument &Document, QWidget *Parent)
     FYear->setValue(FCalendar->Year());
     connect(FYear, &QSpinBox::valueChanged, this, &TYearPlanPicture::ShowYear);
     connect(FCalendar, &TYearCalendarView::dayClicked, FDayBand, &TDatePicture::SetDate);
-    connect(&FDocument, &TProjectDocument::changed, this, &TYearPlanPicture::ShowNote);
-    connect(&FDocument, &TProjectDocument::projectReset, this, &TYearPlanPicture::ShowNote);
+    auto *Note = new TLazyRefresh(this, [this] { ShowNote(); });
+    // A new project is reported as a change too.
+    connect(&FDocument, &TProjectDocument::changed, Note, &TLazyRefresh::Request);
     const QDate Today = QDate::currentDate();
     FCalendar->SetSelected(Today);
     FDayBand->SetDate(Today);

@@ -384,6 +384,11 @@ void TVirtualTree::BeginRebuild()
     // The state of the rows that stay, as the view has it now.
     FPendingFocus = FocusedNode();
     FPendingSelected = nullptr;
+    // The selected row from the selection itself: asking each of thousands of
+    // rows whether it is selected costs more than the rebuild.
+    for (const QModelIndex &Index : selectionModel()->selectedIndexes())
+        if (selectionModel()->isRowSelected(Index.row(), Index.parent()))
+            FPendingSelected = FModel->NodeOf(Index);
     FPendingExpanded.clear();
     std::vector<TVirtualNode *> Stack{RootNode()};
     while (!Stack.empty()) {
@@ -391,8 +396,6 @@ void TVirtualTree::BeginRebuild()
         Stack.pop_back();
         for (int i = 0; i < Node->ChildCount(); ++i) {
             TVirtualNode *Child = Node->Child(i);
-            if (Selected(Child))
-                FPendingSelected = Child;
             if (Child->ChildCount() > 0) {
                 if (Expanded(Child))
                     FPendingExpanded.insert(Child);
