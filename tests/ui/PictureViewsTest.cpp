@@ -178,8 +178,23 @@ private slots:
         QCOMPARE(Document().UndoStack().count(), Steps);
     }
 
+    // The 06:00 switch point of a plan that also switches at 00:00, dragged to a
+    // place on the band given in minutes (a fraction: between two minutes).
+    void draggingASwitchPointMovesItsTimeOrIsRefused_data()
+    {
+        QTest::addColumn<double>("To");
+        QTest::addColumn<int>("Expected"); // -1: refused
+        QTest::newRow("on a minute") << 7 * 60 + 30.0 << 7 * 60 + 30;
+        QTest::newRow("just past a minute") << 7 * 60 + 30.3 << 7 * 60 + 30;
+        QTest::newRow("nearer the next") << 7 * 60 + 30.7 << 7 * 60 + 31;
+        QTest::newRow("past the day's end") << 1500.0 << 23 * 60 + 59;
+        QTest::newRow("onto the other switch point") << -20.0 << -1;
+    }
+
     void draggingASwitchPointMovesItsTimeOrIsRefused()
     {
+        QFETCH(double, To);
+        QFETCH(int, Expected);
         D.Open(1, "vtDayPlans");
         // More room for the day, so that a pixel is a few minutes.
         D.Form->resize(1000, 500);
@@ -195,25 +210,28 @@ private slots:
         const int Steps = Document().UndoStack().count();
         const TBar Bar = Picture.ShownBars()[0];
         const double Y = Picture.Layout().BarRect(0).center().y();
-        const auto At = [&](int Minute) { return QPointF(Picture.Layout().X(Bar, 0, Minute), Y); };
-        const double MinutesPerPixel = 1440.0 / Picture.Layout().BarRect(0).width();
+        const auto At = [&](double Minute) {
+            return QPointF(Picture.Layout().X(Bar, 0, Minute), Y);
+        };
 
-        Drag(&Picture, At(6 * 60), At(7 * 60 + 30));
-        QVERIFY2(std::abs(Plan->TimeAt(1).Minutes() - (7 * 60 + 30)) <= MinutesPerPixel + 1,
-                 Plan->TimeAt(1).ToString().c_str());
+        Drag(&Picture, At(6 * 60), At(To));
+        if (Expected < 0) {
+            // Refused as the time editor refuses: the beep and the reason.
+            QCOMPARE(Plan->TimeAt(1), TTimeOfDay::Encode(6, 0));
+            QCOMPARE(Document().UndoStack().count(), Steps);
+            QCOMPARE(D.Prompts.Beeps, 1);
+            QVERIFY(ShownReport(D.Form.get()).contains(QStringLiteral("00:00")));
+            D.Prompts.Beeps = 0;
+            return;
+        }
+        QCOMPARE(Plan->TimeAt(1).Minutes(), Expected);
+        QCOMPARE(D.Prompts.Beeps, 0);
         QCOMPARE(Document().UndoStack().count(), Steps + 1);
+        // The tree follows the document.
         QCOMPARE(D.Text(D.Row(0, 1), 0), QString::fromStdString(Plan->TimeAt(1).ToString()));
         Document().Undo();
         QCOMPARE(Plan->TimeAt(1), TTimeOfDay::Encode(6, 0));
-
-        // Onto the other switch point's minute: refused, with the beep and the reason.
-        QTRY_COMPARE(Picture.ShownBars()[0].Segments.size(), size_t(2));
-        Drag(&Picture, At(6 * 60), At(0) - QPointF(20, 0));
-        QCOMPARE(Plan->TimeAt(1), TTimeOfDay::Encode(6, 0));
-        QCOMPARE(Document().UndoStack().count(), Steps + 1);
-        QCOMPARE(D.Prompts.Beeps, 1);
-        QVERIFY(ShownReport(D.Form.get()).contains(QStringLiteral("00:00")));
-        D.Prompts.Beeps = 0;
+        QCOMPARE(D.Text(D.Row(0, 1), 0), QStringLiteral("06:00"));
     }
 };
 
