@@ -177,14 +177,6 @@
         <translation>The open project</translation>
     </message>
     <message>
-        <source>&amp;Год:</source>
-        <translation>&amp;Year:</translation>
-    </message>
-    <message>
-        <source>Год календаря: дни недели и 29 февраля — как в этом году</source>
-        <translation>The calendar’s year: weekdays and 29 February as in that year</translation>
-    </message>
-    <message>
         <source>Рамкой отмечены дни, в которые работа меняется.</source>
         <translation>Framed are the days on which the running changes.</translation>
     </message>
@@ -1130,16 +1122,19 @@ save the changes?</translation>
 <context>
     <name>TYearPlanPicture</name>
     <message>
+        <source>Цвет дня — действующий недельный план; ◤ — с этого дня действует запись годового плана. Щелчок по дню показывает его сутки.</source>
+        <translation>A day’s colour is the week plan in force; ◤ marks the day from which a year plan entry applies. Click a day to see its 24 hours.</translation>
+    </message>
+</context>
+<context>
+    <name>TYearSelector</name>
+    <message>
         <source>&amp;Год:</source>
         <translation>&amp;Year:</translation>
     </message>
     <message>
         <source>Год календаря: дни недели и 29 февраля — как в этом году</source>
         <translation>The calendar’s year: weekdays and 29 February as in that year</translation>
-    </message>
-    <message>
-        <source>Цвет дня — действующий недельный план; ◤ — с этого дня действует запись годового плана. Щелчок по дню показывает его сутки.</source>
-        <translation>A day’s colour is the week plan in force; ◤ marks the day from which a year plan entry applies. Click a day to see its 24 hours.</translation>
     </message>
 </context>
 <context>

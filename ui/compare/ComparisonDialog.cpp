@@ -7,6 +7,7 @@
 #include "model/SemObjs.h"
 #include "ui/compare/ComparisonBands.h"
 #include "ui/pictures/YearCalendarView.h"
+#include "ui/pictures/YearSelector.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -142,25 +142,16 @@ TComparisonDialog::TComparisonDialog(TProjectDocument &Document, QWidget *Parent
     // The year as a calendar: the days whose running differs framed, a click
     // shows that day's bands.
     auto *CalendarPanel = new QWidget(this);
-    auto *YearCaption = new QLabel(tr("&Год:"), CalendarPanel);
-    FYear = new QSpinBox(CalendarPanel);
-    FYear->setObjectName(QStringLiteral("seComparisonYear"));
-    FYear->setRange(1, 9999);
-    FYear->setToolTip(tr("Год календаря: дни недели и 29 февраля — как в этом году"));
-    YearCaption->setBuddy(FYear);
-    auto *YearNote = new QLabel(tr("Рамкой отмечены дни, в которые работа меняется."),
-                                CalendarPanel);
-    YearNote->setWordWrap(true);
-    auto *Top = new QHBoxLayout;
-    Top->addWidget(YearCaption);
-    Top->addWidget(FYear);
-    Top->addWidget(YearNote, 1);
+    auto *Selector = new TYearSelector(QStringLiteral("seComparisonYear"),
+                                       tr("Рамкой отмечены дни, в которые работа меняется."),
+                                       CalendarPanel);
+    FYear = &Selector->Year();
     FCalendar = new TYearCalendarView(Document, CalendarPanel);
     FCalendar->setObjectName(QStringLiteral("pbComparisonCalendar"));
     FYear->setValue(FCalendar->Year());
     auto *CalendarLayout = new QVBoxLayout(CalendarPanel);
     CalendarLayout->setContentsMargins(0, 0, 0, 0);
-    CalendarLayout->addLayout(Top);
+    CalendarLayout->addWidget(Selector);
     CalendarLayout->addWidget(FCalendar, 1);
     connect(FYear, &QSpinBox::valueChanged, this, [this](int Year) {
         FCalendar->SetYear(Year);

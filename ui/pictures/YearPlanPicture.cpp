@@ -7,8 +7,8 @@
 #include "pictures/ResolvedDay.h"
 #include "ui/pictures/LazyRefresh.h"
 #include "ui/pictures/YearCalendarView.h"
+#include "ui/pictures/YearSelector.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -61,23 +61,14 @@ TYearPlanPicture::TYearPlanPicture(TProjectDocument &Document, QWidget *Parent)
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(2);
 
-    auto *Top = new QHBoxLayout;
-    Top->setContentsMargins(6, 4, 6, 0);
-    auto *Caption = new QLabel(tr("&Год:"), this);
-    FYear = new QSpinBox(this);
-    FYear->setObjectName(QStringLiteral("seCalendarYear"));
-    FYear->setRange(1, 9999);
-    FYear->setToolTip(tr("Год календаря: дни недели и 29 февраля — как в этом году"));
-    Caption->setBuddy(FYear);
-    auto *Legend = new QLabel(
+    auto *Selector = new TYearSelector(
+        QStringLiteral("seCalendarYear"),
         tr("Цвет дня — действующий недельный план; ◤ — с этого дня действует запись "
            "годового плана. Щелчок по дню показывает его сутки."),
         this);
-    Legend->setWordWrap(true);
-    Top->addWidget(Caption);
-    Top->addWidget(FYear);
-    Top->addWidget(Legend, 1);
-    Layout->addLayout(Top);
+    Selector->setContentsMargins(6, 4, 6, 0);
+    FYear = &Selector->Year();
+    Layout->addWidget(Selector);
 
     FCalendar = new TYearCalendarView(Document, this);
     Layout->addWidget(FCalendar, 1);
