@@ -2,6 +2,7 @@
 // street and as written, follows the document's edits, and a file that cannot
 // be read is reported without touching the project or the dialog.
 
+#include "ScratchHome.h"
 #include "TestPrompts.h"
 
 #include "desktop/IniFile.h"
@@ -116,11 +117,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(FDir.isValid());
-        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/data")));
-        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(FDir.filePath(QStringLiteral("xdg/data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(FDir.filePath(QStringLiteral("xdg/config"))));
+        QVERIFY(UseScratchHome(FDir));
         QVERIFY(QDir::setCurrent(FDir.path()));
         TSemaphoreObject Saved;
         BuildMorningAndDay(Saved);

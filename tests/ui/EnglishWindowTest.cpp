@@ -4,6 +4,7 @@
 // Cyrillic in English fails. The project's names are Latin here, so only the
 // controller's phase designations (Ф1, ЛУ, ЖМ, ОС) may stay.
 
+#include "ScratchHome.h"
 #include "TestPrompts.h"
 
 #include "desktop/HelpViewer.h"
@@ -231,13 +232,7 @@ class EnglishWindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(FDir.isValid());
-        // The start-up registers the file type for the user: keep it in here.
-        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/data")));
-        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(FDir.filePath(QStringLiteral("xdg/data"))));
-        qputenv("XDG_CONFIG_HOME",
-                QFile::encodeName(FDir.filePath(QStringLiteral("xdg/config"))));
+        QVERIFY(UseScratchHome(FDir));
         QFile::remove(IniFilePath());
     }
 

@@ -2,6 +2,7 @@
 // first, then beside the program, wherever the program was started from. This
 // test runs from a folder of its own with the manual beside it.
 
+#include "ScratchHome.h"
 #include "TestPrompts.h"
 
 #include "desktop/HelpViewer.h"
@@ -25,10 +26,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(FDir.isValid());
-        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/data")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(FDir.filePath(QStringLiteral("xdg/data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(FDir.filePath(QStringLiteral("xdg"))));
+        QVERIFY(UseScratchHome(FDir));
         QVERIFY(QFile::exists(QCoreApplication::applicationDirPath()
                               + QStringLiteral("/Lumivar.chm")));
     }

@@ -2,6 +2,7 @@
 // focused row, the add-sub-item lists behind the tool button and in the
 // context menu, and the hints with their status-bar echo.
 
+#include "ScratchHome.h"
 #include "TestPrompts.h"
 
 #include "files/ProjectFile.h"
@@ -114,10 +115,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(FDir.isValid());
-        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/data")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(Path(QStringLiteral("xdg/data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("xdg"))));
+        QVERIFY(UseScratchHome(FDir));
         QVERIFY(QDir::setCurrent(FDir.path()));
     }
 

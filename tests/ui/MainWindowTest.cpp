@@ -1,6 +1,7 @@
 // The main window's project commands: caption and modified flag, the
 // question about unsaved changes, opening, the recent-file menus, export, help.
 
+#include "ScratchHome.h"
 #include "TestPrompts.h"
 
 #include "desktop/ApplicationHelp.h"
@@ -101,12 +102,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(FDir.isValid());
-        // The start-up registers the file type for the user: keep it in here.
-        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/data")));
-        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(Path(QStringLiteral("xdg/data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("xdg/config"))));
+        QVERIFY(UseScratchHome(FDir));
     }
 
     void init()

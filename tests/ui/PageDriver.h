@@ -2,6 +2,7 @@
 // Drives a page of the real main window as a person would: clicks on cells,
 // the editor that opens, the pick-list that pops up, drags within the tree.
 
+#include "ScratchHome.h"
 #include "TestPrompts.h"
 #include "TreeDrag.h"
 
@@ -71,10 +72,7 @@ public:
 
     static void SetUpEnvironment(const QTemporaryDir &Dir)
     {
-        QDir(Dir.path()).mkpath(QStringLiteral("xdg/data"));
-        QDir(Dir.path()).mkpath(QStringLiteral("xdg/config"));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(Dir.filePath(QStringLiteral("xdg/data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Dir.filePath(QStringLiteral("xdg/config"))));
+        QVERIFY(UseScratchHome(Dir));
         QDir::setCurrent(Dir.path());
     }
 

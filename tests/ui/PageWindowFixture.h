@@ -3,6 +3,7 @@
 // fresh project for every test, and the moves of a person at the trees:
 // clicking a cell, choosing from the pick-list that opened, dragging a row.
 
+#include "ScratchHome.h"
 #include "TestSupport.h"
 #include "TreeDrag.h"
 
@@ -32,12 +33,7 @@ public:
     // Call from initTestCase(); TabIndex is the page under test.
     void Start(int TabIndex)
     {
-        QVERIFY(Dir.isValid());
-        // The start-up registers the file type for the user: keep it in here.
-        QVERIFY(QDir(Dir.path()).mkpath(QStringLiteral("xdg/data")));
-        QVERIFY(QDir(Dir.path()).mkpath(QStringLiteral("xdg/config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(Dir.filePath(QStringLiteral("xdg/data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Dir.filePath(QStringLiteral("xdg/config"))));
+        QVERIFY(UseScratchHome(Dir));
         QFile::remove(IniFilePath());
         Form = std::make_unique<TMainForm>();
         Form->resize(640, 540); // the offscreen screen is 800 x 600
