@@ -241,6 +241,12 @@ def main():
         *[rect(6, y, 3, 2, GREY) for y in (8, 12.5, 17)],
         *[rect(11, y, 7, 2, LIGHTGREY) for y in (8, 12.5, 17)],
         path("M11.5 15.5L15 19L22.5 9.5", stroke=GREEN, width=3, extra=round_ends)])
+    write("TB_21", 24, [  # print: a printer with the sheet coming out
+        rect(6.5, 2.5, 11, 8, PAPER, extra=f' stroke="{DIM}" stroke-width="1"'),
+        rect(1.5, 8, 21, 9, HOUSING, rx=2),
+        circle(19, 11, 1, GREEN),
+        rect(5.5, 14.5, 13, 8, PAPER, extra=f' stroke="{DIM}" stroke-width="1"'),
+        *[rect(8, y, 8, 1, GREY) for y in (17, 19.5)]])
 
     # Page tabs, 16 x 16: cycles, day plans, week plans, year plan.
     write("TAB_0", 16, traffic_light16())

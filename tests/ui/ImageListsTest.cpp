@@ -62,9 +62,9 @@ private slots:
         QTest::addColumn<QByteArray>("Name");
         QTest::addColumn<int>("Count");
         QTest::addColumn<int>("Size");
-        // TB_0 .. TB_17, the undo and redo arrows and the check.
-        QTest::newRow("tool bar") << QByteArray("TBImages") << 21 << 24;
-        QTest::newRow("tool bar greyed") << QByteArray("TBImagesDisabled") << 21 << 24;
+        // TB_0 .. TB_17, the undo and redo arrows, the check and the printer.
+        QTest::newRow("tool bar") << QByteArray("TBImages") << 22 << 24;
+        QTest::newRow("tool bar greyed") << QByteArray("TBImagesDisabled") << 22 << 24;
         QTest::newRow("tabs") << QByteArray("TabImages") << 4 << 16;
         QTest::newRow("project") << QByteArray("ProjectImages") << 1 << 16;
         QTest::newRow("phases") << QByteArray("PhaseImages") << 4 << 16;
