@@ -727,6 +727,38 @@ save the changes?</translation>
         <source>Показать или скрыть ошибки и предупреждения проекта</source>
         <translation>Show or hide the project&apos;s errors and warnings</translation>
     </message>
+    <message>
+        <source>&amp;Печать...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Напечатать лист программы: циклы, планы, календарь и замечания</source>
+        <translation>Print the programme&apos;s timing sheet: cycles, plans, calendar and findings</translation>
+    </message>
+    <message>
+        <source>Экспорт &amp;в PDF...</source>
+        <translation>Export &amp;to PDF...</translation>
+    </message>
+    <message>
+        <source>Записать лист программы в файл PDF</source>
+        <translation>Write the programme&apos;s timing sheet to a PDF file</translation>
+    </message>
+    <message>
+        <source>Печать листа программы</source>
+        <translation>Print the timing sheet</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Лист программы записан в «%1»: %2 стр.</source>
+        <translation>Timing sheet written to “%1”: %2 pages</translation>
+    </message>
+    <message>
+        <source>Лист программы отправлен на печать</source>
+        <translation>Timing sheet sent to the printer</translation>
+    </message>
 </context>
 <context>
     <name>TPage</name>
@@ -927,6 +959,29 @@ save the changes?</translation>
     <message>
         <source>%1 не назначен, и раньше на этой неделе нет назначенного дня</source>
         <translation>%1 not assigned, and no earlier day of this week is assigned</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetOptionsDialog</name>
+    <message>
+        <source>Лист программы</source>
+        <translation>Timing sheet</translation>
+    </message>
+    <message>
+        <source>Год календаря: дни недели и 29 февраля — как в этом году</source>
+        <translation>The calendar’s year: weekdays and 29 February as in that year</translation>
+    </message>
+    <message>
+        <source>&amp;Только то, что использует годовой план</source>
+        <translation>&amp;Only what the year plan uses</translation>
+    </message>
+    <message>
+        <source>Без отметки в листе всё, а то, чего годовой план не достигает, помечено «не используется».</source>
+        <translation>Unticked, the sheet holds everything, and what the year plan does not reach is marked “not used”.</translation>
+    </message>
+    <message>
+        <source>&amp;Год календаря:</source>
+        <translation>Calendar &amp;year:</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,7 @@ class QSplitter;
 class TCyclesPicture;
 class TDayPlansPicture;
 struct TFinding;
+struct TSheetOptions;
 enum class TItemCommand;
 
 class TMainForm : public QMainWindow {
@@ -85,6 +86,10 @@ public:
     bool actSaveAsExecute();
     void actExitExecute();
     void actExportFlashExecute();
+    // The timing sheet (MainFormSheet.cpp): asks its options, then shows the
+    // print preview, or asks for a file and writes the sheet there as a PDF.
+    void actPrintExecute();
+    void actExportPdfExecute();
     // Compares the open project with a chosen project or image file.
     void actCompareExecute();
     void actAboutExecute();
@@ -169,6 +174,8 @@ private:
     void FillSubItemChoices(QMenu *Menu, TPage *Page);
     // MainFormCheck.cpp: the panel, its action's work and the capacity meter.
     void CreateCheck();
+    // MainFormSheet.cpp: false when the options dialog is cancelled.
+    bool AskSheetOptions(TSheetOptions &Options);
     // MainFormProject.cpp
     // Saved, when given, tells whether the project was saved on the way.
     bool SaveChangesIfNeeded(bool *Saved = nullptr);
@@ -209,6 +216,8 @@ private:
     QAction *actExit = nullptr;
     QAction *actExportFlash = nullptr;
     QAction *actCompare = nullptr;
+    QAction *actPrint = nullptr;
+    QAction *actExportPdf = nullptr;
     QAction *actAbout = nullptr;
     QAction *actHelp = nullptr;
     QAction *actUndo = nullptr;
@@ -238,6 +247,10 @@ private:
     QMenu *miAddSubItem = nullptr; // the add-sub-item submenu of the context menu
     // The layer of the last change the document reported, for ShowChangedPage.
     std::optional<TLayer> FChangedLayer;
+
+    // The timing sheet's last options in this session; 0: the current year.
+    int FSheetYear = 0;
+    bool FSheetOnlyReached = false;
 
     TLiveCheck *FLiveCheck = nullptr;
     TCheckPanel *FCheckPanel = nullptr;

@@ -49,6 +49,11 @@ void TMainForm::CreateActions()
                            tr("Что изменится на перекрёстке, если открытый проект заменит "
                               "проект или прошивку из файла"),
                            -1, QKeySequence());
+    actPrint = NewAction("actPrint", tr("&Печать..."),
+                         tr("Напечатать лист программы: циклы, планы, календарь и замечания"),
+                         21, QKeySequence(Qt::CTRL | Qt::Key_P));
+    actExportPdf = NewAction("actExportPdf", tr("Экспорт &в PDF..."),
+                             tr("Записать лист программы в файл PDF"), -1, QKeySequence());
     // Shows and hides the check panel (CreateCheck).
     actCheck = NewAction("actCheck", tr("Проверка"),
                          tr("Показать или скрыть ошибки и предупреждения проекта"), 20,
@@ -67,6 +72,8 @@ void TMainForm::CreateActions()
     BindCommand(actExit, &TMainForm::actExitExecute);
     BindCommand(actExportFlash, &TMainForm::actExportFlashExecute);
     BindCommand(actCompare, &TMainForm::actCompareExecute);
+    BindCommand(actPrint, &TMainForm::actPrintExecute);
+    BindCommand(actExportPdf, &TMainForm::actExportPdfExecute);
     BindCommand(actAbout, &TMainForm::actAboutExecute);
     BindCommand(actHelp, &TMainForm::actHelpExecute);
 

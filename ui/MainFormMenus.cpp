@@ -89,6 +89,8 @@ void TMainForm::CreateMenus()
     popupContext->addAction(actSave);
     popupContext->addAction(actSaveAs);
     popupContext->addAction(actExportFlash);
+    popupContext->addAction(actExportPdf);
+    popupContext->addAction(actPrint);
     popupContext->addAction(actCompare);
     popupContext->addSeparator();
     popupContext->addAction(actUndo);
@@ -147,6 +149,7 @@ void TMainForm::CreateToolBar()
     AddButton(actSave, nullptr, QToolButton::DelayedPopup);
     AddButton(actSaveAs, nullptr, QToolButton::DelayedPopup);
     AddButton(actExportFlash, nullptr, QToolButton::DelayedPopup);
+    AddButton(actPrint, nullptr, QToolButton::DelayedPopup);
     tbMain->addSeparator();
     AddButton(actUndo, nullptr, QToolButton::DelayedPopup);
     AddButton(actRedo, nullptr, QToolButton::DelayedPopup);

@@ -516,9 +516,9 @@ private slots:
         for (QAction *Action : Bar->actions())
             Order << (Action->isSeparator() ? QStringLiteral("|") : Action->objectName());
         QCOMPARE(Order, (QStringList{"actNew", "actOpen", "actSave", "actSaveAs", "actExportFlash",
-                                     "|", "actUndo", "actRedo", "|", "actAddItem", "actCloneItem",
-                                     "actDeleteItem", "|", "actAddSubItem", "actDeleteSubItem",
-                                     "|", "actCheck", "actHelp"}));
+                                     "actPrint", "|", "actUndo", "actRedo", "|", "actAddItem",
+                                     "actCloneItem", "actDeleteItem", "|", "actAddSubItem",
+                                     "actDeleteSubItem", "|", "actCheck", "actHelp"}));
         const auto Button = [&](const char *Name) {
             return qobject_cast<QToolButton *>(
                 Bar->widgetForAction(Form.findChild<QAction *>(QString::fromLatin1(Name))));
@@ -542,6 +542,8 @@ private slots:
         QTest::newRow("save as") << "actSaveAs" << QKeySequence();
         QTest::newRow("exit") << "actExit" << QKeySequence(Qt::ALT | Qt::Key_X);
         QTest::newRow("export") << "actExportFlash" << QKeySequence();
+        QTest::newRow("print") << "actPrint" << QKeySequence(Qt::CTRL | Qt::Key_P);
+        QTest::newRow("export pdf") << "actExportPdf" << QKeySequence();
         QTest::newRow("about") << "actAbout" << QKeySequence();
         QTest::newRow("help") << "actHelp" << QKeySequence(Qt::Key_F1);
         QTest::newRow("check") << "actCheck" << QKeySequence(Qt::Key_F7);
