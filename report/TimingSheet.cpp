@@ -115,18 +115,20 @@ int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Optio
     return Count;
 }
 
-void WriteTimingSheetPdf(const TSemaphoreObject &Project, const TSheetOptions &Options,
+int WriteTimingSheetPdf(const TSemaphoreObject &Project, const TSheetOptions &Options,
                          const std::string &Path)
 {
     CheckNotProjectFile(Project.FileName(), Path);
     QBuffer Buffer;
     Buffer.open(QIODevice::WriteOnly);
+    int Pages = 0;
     {
         QPdfWriter Writer(&Buffer);
         Writer.setCreator(QStringLiteral("Lumivar"));
         Writer.setTitle(TimingSheet::tr("Лист режимов: %1").arg(ProjectName(Options)));
-        PaintTimingSheet(Project, Options, Writer);
+        Pages = PaintTimingSheet(Project, Options, Writer);
     }
     const QByteArray &Bytes = Buffer.data();
     WriteFileAtomically(Path, std::string_view(Bytes.constData(), static_cast<size_t>(Bytes.size())));
+    return Pages;
 }

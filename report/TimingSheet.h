@@ -31,5 +31,6 @@ int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Optio
 
 // Writes the sheet as a PDF, replacing Path as a whole or not at all; refuses
 // the project's own file. Throws EFileError naming the file and the reason.
-void WriteTimingSheetPdf(const TSemaphoreObject &Project, const TSheetOptions &Options,
+// Returns the number of pages.
+int WriteTimingSheetPdf(const TSemaphoreObject &Project, const TSheetOptions &Options,
                          const std::string &Path);

@@ -732,32 +732,32 @@ save the changes?</translation>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <source>Напечатать лист программы: циклы, планы, календарь и замечания</source>
-        <translation>Print the programme&apos;s timing sheet: cycles, plans, calendar and findings</translation>
-    </message>
-    <message>
         <source>Экспорт &amp;в PDF...</source>
         <translation>Export &amp;to PDF...</translation>
-    </message>
-    <message>
-        <source>Записать лист программы в файл PDF</source>
-        <translation>Write the programme&apos;s timing sheet to a PDF file</translation>
-    </message>
-    <message>
-        <source>Печать листа программы</source>
-        <translation>Print the timing sheet</translation>
     </message>
     <message>
         <source>Документы PDF (*.pdf)</source>
         <translation>PDF documents (*.pdf)</translation>
     </message>
     <message>
-        <source>Лист программы записан в «%1»: %2 стр.</source>
-        <translation>Timing sheet written to “%1”: %2 pages</translation>
+        <source>Напечатать лист режимов: циклы, планы, календарь и замечания</source>
+        <translation>Print the timing sheet: cycles, plans, calendar and findings</translation>
     </message>
     <message>
-        <source>Лист программы отправлен на печать</source>
+        <source>Записать лист режимов в файл PDF</source>
+        <translation>Write the timing sheet to a PDF file</translation>
+    </message>
+    <message>
+        <source>Печать листа режимов</source>
+        <translation>Print the timing sheet</translation>
+    </message>
+    <message>
+        <source>Лист режимов отправлен на печать</source>
         <translation>Timing sheet sent to the printer</translation>
+    </message>
+    <message>
+        <source>Лист режимов записан в «%1»: %2 стр.</source>
+        <translation>Timing sheet written to “%1”: %2 pages</translation>
     </message>
 </context>
 <context>
@@ -964,10 +964,6 @@ save the changes?</translation>
 <context>
     <name>TSheetOptionsDialog</name>
     <message>
-        <source>Лист программы</source>
-        <translation>Timing sheet</translation>
-    </message>
-    <message>
         <source>Год календаря: дни недели и 29 февраля — как в этом году</source>
         <translation>The calendar’s year: weekdays and 29 February as in that year</translation>
     </message>
@@ -982,6 +978,10 @@ save the changes?</translation>
     <message>
         <source>&amp;Год календаря:</source>
         <translation>Calendar &amp;year:</translation>
+    </message>
+    <message>
+        <source>Лист режимов</source>
+        <translation>Timing sheet</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,10 @@ void TMainForm::CreateActions()
                               "проект или прошивку из файла"),
                            -1, QKeySequence());
     actPrint = NewAction("actPrint", tr("&Печать..."),
-                         tr("Напечатать лист программы: циклы, планы, календарь и замечания"),
+                         tr("Напечатать лист режимов: циклы, планы, календарь и замечания"),
                          21, QKeySequence(Qt::CTRL | Qt::Key_P));
     actExportPdf = NewAction("actExportPdf", tr("Экспорт &в PDF..."),
-                             tr("Записать лист программы в файл PDF"), -1, QKeySequence());
+                             tr("Записать лист режимов в файл PDF"), -1, QKeySequence());
     // Shows and hides the check panel (CreateCheck).
     actCheck = NewAction("actCheck", tr("Проверка"),
                          tr("Показать или скрыть ошибки и предупреждения проекта"), 20,

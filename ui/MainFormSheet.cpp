@@ -46,7 +46,7 @@ void TMainForm::actPrintExecute()
     Printer.setDocName(Name.isEmpty() ? windowTitle() : Name);
     QPrintPreviewDialog Preview(&Printer, this);
     Preview.setObjectName(QStringLiteral("PrintPreview"));
-    Preview.setWindowTitle(tr("Печать листа программы"));
+    Preview.setWindowTitle(tr("Печать листа режимов"));
     // The preview paints again as its pages or printer change; an error must
     // not leave through its event loop.
     connect(&Preview, &QPrintPreviewDialog::paintRequested, this,
@@ -57,7 +57,7 @@ void TMainForm::actPrintExecute()
     const QRect Screen = screen()->availableGeometry();
     Preview.resize(std::min(900, Screen.width() * 9 / 10), Screen.height() * 9 / 10);
     if (Preview.exec() == QDialog::Accepted)
-        ShowReport(this, tr("Лист программы отправлен на печать"));
+        ShowReport(this, tr("Лист режимов отправлен на печать"));
 }
 
 void TMainForm::actExportPdfExecute()
@@ -77,7 +77,7 @@ void TMainForm::actExportPdfExecute()
         return;
     const int Pages =
         WriteTimingSheetPdf(Project(), Options, QFile::encodeName(FileName).toStdString());
-    ShowReport(this, tr("Лист программы записан в «%1»: %2 стр.")
+    ShowReport(this, tr("Лист режимов записан в «%1»: %2 стр.")
                          .arg(QFileInfo(FileName).fileName())
                          .arg(Pages));
 }

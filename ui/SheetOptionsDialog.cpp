@@ -11,7 +11,7 @@ TSheetOptionsDialog::TSheetOptionsDialog(int Year, bool OnlyReached, QWidget *Pa
     : QDialog(Parent)
 {
     setObjectName(QStringLiteral("SheetOptionsDialog"));
-    setWindowTitle(tr("Лист программы"));
+    setWindowTitle(tr("Лист режимов"));
 
     FYear = new QSpinBox(this);
     FYear->setObjectName(QStringLiteral("seSheetYear"));

@@ -188,9 +188,10 @@ private slots:
                                                    .arg(Path(QStringLiteral("crossing.pdf")))});
         const QString Text = PdfText(Sheet);
         QVERIFY2(Text.contains(QStringLiteral("Вечерний пик")), qPrintable(Text));
+        QVERIFY2(Text.contains(QStringLiteral("crossing.ypp")), qPrintable(Text));
         QVERIFY2(Text.contains(QStringLiteral("2031")), qPrintable(Text));
         QVERIFY(ShownReport(&Form).startsWith(
-            QStringLiteral("Лист программы записан в «sheet.pdf»: ")));
+            QStringLiteral("Лист режимов записан в «sheet.pdf»: ")));
         QVERIFY(Form.Project().Modified());
 
         // The next sheet starts from the last choice; cancelling it asks nothing more.
@@ -246,7 +247,7 @@ private slots:
         QCOMPARE(FSeen.size(), 2);
         QCOMPARE(FSeen[0], ThisYearOffered());
         QVERIFY2(FSeen[1].startsWith(QStringLiteral("preview ")), qPrintable(FSeen[1]));
-        QVERIFY(FSeen[1].endsWith(QStringLiteral(" Печать листа программы")));
+        QVERIFY(FSeen[1].endsWith(QStringLiteral(" Печать листа режимов")));
         QVERIFY(FSeen[1].section(QLatin1Char(' '), 1, 1).toInt() > 0);
 
         FSeen.clear();
