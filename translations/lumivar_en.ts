@@ -728,14 +728,6 @@ save the changes?</translation>
         <translation>Show or hide the project&apos;s errors and warnings</translation>
     </message>
     <message>
-        <source>&amp;Печать...</source>
-        <translation>&amp;Print...</translation>
-    </message>
-    <message>
-        <source>Экспорт &amp;в PDF...</source>
-        <translation>Export &amp;to PDF...</translation>
-    </message>
-    <message>
         <source>Документы PDF (*.pdf)</source>
         <translation>PDF documents (*.pdf)</translation>
     </message>
@@ -758,6 +750,14 @@ save the changes?</translation>
     <message>
         <source>Лист режимов записан в «%1»: %2 стр.</source>
         <translation>Timing sheet written to “%1”: %2 pages</translation>
+    </message>
+    <message>
+        <source>Пе&amp;чать...</source>
+        <translation>Pr&amp;int...</translation>
+    </message>
+    <message>
+        <source>Экспорт в &amp;PDF...</source>
+        <translation>Export timin&amp;g sheet as PDF...</translation>
     </message>
 </context>
 <context>

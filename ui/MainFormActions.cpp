@@ -49,10 +49,10 @@ void TMainForm::CreateActions()
                            tr("Что изменится на перекрёстке, если открытый проект заменит "
                               "проект или прошивку из файла"),
                            -1, QKeySequence());
-    actPrint = NewAction("actPrint", tr("&Печать..."),
+    actPrint = NewAction("actPrint", tr("Пе&чать..."),
                          tr("Напечатать лист режимов: циклы, планы, календарь и замечания"),
                          21, QKeySequence(Qt::CTRL | Qt::Key_P));
-    actExportPdf = NewAction("actExportPdf", tr("Экспорт &в PDF..."),
+    actExportPdf = NewAction("actExportPdf", tr("Экспорт в &PDF..."),
                              tr("Записать лист режимов в файл PDF"), -1, QKeySequence());
     // Shows and hides the check panel (CreateCheck).
     actCheck = NewAction("actCheck", tr("Проверка"),

@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(Undo->toolTip(), QStringLiteral("Отменить"));
     }
 
-    // On the tool bar after the export button; at the top of the context
+    // On the tool bar after the export and print buttons; at the top of the context
     // menu's item part, after its last project command.
     void actionsStandAfterExport()
     {
@@ -180,7 +180,7 @@ private slots:
         const QList<QAction *> Expected{D.Action("actUndo"), D.Action("actRedo"),
                                         D.Action("actAddItem")};
         QCOMPARE(After(D.Form->findChild<QToolBar *>(QStringLiteral("tbMain"))->actions(),
-                       "actExportFlash"),
+                       "actPrint"),
                  Expected);
         // The menu's item entries mirror the commands (a command hidden from the
         // tool bar keeps its entry).
