@@ -964,10 +964,6 @@ save the changes?</translation>
 <context>
     <name>TSheetOptionsDialog</name>
     <message>
-        <source>Год календаря: дни недели и 29 февраля — как в этом году</source>
-        <translation>The calendar’s year: weekdays and 29 February as in that year</translation>
-    </message>
-    <message>
         <source>&amp;Только то, что использует годовой план</source>
         <translation>&amp;Only what the year plan uses</translation>
     </message>
@@ -976,12 +972,12 @@ save the changes?</translation>
         <translation>Unticked, the sheet holds everything, and what the year plan does not reach is marked “not used”.</translation>
     </message>
     <message>
-        <source>&amp;Год календаря:</source>
-        <translation>Calendar &amp;year:</translation>
-    </message>
-    <message>
         <source>Лист режимов</source>
         <translation>Timing sheet</translation>
+    </message>
+    <message>
+        <source>Календарь годового плана в листе — за этот год.</source>
+        <translation>The sheet shows the year plan’s calendar of this year.</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,9 @@
 #include "ui/SheetOptionsDialog.h"
 
+#include "ui/pictures/YearSelector.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -13,11 +14,10 @@ TSheetOptionsDialog::TSheetOptionsDialog(int Year, bool OnlyReached, QWidget *Pa
     setObjectName(QStringLiteral("SheetOptionsDialog"));
     setWindowTitle(tr("Лист режимов"));
 
-    FYear = new QSpinBox(this);
-    FYear->setObjectName(QStringLiteral("seSheetYear"));
-    FYear->setRange(1, 9999);
+    auto *YearRow = new TYearSelector(QStringLiteral("seSheetYear"),
+                                      tr("Календарь годового плана в листе — за этот год."), this);
+    FYear = &YearRow->Year();
     FYear->setValue(Year);
-    FYear->setToolTip(tr("Год календаря: дни недели и 29 февраля — как в этом году"));
     FOnlyReached = new QCheckBox(tr("&Только то, что использует годовой план"), this);
     FOnlyReached->setObjectName(QStringLiteral("cbOnlyReached"));
     FOnlyReached->setChecked(OnlyReached);
@@ -26,15 +26,12 @@ TSheetOptionsDialog::TSheetOptionsDialog(int Year, bool OnlyReached, QWidget *Pa
                             this);
     Note->setWordWrap(true);
 
-    auto *Form = new QFormLayout;
-    Form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    Form->addRow(tr("&Год календаря:"), FYear);
     auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *Layout = new QVBoxLayout(this);
-    Layout->addLayout(Form);
+    Layout->addWidget(YearRow);
     Layout->addWidget(FOnlyReached);
     Layout->addWidget(Note);
     Layout->addWidget(Buttons);

@@ -1,6 +1,7 @@
 // The timing sheet from the window: the print and PDF commands, their options,
 // the print preview, and the PDF written through the file dialog.
 
+#include "ScratchHome.h"
 #include "TestPrompts.h"
 
 #include "document/ProjectDocument.h"
@@ -115,11 +116,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(FDir.isValid());
-        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/data")));
-        QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("xdg/config")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(Path(QStringLiteral("xdg/data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("xdg/config"))));
+        QVERIFY(UseScratchHome(FDir));
         QVERIFY(QDir::setCurrent(FDir.path()));
     }
 
