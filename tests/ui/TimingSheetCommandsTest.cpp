@@ -70,6 +70,7 @@ private:
     QTimer FModalWatch;
     bool FAccept = true;
     int FYear = 0;
+    int FEmptyLooks = 0;
     bool FOnlyReached = false;
     QStringList FSeen;
 
@@ -98,8 +99,10 @@ private:
             FAccept ? Dialog->accept() : Dialog->reject();
         } else if (auto *Preview = qobject_cast<QPrintPreviewDialog *>(Modal)) {
             const int Pages = Preview->findChild<QPrintPreviewWidget *>()->pageCount();
-            if (Pages == 0)
-                return; // not painted yet: look again
+            // Not painted yet: look again, for a while; a preview that never
+            // gets its pages is closed all the same.
+            if (Pages == 0 && ++FEmptyLooks < 250)
+                return;
             FSeen << QStringLiteral("preview %1 %2").arg(Pages).arg(Preview->windowTitle());
             Preview->reject();
         } else {
@@ -126,6 +129,7 @@ private slots:
         FSeen.clear();
         FAccept = true;
         FYear = 0;
+        FEmptyLooks = 0;
         FOnlyReached = false;
         connect(&FModalWatch, &QTimer::timeout, this, &TimingSheetCommandsTest::AnswerModal,
                 Qt::UniqueConnection);
