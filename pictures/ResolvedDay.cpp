@@ -2,6 +2,7 @@
 
 #include "model/PlanText.h"
 #include "model/SemObjs.h"
+#include "pictures/YearCalendar.h"
 
 namespace {
 
@@ -85,14 +86,14 @@ std::array<TBar, 7> TResolvedDay::WeekOf(const TCycleKeys &Keys, int Position)
         TBar &Bar = Week[static_cast<size_t>(Day)];
         Bar = Of(Keys, Resolver, Pieces);
         Bar.Subject = Project.GetWeekPlan(Position);
-        const QString Short = QString::fromUtf8(WeekDayShortName(Day));
+        const QString Short = WeekDayShortText(Day);
         const int Own = Plan.Days[static_cast<size_t>(Day)];
         const TDayLinks Links = Resolver.ResolveDay(Date);
         if (Own >= 0) {
             Bar.Title = Short + QStringLiteral(": ") + Named(Schedule.DayPlans[Own].Name);
             Bar.Tip = tr("%1: суточный план %2").arg(Short, Named(Schedule.DayPlans[Own].Name));
         } else if (Links.DayPlan >= 0) {
-            const QString From = QString::fromUtf8(WeekDayShortName(Links.SlotDay));
+            const QString From = WeekDayShortText(Links.SlotDay);
             const QString Name = Named(Schedule.DayPlans[Links.DayPlan].Name);
             Bar.Title = tr("%1: [Нет] — как %2, %3 (перенесено)").arg(Short, From, Name);
             Bar.Tip = tr("%1 не назначен: действует план %2 дня %3").arg(Short, Name, From);

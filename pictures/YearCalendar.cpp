@@ -48,7 +48,9 @@ QString MonthName(int Month)
     return QCoreApplication::translate("TYearCalendarMaker", Names[Month - 1]);
 }
 
-QString WeekDayHeader(int Column)
+} // namespace
+
+QString WeekDayShortText(int Day)
 {
     static const char *const Names[7] = {
         QT_TRANSLATE_NOOP("TYearCalendarMaker", "Пн"),
@@ -59,10 +61,8 @@ QString WeekDayHeader(int Column)
         QT_TRANSLATE_NOOP("TYearCalendarMaker", "Сб"),
         QT_TRANSLATE_NOOP("TYearCalendarMaker", "Вс"),
     };
-    return QCoreApplication::translate("TYearCalendarMaker", Names[Column]);
+    return QCoreApplication::translate("TYearCalendarMaker", Names[Day]);
 }
-
-} // namespace
 
 TYearCalendar TYearCalendarMaker::Of(const TResolver &Resolver, int Year)
 {
@@ -207,7 +207,7 @@ void PaintYearCalendar(QPainter &Painter, const TCalendarLayout &Layout,
         for (int Column = 0; Column < 7; ++Column) {
             Painter.setPen(Column >= 5 ? Weekend : QColor(0x40, 0x40, 0x40));
             Painter.drawText(Layout.HeaderCell(Month, Column), Qt::AlignCenter,
-                             WeekDayHeader(Column));
+                             WeekDayShortText(Column));
         }
     }
     for (size_t K = 0; K < Calendar.Days.size(); ++K) {

@@ -41,6 +41,9 @@ public:
     static QString CommonYearNote(const TResolver &Resolver, int Year);
 };
 
+// "Пн" .. "Вс" for 0 Monday .. 6 Sunday, in the interface's language.
+QString WeekDayShortText(int Day);
+
 // One colour per week plan, by its position.
 QColor WeekPlanColour(int Position);
 

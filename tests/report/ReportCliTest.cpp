@@ -221,6 +221,6 @@ TEST_F(Report, EnglishInterfacePrintsAnEnglishSheet)
         EXPECT_TRUE(Contains(Text, Part)) << Part;
     // The check's findings are the core's own Russian texts, as in the window's panel.
     const std::string Programme = Section(Text, "page 1 of", "6. Check findings");
-    for (const char *Part : {"стр.", "Контрольная", "Рабочие", "Январь", "не используется"})
+    for (const char *Part : {"стр.", "Контрольная", "Рабочие", "Январь", "Пн", "не используется"})
         EXPECT_FALSE(Contains(Programme, Part)) << Part;
 }
