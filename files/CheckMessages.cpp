@@ -5,151 +5,197 @@
 
 namespace {
 
-std::string Quoted(const std::string &Name) { return "«" + Name + "»"; }
-
 std::string Number(long Value) { return std::to_string(Value); }
 
-std::string DateOf(TPlanDate Date) { return DateText(Date.Day(), Date.Month()); }
+TText DateOf(TPlanDate Date) { return DateWords(Date.Day(), Date.Month()); }
 
-std::string DayRange(TWeekDay First, TWeekDay Last)
+TText DayRange(TWeekDay First, TWeekDay Last)
 {
     if (First == Last)
-        return WeekDayName(First);
-    return std::string(WeekDayName(First)) + "–" + WeekDayName(Last);
+        return WeekDayWord(First);
+    return Joined(WeekDayWord(First), WeekDayWord(Last), "–");
 }
 
 // "«A», «B» или «C»"; past a handful, "«A», ... «E» и ещё 3".
-std::string Listed(const std::vector<std::string> &Names)
+TText Listed(const std::vector<std::string> &Names)
 {
     constexpr size_t Shown = 5;
-    std::string Result;
+    auto Quoted = [](const std::string &Name) { return TText("«" + Name + "»"); };
+    TText Result;
     for (size_t I = 0; I < Names.size() && I < Shown; ++I) {
-        if (I > 0)
-            Result += I + 1 == Names.size() ? " или " : ", ";
-        Result += Quoted(Names[I]);
+        if (I == 0)
+            Result = Quoted(Names[I]);
+        else if (I + 1 == Names.size())
+            Result = TText(LUMIVAR_TEXT("CheckMessages", "%1 или %2"), {Result, Quoted(Names[I])});
+        else
+            Result = Joined(Result, Quoted(Names[I]), ", ");
     }
     if (Names.size() > Shown)
-        Result += " и ещё " + Number(static_cast<long>(Names.size() - Shown));
+        Result = TText(LUMIVAR_TEXT("CheckMessages", "%1 и ещё %2"),
+                       {Result, Number(static_cast<long>(Names.size() - Shown))});
     return Result;
 }
 
 } // namespace
 
-std::string RepeatedPhaseMessage(const std::string &CycleName, int PhaseNo, int First, int Last,
-                                 int MergedDuration)
+TText RepeatedPhaseMessage(const std::string &CycleName, int PhaseNo, int First, int Last,
+                           int MergedDuration)
 {
-    return "Раб. цикл " + CycleName + " - фаза " + PhaseName(PhaseNo) +
-           " повторяется подряд (фазы " + Number(First + 1) + "–" + Number(Last + 1) +
-           "): в прошивке они станут одной фазой " + Number(MergedDuration) + " с";
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Раб. цикл %1 - фаза %2 повторяется подряд (фазы %3–%4): "
+                              "в прошивке они станут одной фазой %5 с"),
+                 {CycleName, PhaseName(PhaseNo), Number(First + 1), Number(Last + 1),
+                  Number(MergedDuration)});
 }
 
-std::string LongCycleMessage(const std::string &CycleName, int Length)
+TText LongCycleMessage(const std::string &CycleName, int Length)
 {
-    return "Раб. цикл " + CycleName + " - длина цикла " + Number(Length) + " с больше " +
-           Number(LongCycleLength) + " с: участникам движения придётся долго ждать своей фазы";
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Раб. цикл %1 - длина цикла %2 с больше %3 с: "
+                              "участникам движения придётся долго ждать своей фазы"),
+                 {CycleName, Number(Length), Number(LongCycleLength)});
 }
 
-std::string UnreachedCycleMessage(const std::string &CycleName)
+TText UnreachedCycleMessage(const std::string &CycleName)
 {
-    return "Раб. цикл " + CycleName +
-           " - не используется в суточных планах, до которых доходит годовой план: "
-           "контроллер его никогда не выполняет";
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Раб. цикл %1 - не используется в суточных планах, до которых "
+                              "доходит годовой план: контроллер его никогда не выполняет"),
+                 {CycleName});
 }
 
-std::string UnreachedDayPlanMessage(const std::string &DayPlanName)
+TText UnreachedDayPlanMessage(const std::string &DayPlanName)
 {
-    return "Суточный план " + DayPlanName +
-           " - не назначен ни в одном недельном плане, до которого доходит годовой план: "
-           "контроллер его никогда не выполняет";
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Суточный план %1 - не назначен ни в одном недельном плане, до "
+                              "которого доходит годовой план: контроллер его никогда не выполняет"),
+                 {DayPlanName});
 }
 
-std::string UnreachedWeekPlanMessage(const std::string &WeekPlanName)
+TText UnreachedWeekPlanMessage(const std::string &WeekPlanName)
 {
-    return "Недельный план " + WeekPlanName +
-           " - не используется ни одной записью годового плана: "
-           "контроллер его никогда не выполняет";
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Недельный план %1 - не используется ни одной записью годового "
+                              "плана: контроллер его никогда не выполняет"),
+                 {WeekPlanName});
 }
 
-std::string CarriedDayStartMessage(const std::string &DayPlanName, TTimeOfDay First,
-                                   const std::vector<std::string> &Cycles, bool SomeUndefined,
-                                   bool Runs)
+TText CarriedDayStartMessage(const std::string &DayPlanName, TTimeOfDay First,
+                             const std::vector<std::string> &Cycles, bool SomeUndefined, bool Runs)
 {
-    std::string Text = "Суточный план " + DayPlanName + " - первое переключение в " +
-                       First.ToString() +
-                       ": до него продолжает работать цикл, на котором закончился предыдущий "
-                       "день, и он зависит от предыдущего дня";
+    const TText Text(LUMIVAR_TEXT("CheckMessages",
+                                  "Суточный план %1 - первое переключение в %2: до него "
+                                  "продолжает работать цикл, на котором закончился предыдущий "
+                                  "день, и он зависит от предыдущего дня"),
+                     {DayPlanName, First.ToString()});
     if (!Runs)
         return Text;
     if (Cycles.empty())
-        return Text + "; по годовому плану до первого переключения ничего не определено";
-    Text += "; по годовому плану это " + Listed(Cycles);
+        return TText(LUMIVAR_TEXT("CheckMessages",
+                                  "%1; по годовому плану до первого переключения ничего не "
+                                  "определено"),
+                     {Text});
     if (SomeUndefined)
-        Text += ", а в некоторые дни ничего не определено";
-    return Text;
+        return TText(LUMIVAR_TEXT("CheckMessages",
+                                  "%1; по годовому плану это %2, а в некоторые дни ничего не "
+                                  "определено"),
+                     {Text, Listed(Cycles)});
+    return TText(LUMIVAR_TEXT("CheckMessages", "%1; по годовому плану это %2"),
+                 {Text, Listed(Cycles)});
 }
 
-std::string SameMinuteMessage(const std::string &DayPlanName, TTimeOfDay Time,
-                              const std::string &LostCycle, const std::string &WinningCycle)
+TText SameMinuteMessage(const std::string &DayPlanName, TTimeOfDay Time,
+                        const std::string &LostCycle, const std::string &WinningCycle)
 {
-    return "Суточный план " + DayPlanName + " - несколько переключений в " + Time.ToString() +
-           ": действует последнее из них (цикл " + Quoted(WinningCycle) +
-           "), переключение на цикл " + Quoted(LostCycle) + " не выполняется никогда";
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Суточный план %1 - несколько переключений в %2: действует "
+                              "последнее из них (цикл «%3»), переключение на цикл «%4» не "
+                              "выполняется никогда"),
+                 {DayPlanName, Time.ToString(), WinningCycle, LostCycle});
 }
 
-std::string UnassignedDaysMessage(const std::string &WeekPlanName, TWeekDay First, TWeekDay Last,
-                                  TWeekDay From, const std::string &FromPlan)
+TText UnassignedDaysMessage(const std::string &WeekPlanName, TWeekDay First, TWeekDay Last,
+                            TWeekDay From, const std::string &FromPlan)
 {
-    std::string Text = "Недельный план " + WeekPlanName + " - " + DayRange(First, Last) +
-                       ": «[Нет]», ";
-    if (From < 0)
-        return Text + "а раньше на этой неделе нет назначенного дня: что выполняется в " +
-               (First == Last ? "этот день" : "эти дни") + ", программа не определяет";
-    return Text + "действует суточный план предыдущего назначенного дня (" + WeekDayName(From) +
-           ": " + Quoted(FromPlan) + ")";
+    if (From >= 0)
+        return TText(LUMIVAR_TEXT("CheckMessages",
+                                  "Недельный план %1 - %2: «[Нет]», действует суточный план "
+                                  "предыдущего назначенного дня (%3: «%4»)"),
+                     {WeekPlanName, DayRange(First, Last), WeekDayWord(From), FromPlan});
+    if (First == Last)
+        return TText(LUMIVAR_TEXT("CheckMessages",
+                                  "Недельный план %1 - %2: «[Нет]», а раньше на этой неделе нет "
+                                  "назначенного дня: что выполняется в этот день, программа не "
+                                  "определяет"),
+                     {WeekPlanName, DayRange(First, Last)});
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Недельный план %1 - %2: «[Нет]», а раньше на этой неделе нет "
+                              "назначенного дня: что выполняется в эти дни, программа не "
+                              "определяет"),
+                 {WeekPlanName, DayRange(First, Last)});
 }
 
-std::string CarriedYearStartMessage(TPlanDate First, TPlanDate Carried,
-                                    const std::string &CarriedWeekPlan)
+TText CarriedYearStartMessage(TPlanDate First, TPlanDate Carried,
+                              const std::string &CarriedWeekPlan)
 {
-    return "Годовой план - первая запись с " + DateOf(First) +
-           ": до неё действует последняя запись года (с " + DateOf(Carried) +
-           ", недельный план " + Quoted(CarriedWeekPlan) + "), перенесённая с прошлого года";
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Годовой план - первая запись с %1: до неё действует последняя "
+                              "запись года (с %2, недельный план «%3»), перенесённая с прошлого "
+                              "года"),
+                 {DateOf(First), DateOf(Carried), CarriedWeekPlan});
 }
 
-std::string SameDateMessage(TPlanDate Date, const std::string &LostWeekPlan,
-                            const std::string &WinningWeekPlan)
+TText SameDateMessage(TPlanDate Date, const std::string &LostWeekPlan,
+                      const std::string &WinningWeekPlan)
 {
-    return "Годовой план - несколько записей на " + DateOf(Date) +
-           ": действует последняя из них (недельный план " + Quoted(WinningWeekPlan) +
-           "), запись с недельным планом " + Quoted(LostWeekPlan) + " не действует никогда";
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Годовой план - несколько записей на %1: действует последняя из "
+                              "них (недельный план «%2»), запись с недельным планом «%3» не "
+                              "действует никогда"),
+                 {DateOf(Date), WinningWeekPlan, LostWeekPlan});
+}
+
+TText FindingPlaceText(const TFinding &Finding)
+{
+    auto Item = [&](const TText &Object, TTemplate WithItem) {
+        return Finding.Item < 0 ? Object : TText(WithItem, {Object, Number(Finding.Item + 1)});
+    };
+    switch (Finding.Object) {
+    case TFindingObject::Image:
+        return LUMIVAR_TEXT("CheckMessages", "прошивка");
+    case TFindingObject::Cycle: {
+        // The cycles page lists the user's cycles only, after the three built-in ones.
+        static const char *const BuiltIn[3] = {"«ЛУ»", "«ЖМ»", "«ОС»"};
+        const TText Cycle(LUMIVAR_TEXT("CheckMessages", "раб. цикл %1"),
+                          {Finding.Index >= 0 && Finding.Index < 3 ? BuiltIn[Finding.Index]
+                                                                   : Number(Finding.Index - 2)});
+        return Item(Cycle, LUMIVAR_TEXT("CheckMessages", "%1, фаза %2"));
+    }
+    case TFindingObject::DayPlan:
+        return Item(TText(LUMIVAR_TEXT("CheckMessages", "суточный план %1"),
+                          {Number(Finding.Index + 1)}),
+                    LUMIVAR_TEXT("CheckMessages", "%1, переключение %2"));
+    case TFindingObject::WeekPlan: {
+        const TText Plan(LUMIVAR_TEXT("CheckMessages", "недельный план %1"),
+                         {Number(Finding.Index + 1)});
+        return Finding.Item < 0 ? Plan : Joined(Plan, WeekDayWord(Finding.Item), ", ");
+    }
+    case TFindingObject::YearPlan:
+        return Item(LUMIVAR_TEXT("CheckMessages", "годовой план"),
+                    LUMIVAR_TEXT("CheckMessages", "%1, запись %2"));
+    }
+    return {};
 }
 
 std::string FindingPlace(const TFinding &Finding)
 {
-    auto Item = [&](const char *Name) {
-        return Finding.Item < 0 ? std::string() : ", " + std::string(Name) + " " +
-                                                      Number(Finding.Item + 1);
-    };
-    switch (Finding.Object) {
-    case TFindingObject::Image:
-        return "прошивка";
-    case TFindingObject::Cycle: {
-        // The cycles page lists the user's cycles only, after the three built-in ones.
-        static const char *const BuiltIn[3] = {"«ЛУ»", "«ЖМ»", "«ОС»"};
-        return "раб. цикл " +
-               (Finding.Index >= 0 && Finding.Index < 3 ? std::string(BuiltIn[Finding.Index])
-                                                        : Number(Finding.Index - 2)) +
-               Item("фаза");
-    }
-    case TFindingObject::DayPlan:
-        return "суточный план " + Number(Finding.Index + 1) + Item("переключение");
-    case TFindingObject::WeekPlan:
-        return "недельный план " + Number(Finding.Index + 1) +
-               (Finding.Item < 0 ? std::string() : std::string(", ") + WeekDayName(Finding.Item));
-    case TFindingObject::YearPlan:
-        return "годовой план" + Item("запись");
-    }
-    return {};
+    return FindingPlaceText(Finding).Russian();
+}
+
+TText SeverityText(TSeverity Severity)
+{
+    return Severity == TSeverity::Error ? LUMIVAR_TEXT("CheckMessages", "ошибка")
+                                        : LUMIVAR_TEXT("CheckMessages", "предупреждение");
 }
 
 std::string GroupedNumber(long Value)
@@ -164,10 +210,26 @@ std::string GroupedNumber(long Value)
     return Result;
 }
 
+TText ImageBytesWords(const TCapacity &Capacity)
+{
+    return TText(LUMIVAR_TEXT("CheckMessages", "образ: %1 из %2 байт"),
+                 {GroupedNumber(Capacity.Bytes), GroupedNumber(MaxImageSize)});
+}
+
 std::string ImageBytesText(const TCapacity &Capacity)
 {
-    return "образ: " + GroupedNumber(Capacity.Bytes) + " из " + GroupedNumber(MaxImageSize) +
-           " байт";
+    return ImageBytesWords(Capacity).Russian();
+}
+
+TText CapacityTitle()
+{
+    return LUMIVAR_TEXT("CheckMessages", "Прошивка, как её запишет экспорт (после сокращения):");
+}
+
+TText CheckTotalsText(const TCheckResult &Result)
+{
+    return TText(LUMIVAR_TEXT("CheckMessages", "Ошибок: %1, предупреждений: %2"),
+                 {Number(Result.Errors()), Number(Result.Warnings())});
 }
 
 std::vector<TCapacityRow> CapacityRows(const TCapacity &C)

@@ -8,9 +8,10 @@
 namespace {
 
 TFinding Warning(TFindingKind Kind, TFindingObject Object, int Index, int Item, int OtherItem,
-                 std::string Message)
+                 TText Message)
 {
-    return {TSeverity::Warning, Kind, Object, Index, Item, OtherItem, std::move(Message)};
+    return {TSeverity::Warning, Kind, Object, Index, Item, OtherItem, Message.Russian(),
+            std::move(Message)};
 }
 
 // Calls Run(First, Last) for each run of two or more neighbours of Count items

@@ -45,6 +45,7 @@ void AddValidationFaults(const TSemaphoreObject &Project, std::vector<TFinding> 
         TFinding &Finding = Findings.emplace_back();
         Finding.Kind = KindOf(Site.Fault);
         Finding.Message = FaultMessage(Site);
+        Finding.Text = Finding.Message;
         if (Site.Cycle) {
             Finding.Object = TFindingObject::Cycle;
             Finding.Index = Positions.Cycles.Get(Site.Cycle);
@@ -65,6 +66,7 @@ TFinding LimitFinding(const TLimitSite &Site)
     TFinding Finding;
     Finding.Index = Site.Index;
     Finding.Message = Site.Message;
+    Finding.Text = Finding.Message;
     switch (Site.Fault) {
     case TLimitFault::CycleTooLong:
         Finding.Kind = TFindingKind::CycleTooLong;

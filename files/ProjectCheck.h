@@ -5,6 +5,7 @@
 // and focuses the row each one names.
 
 #include "model/SemObjs.h"
+#include "model/Translatable.h"
 
 #include <string>
 #include <vector>
@@ -52,7 +53,9 @@ struct TFinding {
     // Item, the last phase of a repeated run, the last day of a run of days, the
     // entry carried over into the start of the year; -1 for none.
     int OtherItem = -1;
+    // Message in Russian; Text the same for the reader's language.
     std::string Message;
+    TText Text;
 };
 
 // How full the image of the reduced copy (the one the export writes) is.

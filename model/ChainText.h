@@ -1,7 +1,8 @@
 #pragma once
-// Russian text of a resolution chain (year entry, week day, switch point, cycle):
-// the companion's `at` and `verify` print it in lines, the window's what-runs
-// bar in one line of links.
+// Text of a resolution chain (year entry, week day, switch point, cycle): the
+// companion's `at` and `verify` print it in lines, the window's what-runs bar in
+// one line of links. The ...Words functions give it for the reader's language,
+// the string ones in Russian.
 
 #include "model/PlanText.h"
 
@@ -11,9 +12,11 @@
 // The chain as lines, each link marked where it was carried over. Objects
 // without a name (an image's) are shown by their position, "#3".
 std::vector<std::string> ChainLines(const TResolver &Resolver, const TResolution &Resolution);
+std::vector<TText> ChainLineWords(const TResolver &Resolver, const TResolution &Resolution);
 
 // Why the moment is not defined by the programme; empty when it is defined.
 std::string UndefinedText(const TResolver &Resolver, const TResolution &Resolution);
+TText UndefinedWords(const TResolver &Resolver, const TResolution &Resolution);
 
 // Where a running cycle stands at a moment: the phase (its position among the
 // cycle's phases) and the second of the cycle. The cycle restarts at its
@@ -42,10 +45,11 @@ enum class TChainKind {
 struct TChainLink {
     TChainKind Kind = TChainKind::Moment;
     std::string Before; // what stands between the previous link and this one
-    std::string Text;   // "перенесено" included where Carried
+    std::string Text;   // "перенесено" included where Carried; Russian
     bool Carried = false;
     int Owner = -1;
     int Index = -1;
+    TText Words;        // Text for the reader's language
 };
 
 // «Вт 03.03.2026 06:45 → запись 09 января → «Обычная» → Вт: «Будни» → 06:30
@@ -55,3 +59,4 @@ std::vector<TChainLink> ChainLinks(const TResolver &Resolver, int Year, const TC
                                    TTimeOfDay Time, const TResolution &Resolution);
 // The links joined into their line.
 std::string ChainLine(const std::vector<TChainLink> &Links);
+TText ChainLineWords(const std::vector<TChainLink> &Links);

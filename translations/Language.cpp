@@ -118,6 +118,17 @@ std::string TranslateText(const char *Context, const char *Source)
     return Text.isEmpty() ? std::string(Source) : Text.toStdString();
 }
 
+std::string Translated(const TText &Text)
+{
+    return Text.Render(
+        [](const TTemplate &Template) { return TranslateText(Template.Context, Template.Text); });
+}
+
+QString CoreText(const TText &Text)
+{
+    return QString::fromStdString(Translated(Text));
+}
+
 bool InstallTranslations(QCoreApplication *, TLanguage Language)
 {
     // Both translators live as long as the process, so that a language can be

@@ -3,6 +3,8 @@
 // Plain C++ so that the companion's code stays free of Qt headers; the Qt side
 // lives in Language.cpp.
 
+#include "model/Translatable.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,3 +41,6 @@ void LoadTranslation(TLanguage Language);
 // Source (Russian, UTF-8) in the loaded language, UTF-8. Also the marker by
 // which lupdate finds the companion's texts.
 std::string TranslateText(const char *Context, const char *Source);
+
+// A core text in the loaded language, UTF-8.
+std::string Translated(const TText &Text);

@@ -18,3 +18,6 @@ TLanguage CurrentLanguage();
 // The locale that writes dates and names months and days in the window's
 // language (Russian genitive months "16 декабря" for Russian).
 QLocale InterfaceLocale();
+
+// A core text in the window's language.
+QString CoreText(const TText &Text);

@@ -4,6 +4,7 @@
 #include "model/Cycles.h"
 #include "model/Resolver.h"
 #include "model/SemObjs.h"
+#include "translations/QtLanguage.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -90,7 +91,7 @@ void TWhatRunsBar::Refresh()
     for (std::size_t Index = 0; Index < FLinks.size(); ++Index) {
         const TChainLink &Link = FLinks[Index];
         Html += QString::fromStdString(Link.Before).toHtmlEscaped();
-        const QString Text = QString::fromStdString(Link.Text).toHtmlEscaped();
+        const QString Text = CoreText(Link.Words).toHtmlEscaped();
         if (PlaceOf(Link))
             Html += QStringLiteral("<a href=\"%1\">%2</a>").arg(Index).arg(Text);
         else if (Link.Kind == TChainKind::Undefined)
@@ -104,7 +105,7 @@ void TWhatRunsBar::Refresh()
 
 QString TWhatRunsBar::Answer() const
 {
-    return QString::fromStdString(ChainLine(FLinks));
+    return CoreText(ChainLineWords(FLinks));
 }
 
 std::optional<TItemPlace> TWhatRunsBar::PlaceOf(const TChainLink &Link) const

@@ -64,14 +64,16 @@ int At(const TCliCall &Args)
 
     char Heading[40]; // room for any int the compiler cannot rule out
     std::snprintf(Heading, sizeof Heading, "%02d.%02d.%04d", Day, Month, Year);
-    std::cout << Heading << ", " << WeekDayName(Date.WeekDay) << ", " << Time.ToString() << "\n";
-    for (const std::string &Line : ChainLines(Resolver, R))
-        std::cout << Line << "\n";
+    std::cout << Heading << ", " << Say(WeekDayWord(Date.WeekDay)) << ", " << Time.ToString()
+              << "\n";
+    for (const TText &Line : ChainLineWords(Resolver, R))
+        std::cout << Say(Line) << "\n";
     // The window's what-runs bar says the same in this one line.
-    std::cout << ChainLine(ChainLinks(Resolver, Year, Date, Time, R)) << "\n";
+    std::cout << Say(ChainLineWords(ChainLinks(Resolver, Year, Date, Time, R))) << "\n";
     if (!R.Defined()) {
         std::cout.flush();
-        ReportError(Args[0] + ": не определено программой: " + UndefinedText(Resolver, R));
+        ReportError(Say(LUMIVAR_TEXT("lumivar-cli", "%1: не определено программой: %2"),
+                        {Args[0], UndefinedWords(Resolver, R)}));
         return ExitRefused;
     }
     return ExitOk;

@@ -11,11 +11,6 @@
 
 namespace {
 
-const char *SeverityText(TSeverity Severity)
-{
-    return Severity == TSeverity::Error ? "ошибка" : "предупреждение";
-}
-
 std::string Padded(const std::string &Text, size_t Width, bool Left)
 {
     const size_t Have = TextWidth(Text);
@@ -26,21 +21,20 @@ std::string Padded(const std::string &Text, size_t Width, bool Left)
 void PrintText(const TSemaphoreObject &Project, const TCheckResult &Result)
 {
     for (const TFinding &F : Result.Findings)
-        std::cout << SeverityText(F.Severity) << ": " << FindingPlace(F) << ": " << F.Message
-                  << "\n";
+        std::cout << Say(SeverityText(F.Severity)) << ": " << Say(FindingPlaceText(F)) << ": "
+                  << Say(F.Text) << "\n";
     if (!Result.Findings.empty())
         std::cout << "\n";
-    std::cout << "Прошивка, как её запишет экспорт (после сокращения):\n";
+    std::cout << Say(CapacityTitle()) << "\n";
     for (const TCapacityRow &Row : CapacityRows(Result.Capacity)) {
-        std::cout << "  " << Padded(Row.Label.Text, 26, true)
-                  << Padded(GroupedNumber(Row.Used), 7, false) << " из "
-                  << GroupedNumber(Row.Limit);
+        std::cout << "  " << Padded(Say(Row.Label), 26, true)
+                  << Say(LUMIVAR_TEXT("lumivar-cli", "%1 из %2"),
+                         {Padded(GroupedNumber(Row.Used), 7, false), GroupedNumber(Row.Limit)});
         if (Row.Index >= 0)
             std::cout << " («" << CapacityRowName(Project, Row) << "»)";
         std::cout << "\n";
     }
-    std::cout << "\nОшибок: " << Result.Errors() << ", предупреждений: " << Result.Warnings()
-              << "\n";
+    std::cout << "\n" << Say(CheckTotalsText(Result)) << "\n";
 }
 
 void Position(TJsonWriter &Json, const char *Key, int Value)
@@ -68,8 +62,8 @@ void PrintJson(const std::string &FileName, const TCheckResult &Result)
         Position(Json, "index", F.Index);
         Position(Json, "item", F.Item);
         Position(Json, "other_item", F.OtherItem);
-        Json.Key("place").String(FindingPlace(F));
-        Json.Key("message").String(F.Message);
+        Json.Key("place").String(Say(FindingPlaceText(F)));
+        Json.Key("message").String(Say(F.Text));
         Json.EndObject();
     }
     Json.EndArray();

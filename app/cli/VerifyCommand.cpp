@@ -10,13 +10,16 @@
 
 namespace {
 
-void PrintChain(const char *Title, const TResolver &Resolver, const TResolution &R)
+void PrintChain(TTemplate Title, const TResolver &Resolver, const TResolution &R)
 {
-    std::cout << Title << ":\n";
-    for (const std::string &Line : ChainLines(Resolver, R))
-        std::cout << "  " << Line << "\n";
+    std::cout << Say(Title) << ":\n";
+    for (const TText &Line : ChainLineWords(Resolver, R))
+        std::cout << "  " << Say(Line) << "\n";
     if (!R.Defined())
-        std::cout << "  не определено программой: " << UndefinedText(Resolver, R) << "\n";
+        std::cout << "  "
+                  << Say(LUMIVAR_TEXT("lumivar-cli", "не определено программой: %1"),
+                         {UndefinedWords(Resolver, R)})
+                  << "\n";
 }
 
 int Verify(const TCliCall &Args)
@@ -34,15 +37,19 @@ int Verify(const TCliCall &Args)
     const TResolver FromProject(ProjectSchedule), FromImage(ImageSchedule);
     const TComparison C = CompareSchedules(FromProject, FromImage);
     if (C.Identical) {
-        std::cout << "identical: " << C.Days << " суток (366 дат високосного года и 1 марта "
-                  << "обычного года, каждая с каждым днём недели), " << C.Minutes
-                  << " минут\n";
+        std::cout << Say(LUMIVAR_TEXT("lumivar-cli",
+                                      "identical: %1 суток (366 дат високосного года и 1 марта "
+                                      "обычного года, каждая с каждым днём недели), %2 минут"),
+                         {std::to_string(C.Days), std::to_string(C.Minutes)})
+                  << "\n";
         return ExitOk;
     }
-    std::cout << "расхождение: " << DayText(C.Date)
-              << (C.Date.Leap ? "" : " (обычного года)") << ", " << C.Time.ToString() << "\n";
-    PrintChain("проект", FromProject, C.A);
-    PrintChain("прошивка", FromImage, C.B);
+    std::cout << Say(C.Date.Leap ? LUMIVAR_TEXT("lumivar-cli", "расхождение: %1, %2")
+                                 : LUMIVAR_TEXT("lumivar-cli", "расхождение: %1 (обычного года), %2"),
+                     {DayWords(C.Date), C.Time.ToString()})
+              << "\n";
+    PrintChain(LUMIVAR_TEXT("lumivar-cli", "проект"), FromProject, C.A);
+    PrintChain(LUMIVAR_TEXT("lumivar-cli", "прошивка"), FromImage, C.B);
     std::cout.flush();
     ReportError(Say(LUMIVAR_TEXT("lumivar-cli", "%1: прошивка не соответствует проекту %2"),
                     {Args[1], Args[0]}));

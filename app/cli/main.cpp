@@ -182,8 +182,7 @@ void ReportError(const std::string &Message)
 
 std::string Say(const TText &Text)
 {
-    return Text.Render(
-        [](const TTemplate &Template) { return TranslateText(Template.Context, Template.Text); });
+    return Translated(Text);
 }
 
 std::string Say(TTemplate Template, std::vector<TText> Args)

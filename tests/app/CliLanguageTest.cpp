@@ -4,7 +4,11 @@
 #include "CliRunner.h"
 
 #include "files/ProjectFile.h"
+#include "model/Cycles.h"
+#include "model/DayPlans.h"
 #include "model/SemObjs.h"
+#include "model/WeekPlans.h"
+#include "model/YearPlans.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,17 @@ bool HasCyrillic(const std::string &Text)
         if (Ch == 0xD0 || Ch == 0xD1)
             return true;
     return false;
+}
+
+// Cyrillic other than the controller's own designations of phases and of the
+// built-in cycles, which stay as the controller names them.
+bool HasRussian(std::string Text)
+{
+    for (const char *Designation : {"Ф", "ЛУ", "ЖМ", "ОС"})
+        for (size_t At = Text.find(Designation); At != std::string::npos;
+             At = Text.find(Designation, At))
+            Text.erase(At, std::string(Designation).size());
+    return HasCyrillic(Text);
 }
 
 // Sets an environment variable for one scope.
@@ -119,4 +134,57 @@ TEST_F(CliLanguage, FollowsTheDesktopUnlessTold)
     const TCliResult Wrong = RunCli(Dir, {"--lang", "de", "--help"});
     EXPECT_EQ(Wrong.Code, 2);
     EXPECT_TRUE(Contains(Wrong.Err, "--lang de")) << Wrong.Err;
+}
+
+// The reports of the companion in English: a small project with warnings, its
+// image, and a changed copy; only the controller's designations stay Cyrillic.
+TEST_F(CliLanguage, ReportsInEnglish)
+{
+    TSemaphoreObject Project;
+    TCycle *Main = Project.NewCycle();
+    Main->SetName("Main");
+    Main->AddPhase(1);
+    Main->AddPhase(2);
+    Project.NewCycle()->SetName("Spare");
+    TDayPlan *Weekday = Project.NewDayPlan();
+    Weekday->SetName("Weekday");
+    Weekday->AddItem(Main, TTimeOfDay::Encode(7, 0));
+    Weekday->AddItem(Project.GetCycle(0), TTimeOfDay::Encode(22, 30));
+    TWeekPlan *Week = Project.NewWeekPlan();
+    Week->SetName("Week");
+    for (TWeekDay Day = 0; Day < 5; ++Day)
+        Week->SetDay(Day, Weekday);
+    Project.YearPlan()->AddItem(Week, TPlanDate::Encode(9, 1));
+    const std::string Original = Dir.Path("small.ypp"), Image = Dir.Path("small.yp1");
+    SaveProject(Project, Original);
+    ASSERT_EQ(RunCli(Dir, {"export", Original, Image}).Code, 0);
+    Main->SetOffset(5);
+    Weekday->AddItem(Main, TTimeOfDay::Encode(12, 0));
+    const std::string Changed = Dir.Path("changed.ypp");
+    SaveProject(Project, Changed);
+
+    struct Case {
+        std::vector<std::string> Args;
+        std::vector<std::string> Expected; // parts of stdout
+    };
+    const Case Cases[] = {
+        {{"check", Original},
+         {"warning: working cycle 2: Working cycle Spare - not used", "Errors: 0, warnings: ",
+          "week plan 1, Saturday", "bytes"}},
+        {{"at", Original, "2026-03-03", "06:45"},
+         {"03.03.2026, Tuesday, 06:45", "Tue 03.03.2026 06:45 → entry 01 September (carried over",
+          "22:30 (carried over from 02 March, «Weekday»)"}},
+        {{"at", Original, "2026-03-03", "12:00"}, {"«Main», phase Ф", " s into the cycle"}},
+        {{"verify", Original, Image}, {"identical: ", " days (366 dates"}},
+    };
+    for (const Case &C : Cases) {
+        std::vector<std::string> Args = C.Args;
+        Args.insert(Args.begin(), {"--lang", "en"});
+        const TCliResult R = RunCli(Dir, Args);
+        EXPECT_LT(R.Code, 2) << C.Args[0] << R.Err;
+        for (const std::string &Part : C.Expected)
+            EXPECT_TRUE(Contains(R.Out, Part)) << Part << "\n" << R.Out;
+        EXPECT_FALSE(HasRussian(R.Out)) << R.Out;
+        EXPECT_FALSE(HasRussian(R.Err)) << R.Err;
+    }
 }

@@ -35,8 +35,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -132,6 +134,9 @@ void AddTrees(TTexts &Texts, QWidget *Top)
                 Model->headerData(Column, Qt::Horizontal).toString());
         AddModelRows(Texts, Where, Model, QModelIndex());
     }
+    // The check panel's findings.
+    for (QTreeWidget *List : Top->findChildren<QTreeWidget *>())
+        AddModelRows(Texts, NameOf(List), List->model(), QModelIndex());
 }
 
 // A project of Latin names with one of everything, and an unused cycle, day
@@ -255,14 +260,9 @@ private slots:
             RussianTexts += StillRussian(Text);
         QVERIFY2(RussianTexts > 100, qPrintable(QString::number(RussianTexts)));
 
-        // The what-runs answer is the core's chain, worded as the companion's `at`
-        // words it; it is translated with the core's other texts, not here.
-        const auto CoreText = [](const QString &Key) {
-            return Key.contains(QStringLiteral("/WhatRunsAnswer:"));
-        };
         QStringList Left;
         for (auto It = English.cbegin(); It != English.cend(); ++It)
-            if (StillRussian(It.value()) && !CoreText(It.key()))
+            if (StillRussian(It.value()))
                 Left << It.key() + QStringLiteral(" = ") + It.value();
         QVERIFY2(Left.isEmpty(), qPrintable(Left.join(QLatin1Char('\n'))));
 
@@ -274,6 +274,13 @@ private slots:
         QVERIFY2(Missing.isEmpty(), qPrintable(Missing.join(QLatin1Char('\n'))));
         for (const char *Key : {"status:undo", "status:redo", "undo:text", "question0", "dialog0"})
             QVERIFY2(English.contains(QString::fromLatin1(Key)), Key);
+        // The check panel and the what-runs bar were read too.
+        for (const char *Part : {"lvFindings[0,1]", "/WhatRunsAnswer:label"})
+            QVERIFY2(std::any_of(English.keyBegin(), English.keyEnd(),
+                                 [&](const QString &Key) {
+                                     return Key.contains(QString::fromLatin1(Part));
+                                 }),
+                     Part);
     }
 };
 

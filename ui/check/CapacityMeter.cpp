@@ -2,6 +2,7 @@
 
 #include "files/CheckMessages.h"
 #include "files/ImageLimits.h"
+#include "translations/QtLanguage.h"
 #include "ui/check/LiveCheck.h"
 
 #include <QPalette>
@@ -46,6 +47,6 @@ void TCapacityMeter::Follow()
     // An empty palette follows the status bar's again.
     setPalette(Colours);
     setToolTip(FirstError != Result.Findings.end()
-                   ? QString::fromStdString(FirstError->Message)
+                   ? CoreText(FirstError->Text)
                    : tr("Размер прошивки, как её запишет экспорт"));
 }

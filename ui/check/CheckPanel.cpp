@@ -2,6 +2,7 @@
 
 #include "files/CheckMessages.h"
 #include "ui/ImageLists.h"
+#include "translations/QtLanguage.h"
 #include "ui/check/LiveCheck.h"
 
 #include <QHeaderView>
@@ -27,11 +28,6 @@ public:
                     2 * frameWidth()};
     }
 };
-
-QString FromCore(const std::string &Text)
-{
-    return QString::fromStdString(Text);
-}
 
 } // namespace
 
@@ -87,9 +83,10 @@ void TCheckPanel::Fill()
             FImages.AddToIcon(Icon->second, Mark, QIcon::Selected);
         }
         Line->setIcon(PlaceColumn, Icon->second);
-        Line->setText(PlaceColumn, FromCore(FindingPlace(Finding)));
-        Line->setText(MessageColumn, FromCore(Finding.Message));
-        Line->setToolTip(MessageColumn, FromCore(Finding.Message));
+        const QString Message = CoreText(Finding.Text);
+        Line->setText(PlaceColumn, CoreText(FindingPlaceText(Finding)));
+        Line->setText(MessageColumn, Message);
+        Line->setToolTip(MessageColumn, Message);
         Lines.append(Line);
     }
     if (Lines.isEmpty()) {
