@@ -55,7 +55,7 @@ struct TFinding {
     int OtherItem = -1;
     // Message in Russian; Text the same for the reader's language.
     std::string Message;
-    TText Text;
+    TText Text{};
 };
 
 // How full the image of the reduced copy (the one the export writes) is.

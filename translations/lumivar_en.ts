@@ -25,6 +25,236 @@
     </message>
 </context>
 <context>
+    <name>ChainText</name>
+    <message>
+        <source>%1 (перенесено)</source>
+        <translation>%1 (carried over)</translation>
+    </message>
+    <message>
+        <source>недельный план %1</source>
+        <translation>week plan %1</translation>
+    </message>
+    <message>
+        <source>суточный план %1</source>
+        <translation>day plan %1</translation>
+    </message>
+    <message>
+        <source>цикл %1: %2</source>
+        <translation>cycle %1: %2</translation>
+    </message>
+    <message>
+        <source>годовой план: до первой записи года действует последняя запись года, от %1 (перенесено с прошлого года)</source>
+        <translation>year plan: until the year&apos;s first entry the year&apos;s last entry holds, from %1 (carried over from the year before)</translation>
+    </message>
+    <message>
+        <source>годовой план: запись от %1</source>
+        <translation>year plan: entry from %1</translation>
+    </message>
+    <message>
+        <source>%1: день не назначен, и раньше на этой неделе нет назначенного дня</source>
+        <translation>%1: the day is not assigned, and no earlier day of this week is</translation>
+    </message>
+    <message>
+        <source>%1: день не назначен, действует %2 (перенесено)</source>
+        <translation>%1: the day is not assigned, %2 holds (carried over)</translation>
+    </message>
+    <message>
+        <source>%1: в годовом плане нет записей</source>
+        <translation>%1: the year plan has no entries</translation>
+    </message>
+    <message>
+        <source>годовой план: нет ни одной записи</source>
+        <translation>year plan: not a single entry</translation>
+    </message>
+    <message>
+        <source>предыдущего дня</source>
+        <translation>of the day before</translation>
+    </message>
+    <message>
+        <source>дня %1 дн. назад (дни между ними без переключений)</source>
+        <translation>of the day %1 days back (the days between have no switch points)</translation>
+    </message>
+    <message>
+        <source>%1: переключений нет; действует последнее переключение %2 (перенесено):</source>
+        <translation>%1: no switch points; the last switch point %2 holds (carried over):</translation>
+    </message>
+    <message>
+        <source>%1: время до первого переключения дня; действует последнее переключение %2 (перенесено):</source>
+        <translation>%1: before the day&apos;s first switch point; the last switch point %2 holds (carried over):</translation>
+    </message>
+    <message>
+        <source>переключение в %1</source>
+        <translation>switch point at %1</translation>
+    </message>
+    <message>
+        <source>в годовом плане нет ни одной записи</source>
+        <translation>the year plan has not a single entry</translation>
+    </message>
+    <message>
+        <source>в недельном плане %1 не назначен ни этот день (%2), ни более ранние дни недели</source>
+        <translation>week plan %1 assigns neither this day (%2) nor any earlier day of the week</translation>
+    </message>
+    <message>
+        <source>до первого переключения действует переключение предыдущего дня (%1), а для него %2</source>
+        <translation>until the first switch point the switch point of the day before (%1) holds, and for it %2</translation>
+    </message>
+    <message>
+        <source>до первого переключения действует переключение более раннего дня (%1), а для него %2</source>
+        <translation>until the first switch point the switch point of an earlier day (%1) holds, and for it %2</translation>
+    </message>
+    <message>
+        <source>ни в одном суточном плане, действующем в предыдущие дни, нет переключений</source>
+        <translation>no day plan in force on the days before has a switch point</translation>
+    </message>
+    <message>
+        <source>ссылка на объект, которого нет в программе</source>
+        <translation>a reference to an object the programme does not have</translation>
+    </message>
+    <message>
+        <source>не определено: %1</source>
+        <translation>not defined: %1</translation>
+    </message>
+    <message>
+        <source>запись %1 (перенесено с прошлого года)</source>
+        <translation>entry %1 (carried over from the year before)</translation>
+    </message>
+    <message>
+        <source>запись %1</source>
+        <translation>entry %1</translation>
+    </message>
+    <message>
+        <source>%1 (перенесено с %2, %3)</source>
+        <translation>%1 (carried over from %2, %3)</translation>
+    </message>
+    <message>
+        <source>фаза %1, %2 с от начала цикла</source>
+        <translation>phase %1, %2 s into the cycle</translation>
+    </message>
+</context>
+<context>
+    <name>CheckMessages</name>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Раб. цикл %1 - фаза %2 повторяется подряд (фазы %3–%4): в прошивке они станут одной фазой %5 с</source>
+        <translation>Working cycle %1 - phase %2 repeats in a row (phases %3–%4): in the image they become one phase of %5 s</translation>
+    </message>
+    <message>
+        <source>Раб. цикл %1 - длина цикла %2 с больше %3 с: участникам движения придётся долго ждать своей фазы</source>
+        <translation>Working cycle %1 - the cycle length %2 s is over %3 s: road users will wait long for their phase</translation>
+    </message>
+    <message>
+        <source>Раб. цикл %1 - не используется в суточных планах, до которых доходит годовой план: контроллер его никогда не выполняет</source>
+        <translation>Working cycle %1 - not used in any day plan the year plan reaches: the controller never runs it</translation>
+    </message>
+    <message>
+        <source>Суточный план %1 - не назначен ни в одном недельном плане, до которого доходит годовой план: контроллер его никогда не выполняет</source>
+        <translation>Day plan %1 - not assigned in any week plan the year plan reaches: the controller never runs it</translation>
+    </message>
+    <message>
+        <source>Недельный план %1 - не используется ни одной записью годового плана: контроллер его никогда не выполняет</source>
+        <translation>Week plan %1 - not used by any entry of the year plan: the controller never runs it</translation>
+    </message>
+    <message>
+        <source>Суточный план %1 - первое переключение в %2: до него продолжает работать цикл, на котором закончился предыдущий день, и он зависит от предыдущего дня</source>
+        <translation>Day plan %1 - the first switch point is at %2: until then the cycle the day before ended with keeps running, so it depends on the day before</translation>
+    </message>
+    <message>
+        <source>%1; по годовому плану до первого переключения ничего не определено</source>
+        <translation>%1; by the year plan nothing is defined before the first switch point</translation>
+    </message>
+    <message>
+        <source>%1; по годовому плану это %2, а в некоторые дни ничего не определено</source>
+        <translation>%1; by the year plan that is %2, and on some days nothing is defined</translation>
+    </message>
+    <message>
+        <source>%1; по годовому плану это %2</source>
+        <translation>%1; by the year plan that is %2</translation>
+    </message>
+    <message>
+        <source>Суточный план %1 - несколько переключений в %2: действует последнее из них (цикл «%3»), переключение на цикл «%4» не выполняется никогда</source>
+        <translation>Day plan %1 - several switch points at %2: the last of them holds (cycle “%3”), the switch to cycle “%4” never happens</translation>
+    </message>
+    <message>
+        <source>Недельный план %1 - %2: «[Нет]», действует суточный план предыдущего назначенного дня (%3: «%4»)</source>
+        <translation>Week plan %1 - %2: “[None]”, the day plan of the previous assigned day holds (%3: “%4”)</translation>
+    </message>
+    <message>
+        <source>Недельный план %1 - %2: «[Нет]», а раньше на этой неделе нет назначенного дня: что выполняется в этот день, программа не определяет</source>
+        <translation>Week plan %1 - %2: “[None]”, and no earlier day of this week is assigned: the programme does not define what runs on this day</translation>
+    </message>
+    <message>
+        <source>Недельный план %1 - %2: «[Нет]», а раньше на этой неделе нет назначенного дня: что выполняется в эти дни, программа не определяет</source>
+        <translation>Week plan %1 - %2: “[None]”, and no earlier day of this week is assigned: the programme does not define what runs on these days</translation>
+    </message>
+    <message>
+        <source>Годовой план - первая запись с %1: до неё действует последняя запись года (с %2, недельный план «%3»), перенесённая с прошлого года</source>
+        <translation>Year plan - the first entry is from %1: until then the year&apos;s last entry (from %2, week plan “%3”) holds, carried over from the year before</translation>
+    </message>
+    <message>
+        <source>Годовой план - несколько записей на %1: действует последняя из них (недельный план «%2»), запись с недельным планом «%3» не действует никогда</source>
+        <translation>Year plan - several entries on %1: the last of them holds (week plan “%2”), the entry with week plan “%3” never holds</translation>
+    </message>
+    <message>
+        <source>прошивка</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>раб. цикл %1</source>
+        <translation>working cycle %1</translation>
+    </message>
+    <message>
+        <source>%1, фаза %2</source>
+        <translation>%1, phase %2</translation>
+    </message>
+    <message>
+        <source>суточный план %1</source>
+        <translation>day plan %1</translation>
+    </message>
+    <message>
+        <source>%1, переключение %2</source>
+        <translation>%1, switch point %2</translation>
+    </message>
+    <message>
+        <source>недельный план %1</source>
+        <translation>week plan %1</translation>
+    </message>
+    <message>
+        <source>годовой план</source>
+        <translation>year plan</translation>
+    </message>
+    <message>
+        <source>%1, запись %2</source>
+        <translation>%1, entry %2</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>предупреждение</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>образ: %1 из %2 байт</source>
+        <translation>image: %1 of %2 bytes</translation>
+    </message>
+    <message>
+        <source>Прошивка, как её запишет экспорт (после сокращения):</source>
+        <translation>The image as the export writes it (after reduction):</translation>
+    </message>
+    <message>
+        <source>Ошибок: %1, предупреждений: %2</source>
+        <translation>Errors: %1, warnings: %2</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Недостаточно памяти</source>
@@ -33,6 +263,125 @@
     <message>
         <source>Неизвестная ошибка</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>PlanText</name>
+    <message>
+        <source>%1 января</source>
+        <translation>%1 January</translation>
+    </message>
+    <message>
+        <source>%1 февраля</source>
+        <translation>%1 February</translation>
+    </message>
+    <message>
+        <source>%1 марта</source>
+        <translation>%1 March</translation>
+    </message>
+    <message>
+        <source>%1 апреля</source>
+        <translation>%1 April</translation>
+    </message>
+    <message>
+        <source>%1 мая</source>
+        <translation>%1 May</translation>
+    </message>
+    <message>
+        <source>%1 июня</source>
+        <translation>%1 June</translation>
+    </message>
+    <message>
+        <source>%1 июля</source>
+        <translation>%1 July</translation>
+    </message>
+    <message>
+        <source>%1 августа</source>
+        <translation>%1 August</translation>
+    </message>
+    <message>
+        <source>%1 сентября</source>
+        <translation>%1 September</translation>
+    </message>
+    <message>
+        <source>%1 октября</source>
+        <translation>%1 October</translation>
+    </message>
+    <message>
+        <source>%1 ноября</source>
+        <translation>%1 November</translation>
+    </message>
+    <message>
+        <source>%1 декабря</source>
+        <translation>%1 December</translation>
+    </message>
+    <message>
+        <source>понедельник</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>вторник</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>среда</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>четверг</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>пятница</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>суббота</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>воскресенье</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Пн</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>Ср</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>Чт</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>Пт</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>Сб</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>Вс</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>фаз нет</source>
+        <translation>no phases</translation>
+    </message>
+    <message>
+        <source>смещение %1; %2 (длина %3)</source>
+        <translation>offset %1; %2 (length %3)</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1990,38 @@ For diff: 0 - what runs does not change, 1 - it changes, 2 - a wrong call or an 
     <message>
         <source>ГГГГ</source>
         <translation>YYYY</translation>
+    </message>
+    <message>
+        <source>%1: не определено программой: %2</source>
+        <translation>%1: not defined by the programme: %2</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>не определено программой: %1</source>
+        <translation>not defined by the programme: %1</translation>
+    </message>
+    <message>
+        <source>identical: %1 суток (366 дат високосного года и 1 марта обычного года, каждая с каждым днём недели), %2 минут</source>
+        <translation>identical: %1 days (366 dates of a leap year and 1 March of a common year, each with every weekday), %2 minutes</translation>
+    </message>
+    <message>
+        <source>расхождение: %1, %2</source>
+        <translation>difference: %1, %2</translation>
+    </message>
+    <message>
+        <source>расхождение: %1 (обычного года), %2</source>
+        <translation>difference: %1 (of a common year), %2</translation>
+    </message>
+    <message>
+        <source>проект</source>
+        <translation>project</translation>
+    </message>
+    <message>
+        <source>прошивка</source>
+        <translation>image</translation>
     </message>
 </context>
 </TS>
