@@ -1,8 +1,8 @@
 #include "ui/check/CheckPanel.h"
 
 #include "files/CheckMessages.h"
-#include "ui/ImageLists.h"
 #include "translations/QtLanguage.h"
+#include "ui/ImageLists.h"
 #include "ui/check/LiveCheck.h"
 
 #include <QHeaderView>
