@@ -367,8 +367,23 @@ void TVirtualTree::EndUpdate()
     if (FUpdateCount == 0 || --FUpdateCount > 0)
         return;
     setUpdatesEnabled(true);
+    // Scrolling lays out every row: a tree not shown (another page's) does it
+    // once it shows, not for every project opened meanwhile.
+    if (isVisible())
+        ScrollToMovedFocus();
+}
+
+void TVirtualTree::ScrollToMovedFocus()
+{
     if (std::exchange(FFocusMoved, false) && currentIndex().isValid())
         scrollTo(currentIndex());
+}
+
+void TVirtualTree::showEvent(QShowEvent *Event)
+{
+    QTreeView::showEvent(Event);
+    if (FUpdateCount == 0)
+        ScrollToMovedFocus();
 }
 
 void TVirtualTree::BeginRebuild()

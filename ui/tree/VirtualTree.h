@@ -129,6 +129,7 @@ protected:
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
     void scrollContentsBy(int Dx, int Dy) override;
     void updateGeometries() override;
     void drawRow(QPainter *Painter, const QStyleOptionViewItem &Option,
@@ -150,13 +151,14 @@ private:
     bool InSubtree(const TVirtualNode *Node, const TVirtualNode *Top) const;
     bool Rebuilding() const { return FModel->Resetting(); }
     void ForgetPending(const TVirtualNode *Top);
+    void ScrollToMovedFocus();
 
     TVirtualTreeModel *FModel;
     int FMainColumn = 0;
     int FFocusedColumn = 0;
     bool FRightClickSelect = true;
     int FUpdateCount = 0;
-    bool FFocusMoved = false; // inside a batch, still to be scrolled to
+    bool FFocusMoved = false; // inside a batch or hidden, still to be scrolled to
 
     // Inside a rebuild: the state the view takes at its end.
     std::unordered_set<const TVirtualNode *> FPendingExpanded;
