@@ -11,6 +11,7 @@
 
 #include <QMouseEvent>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QToolButton>
 
 class PictureViewsTest : public QObject {
@@ -127,6 +128,39 @@ private slots:
         const TBarHit Hit = Picture.HitAt(QPointF(Bar.left() + 5, Bar.center().y()));
         QCOMPARE(Hit.Bar, 0);
         QCOMPARE(Hit.Segment, 0);
+    }
+
+    // A picture on a page not shown reads the project once the page shows: it
+    // must then show the project as it is, never what it was when hidden.
+    void aPictureOfAHiddenPageCatchesUpWhenShown()
+    {
+        D.Open(0, "vtCycles");
+        auto *Pages = D.Form->findChild<QTabWidget *>(QStringLiteral("pgcPages"));
+        TCycle *Cycle = AddCycle({30});
+        TDayPlan *Plan = Document().NewDayPlan();
+        Document().AddSwitchPoint(Plan, -1, Cycle);
+        TDayPlansPicture &Picture = D.Form->DayPlansPicture();
+        Pages->setCurrentIndex(1);
+        QTRY_COMPARE(Picture.ShownBars().size(), size_t(1));
+        Pages->setCurrentIndex(0);
+        QVERIFY(!Picture.isVisible());
+
+        Document().SetSwitchPointTime(Plan, 0, TTimeOfDay::Encode(7, 0));
+        QTest::qWait(1);
+        Pages->setCurrentIndex(1);
+        QCOMPARE(Picture.ShownBars().size(), size_t(1));
+        const TBar &Bar = Picture.ShownBars()[0];
+        QCOMPARE(Bar.Segments.back().Start, 7 * 60);
+        const double Y = Picture.Layout().BarRect(0).center().y();
+        QVERIFY(TipAt(Picture.Layout(), Picture.ShownBars(),
+                      QPointF(Picture.Layout().X(Bar, 0, 12 * 60), Y))
+                    .startsWith(QStringLiteral("07:00–24:00")));
+
+        // Gone while hidden: nothing of it is shown or worded again.
+        Pages->setCurrentIndex(0);
+        QVERIFY(Document().DeleteDayPlan(Plan));
+        Pages->setCurrentIndex(1);
+        QCOMPARE(Picture.ShownBars().size(), size_t(0));
     }
 
     void draggingAPhaseBoundarySetsItsDurationInOneStep()
