@@ -27,17 +27,19 @@ bool LooksLikeXml(const std::string &Bytes)
 }
 
 // Each set of windows once, under the runs of days that share it.
-void PrintRuns(const std::vector<TEffectRun> &Runs, std::ostream &Out)
+void PrintRuns(const std::vector<TEffectRun> &Runs, std::ostream &Out,
+               const TText::TTranslate &Say)
 {
     for (const std::vector<size_t> &Group : RunsByWindows(Runs)) {
         for (size_t K = 0; K < Group.size(); ++K)
-            Out << "  " << RunDaysText(Runs[Group[K]]) << (K + 1 < Group.size() ? ";\n" : ":");
+            Out << "  " << RunDaysText(Runs[Group[K]]).Render(Say)
+                << (K + 1 < Group.size() ? ";\n" : ":");
         const std::vector<TEffectWindow> &Windows = Runs[Group.front()].Windows;
         if (Windows.empty())
-            Out << " " << NoEffectText();
+            Out << " " << NoEffectText().Render(Say);
         Out << "\n";
         for (const TEffectWindow &Window : Windows)
-            Out << "    " << EffectWindowText(Window) << "\n";
+            Out << "    " << EffectWindowText(Window).Render(Say) << "\n";
     }
 }
 
@@ -79,24 +81,28 @@ TProgrammeDiff CompareProgrammes(const TProgramme &A, const TProgramme &B)
     return Result;
 }
 
-std::string ProgrammeDiffText(const std::string &Title, const TProgrammeDiff &Diff)
+std::string ProgrammeDiffText(const TText &Title, const TProgrammeDiff &Diff,
+                              const TText::TTranslate &Say)
 {
     std::ostringstream Out;
     const TEffect &Effect = Diff.Effect;
     const auto &Structure = Diff.Structure;
-    Out << Title << "\n\n" << EffectTitle(Effect) << "\n";
-    PrintRuns(Effect.Runs(), Out);
+    Out << Title.Render(Say) << "\n\n" << EffectTitle(Effect).Render(Say) << "\n";
+    PrintRuns(Effect.Runs(), Out, Say);
     if (!Effect.CommonRuns().empty()) {
-        Out << CommonYearTitle() << "\n";
-        PrintRuns(Effect.CommonRuns(), Out);
+        Out << CommonYearTitle().Render(Say) << "\n";
+        PrintRuns(Effect.CommonRuns(), Out, Say);
     }
-    Out << "\n" << StructureTitle(Structure.has_value(), Structure && Structure->empty()) << "\n";
+    Out << "\n"
+        << StructureTitle(Structure.has_value(), Structure && Structure->empty()).Render(Say)
+        << "\n";
     if (!Structure)
         return Out.str();
     for (const TStructureChange &Change : *Structure) {
-        Out << "  " << ChangeTitle(Change) << (Change.Fields.empty() ? "" : ":") << "\n";
+        Out << "  " << ChangeTitle(Change).Render(Say) << (Change.Fields.empty() ? "" : ":")
+            << "\n";
         for (const TFieldChange &Field : Change.Fields)
-            Out << "    " << FieldText(Field) << "\n";
+            Out << "    " << FieldText(Field).Render(Say) << "\n";
     }
     return Out.str();
 }

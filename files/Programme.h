@@ -4,6 +4,7 @@
 
 #include "model/Effect.h"
 #include "model/Structure.h"
+#include "model/Translatable.h"
 
 #include <optional>
 #include <string>
@@ -33,5 +34,7 @@ TProgrammeDiff CompareProgrammes(const TProgramme &A, const TProgramme &B);
 
 // The whole comparison as text, under Title (ComparisonTitle of the two sides):
 // the effect, each set of windows once under the runs of days that share it,
-// then the structure. What the companion prints and the window copies.
-std::string ProgrammeDiffText(const std::string &Title, const TProgrammeDiff &Diff);
+// then the structure. What the companion prints and the window copies, in the
+// language of Say.
+std::string ProgrammeDiffText(const TText &Title, const TProgrammeDiff &Diff,
+                              const TText::TTranslate &Say);

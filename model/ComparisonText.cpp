@@ -7,68 +7,76 @@ namespace {
 
 const char *const Arrow = " → ";
 
-std::string Seconds(int Value)
+TText Seconds(int Value)
 {
-    return std::to_string(Value) + " с";
+    return SecondsWords(Value);
 }
 
-std::string RefText(const TObjectRef &Ref)
+TText RefText(const TObjectRef &Ref)
 {
-    return Ref.Position < 0 ? "[Нет]" : NamedText(Ref.Name, Ref.Position);
+    return Ref.Position < 0 ? TText(LUMIVAR_TEXT("ComparisonText", "[Нет]"))
+                            : TText(NamedText(Ref.Name, Ref.Position));
 }
 
-std::string DayOfYearText(int Day)
+TText DayOfYearText(int Day)
 {
     const TPlanDate Date = TPlanDate::FromDayOfYear(Day);
-    return DateText(Date.Day(), Date.Month());
+    return DateWords(Date.Day(), Date.Month());
 }
 
-std::string PhaseText(int PhaseNo, int Duration)
+TText MinuteWords(int Minute)
 {
-    return PhaseName(PhaseNo) + " " + Seconds(Duration);
+    return MinuteText(Minute);
 }
 
-std::string UndefinedReason(TUndefined Why)
+TText PhaseText(int PhaseNo, int Duration)
+{
+    return Joined(PhaseName(PhaseNo), Seconds(Duration), " ");
+}
+
+TText UndefinedReason(TUndefined Why)
 {
     switch (Why) {
     case TUndefined::NoYearEntries:
-        return "в годовом плане нет записей";
+        return LUMIVAR_TEXT("ComparisonText", "в годовом плане нет записей");
     case TUndefined::NoEarlierDay:
-        return "день недели не назначен";
+        return LUMIVAR_TEXT("ComparisonText", "день недели не назначен");
     case TUndefined::NoSwitchPoint:
-        return "нет переключений";
+        return LUMIVAR_TEXT("ComparisonText", "нет переключений");
     case TUndefined::ForeignReference:
-        return "ссылка на объект, которого нет";
+        return LUMIVAR_TEXT("ComparisonText", "ссылка на объект, которого нет");
     case TUndefined::None:
         break;
     }
-    return "";
+    return {};
 }
 
 // A switch point or a year entry: its words and how its time or date reads.
+// Each template takes the time or date first, then the references.
 struct TDatedWords {
-    const char *Name, *Added, *Removed;
-    std::string (*When)(int);
+    TTemplate Changed; // "переключение %1: %2 → %3"
+    TTemplate MovedRenamed; // "переключение %1 %2 → %3 %4"
+    TTemplate Moved;   // "переключение %1 → %2: %3"
+    TTemplate Added, Removed; // "добавлено переключение %1: %2"
+    TText (*When)(int);
 };
 
 // First is the kind's field for a changed reference; moved, added and removed
 // follow it in this order.
-std::string DatedText(const TFieldChange &F, TField First, const TDatedWords &W)
+TText DatedText(const TFieldChange &F, TField First, const TDatedWords &W)
 {
-    const std::string Name = W.Name;
     switch (static_cast<int>(F.Field) - static_cast<int>(First)) {
     case 0:
-        return Name + " " + W.When(F.Before) + ": " + RefText(F.RefBefore) + Arrow +
-               RefText(F.RefAfter);
+        return TText(W.Changed, {W.When(F.Before), RefText(F.RefBefore), RefText(F.RefAfter)});
     case 1:
         if (F.RefBefore.Name != F.RefAfter.Name)
-            return Name + " " + W.When(F.Before) + " " + RefText(F.RefBefore) + Arrow +
-                   W.When(F.After) + " " + RefText(F.RefAfter);
-        return Name + " " + W.When(F.Before) + Arrow + W.When(F.After) + ": " + RefText(F.RefAfter);
+            return TText(W.MovedRenamed, {W.When(F.Before), RefText(F.RefBefore),
+                                          W.When(F.After), RefText(F.RefAfter)});
+        return TText(W.Moved, {W.When(F.Before), W.When(F.After), RefText(F.RefAfter)});
     case 2:
-        return W.Added + (" " + W.When(F.After)) + ": " + RefText(F.RefAfter);
+        return TText(W.Added, {W.When(F.After), RefText(F.RefAfter)});
     default:
-        return W.Removed + (" " + W.When(F.Before)) + ": " + RefText(F.RefBefore);
+        return TText(W.Removed, {W.When(F.Before), RefText(F.RefBefore)});
     }
 }
 
@@ -77,36 +85,43 @@ bool IsWholeYear(const TEffectRun &Run)
     return Run.First == TPlanDate::Encode(1, 1) && Run.Last == TPlanDate::Encode(12, 31);
 }
 
+TText Changed(const TText &Before, const TText &After)
+{
+    return Joined(Before, After, Arrow);
+}
+
 } // namespace
 
-std::string ComparisonTitle(const std::string &FileA, bool ImageA, const std::string &FileB,
-                            bool ImageB)
+TText ComparisonTitle(const std::string &FileA, bool ImageA, const std::string &FileB, bool ImageB)
 {
     auto Side = [](const std::string &File, bool Image) {
-        return "«" + File + "» (" + (Image ? "прошивка" : "проект") + ")";
+        return Image ? TText(LUMIVAR_TEXT("ComparisonText", "«%1» (прошивка)"), {File})
+                     : TText(LUMIVAR_TEXT("ComparisonText", "«%1» (проект)"), {File});
     };
-    return Side(FileA, ImageA) + Arrow + Side(FileB, ImageB);
+    return Changed(Side(FileA, ImageA), Side(FileB, ImageB));
 }
 
-std::string NoEffectText()
+TText NoEffectText()
 {
-    return "изменений в работе нет";
+    return LUMIVAR_TEXT("ComparisonText", "изменений в работе нет");
 }
 
-std::string EffectTitle(const TEffect &Effect)
+TText EffectTitle(const TEffect &Effect)
 {
     if (Effect.Empty())
-        return "На перекрёстке: " + NoEffectText();
+        return TText(LUMIVAR_TEXT("ComparisonText", "На перекрёстке: %1"), {NoEffectText()});
     if (Effect.CommonRuns().empty())
-        return "На перекрёстке меняется:";
+        return LUMIVAR_TEXT("ComparisonText", "На перекрёстке меняется:");
     if (Effect.Runs().empty())
-        return "На перекрёстке в високосном году: " + NoEffectText();
-    return "На перекрёстке меняется (високосный год):";
+        return TText(LUMIVAR_TEXT("ComparisonText", "На перекрёстке в високосном году: %1"),
+                     {NoEffectText()});
+    return LUMIVAR_TEXT("ComparisonText", "На перекрёстке меняется (високосный год):");
 }
 
-std::string CommonYearTitle()
+TText CommonYearTitle()
 {
-    return "В обычном (не високосном) году так же, кроме этих дней:";
+    return LUMIVAR_TEXT("ComparisonText",
+                        "В обычном (не високосном) году так же, кроме этих дней:");
 }
 
 std::string MinuteText(int Minute)
@@ -116,160 +131,198 @@ std::string MinuteText(int Minute)
     return TTimeOfDay::FromMinutes(Minute).ToString();
 }
 
-std::string WeekDaysText(TWeekDays Days)
+TText WeekDaysText(TWeekDays Days)
 {
     if (Days == AllWeekDays)
-        return "все дни";
-    std::string Text;
+        return LUMIVAR_TEXT("ComparisonText", "все дни");
+    TText Text;
+    bool First = true;
     for (int Day = 0; Day < DaysInWeek; ++Day) {
         if (!(Days & (1u << Day)))
             continue;
         int Last = Day;
         while (Last + 1 < DaysInWeek && (Days & (1u << (Last + 1))))
             ++Last;
-        if (!Text.empty())
-            Text += ", ";
-        Text += WeekDayShortName(Day);
+        TText Part = WeekDayShortWord(Day);
         // Three days or more in a row read as a span.
         if (Last - Day >= 2) {
-            Text += std::string("–") + WeekDayShortName(Last);
+            Part = Joined(Part, WeekDayShortWord(Last), "–");
             Day = Last;
         }
+        Text = First ? Part : Joined(Text, Part, ", ");
+        First = false;
     }
     return Text;
 }
 
-std::string RunDaysText(const TEffectRun &Run)
+TText RunDaysText(const TEffectRun &Run)
 {
-    std::string Days;
+    TText Days;
     if (IsWholeYear(Run))
-        Days = "весь год";
+        Days = LUMIVAR_TEXT("ComparisonText", "весь год");
     else if (Run.First == Run.Last)
-        Days = DateText(Run.First.Day(), Run.First.Month());
+        Days = DateWords(Run.First.Day(), Run.First.Month());
     else if (Run.First.Month() == Run.Last.Month())
-        Days = (Run.First.Day() < 10 ? "0" : "") + std::to_string(Run.First.Day()) + "–" +
-               DateText(Run.Last.Day(), Run.Last.Month());
+        Days = TText((Run.First.Day() < 10 ? "0" : "") + std::to_string(Run.First.Day())) +
+               TText("–") + DateWords(Run.Last.Day(), Run.Last.Month());
     else
-        Days = DateText(Run.First.Day(), Run.First.Month()) + " – " +
-               DateText(Run.Last.Day(), Run.Last.Month());
-    return Days + ", " + WeekDaysText(Run.WeekDays);
+        Days = Joined(DateWords(Run.First.Day(), Run.First.Month()),
+                      DateWords(Run.Last.Day(), Run.Last.Month()), " – ");
+    return Joined(Days, WeekDaysText(Run.WeekDays), ", ");
 }
 
-std::string EffectCycleText(const TEffectCycle &Cycle, TCycleDetail Detail)
+TText EffectCycleText(const TEffectCycle &Cycle, TCycleDetail Detail)
 {
     if (!Cycle.Defined())
-        return "не определено (" + UndefinedReason(Cycle.Undefined) + ")";
+        return TText(LUMIVAR_TEXT("ComparisonText", "не определено (%1)"),
+                     {UndefinedReason(Cycle.Undefined)});
     const std::string &Name = Cycle.Cycle.Name;
-    std::string Text = Name.empty() ? "цикл " + NamedText(Name, Cycle.Position)
-                                    : NamedText(Name, Cycle.Position);
-    Text += " (" + Seconds(Cycle.Length());
+    const TText Named = Name.empty() ? TText(LUMIVAR_TEXT("ComparisonText", "цикл %1"),
+                                             {NamedText(Name, Cycle.Position)})
+                                     : TText(NamedText(Name, Cycle.Position));
+    TText Inside = Seconds(Cycle.Length());
     if (Name.empty())
         Detail = {true, true};
     if (Detail.Phases) {
-        std::string Phases;
-        for (const TSchedulePhase &Phase : Cycle.Cycle.Phases)
-            Phases += (Phases.empty() ? "" : ", ") + PhaseText(Phase.PhaseNo, Phase.Duration);
-        Text += ": " + (Phases.empty() ? std::string("фаз нет") : Phases);
+        TText Phases;
+        for (size_t K = 0; K < Cycle.Cycle.Phases.size(); ++K) {
+            const TSchedulePhase &Phase = Cycle.Cycle.Phases[K];
+            const TText One = PhaseText(Phase.PhaseNo, Phase.Duration);
+            Phases = K ? Joined(Phases, One, ", ") : One;
+        }
+        Inside = Joined(Inside, Cycle.Cycle.Phases.empty()
+                                    ? TText(LUMIVAR_TEXT("ComparisonText", "фаз нет"))
+                                    : Phases,
+                        ": ");
     }
     if (Detail.Offset)
-        Text += (Detail.Phases ? "; " : ", ") + std::string("смещение ") +
-                Seconds(Cycle.Cycle.Offset);
-    return Text + ")";
+        Inside = Joined(Inside,
+                        TText(LUMIVAR_TEXT("ComparisonText", "смещение %1"),
+                              {Seconds(Cycle.Cycle.Offset)}),
+                        Detail.Phases ? "; " : ", ");
+    return Named + TText(" (") + Inside + TText(")");
 }
 
-std::string EffectWindowText(const TEffectWindow &Window)
+TText EffectWindowText(const TEffectWindow &Window)
 {
     const TEffectCycle &Before = Window.Before, &After = Window.After;
     TCycleDetail Detail;
     if (Before.Defined() && After.Defined() &&
-        EffectCycleText(Before) == EffectCycleText(After)) {
+        EffectCycleText(Before).Russian() == EffectCycleText(After).Russian()) {
         Detail.Phases = Before.Cycle.Phases != After.Cycle.Phases;
         Detail.Offset = Before.Cycle.Offset != After.Cycle.Offset;
     }
-    return MinuteText(Window.Start) + "–" + MinuteText(Window.End) + ": " +
-           EffectCycleText(Before, Detail) + Arrow + EffectCycleText(After, Detail);
+    return Joined(TText(MinuteText(Window.Start) + "–" + MinuteText(Window.End)),
+                  Changed(EffectCycleText(Before, Detail), EffectCycleText(After, Detail)), ": ");
 }
 
-std::string NoStructureChangesText()
+TText NoStructureChangesText()
 {
-    return "изменений нет";
+    return LUMIVAR_TEXT("ComparisonText", "изменений нет");
 }
 
-std::string StructureNotComparedText()
+TText StructureNotComparedText()
 {
-    return "не сравнивается (в прошивке нет имён)";
+    return LUMIVAR_TEXT("ComparisonText", "не сравнивается (в прошивке нет имён)");
 }
 
-std::string StructureTitle(bool Compared, bool Empty)
+TText StructureTitle(bool Compared, bool Empty)
 {
     if (!Compared)
-        return "Структура: " + StructureNotComparedText();
-    return Empty ? "Структура: " + NoStructureChangesText() : "Структура:";
+        return TText(LUMIVAR_TEXT("ComparisonText", "Структура: %1"), {StructureNotComparedText()});
+    return Empty ? TText(LUMIVAR_TEXT("ComparisonText", "Структура: %1"), {NoStructureChangesText()})
+                 : TText(LUMIVAR_TEXT("ComparisonText", "Структура:"));
 }
 
-std::string ObjectKindText(TObjectKind Kind)
+TText ObjectKindText(TObjectKind Kind)
 {
     switch (Kind) {
     case TObjectKind::Cycle:
-        return "цикл";
+        return LUMIVAR_TEXT("ComparisonText", "цикл");
     case TObjectKind::DayPlan:
-        return "суточный план";
+        return LUMIVAR_TEXT("ComparisonText", "суточный план");
     case TObjectKind::WeekPlan:
-        return "недельный план";
+        return LUMIVAR_TEXT("ComparisonText", "недельный план");
     case TObjectKind::YearPlan:
-        return "годовой план";
+        return LUMIVAR_TEXT("ComparisonText", "годовой план");
     }
-    return "";
+    return {};
 }
 
-std::string ChangeTitle(const TStructureChange &Change)
+TText ChangeTitle(const TStructureChange &Change)
 {
-    const std::string Kind = ObjectKindText(Change.Kind);
+    // Whole phrases, as the kinds differ in gender.
+    static const TTemplate Added[4] = {
+        LUMIVAR_TEXT("ComparisonText", "добавлен цикл %1"),
+        LUMIVAR_TEXT("ComparisonText", "добавлен суточный план %1"),
+        LUMIVAR_TEXT("ComparisonText", "добавлен недельный план %1"),
+        LUMIVAR_TEXT("ComparisonText", "добавлен годовой план %1")};
+    static const TTemplate Removed[4] = {
+        LUMIVAR_TEXT("ComparisonText", "удалён цикл %1"),
+        LUMIVAR_TEXT("ComparisonText", "удалён суточный план %1"),
+        LUMIVAR_TEXT("ComparisonText", "удалён недельный план %1"),
+        LUMIVAR_TEXT("ComparisonText", "удалён годовой план %1")};
+    const int Kind = static_cast<int>(Change.Kind);
     switch (Change.Change) {
     case TChangeKind::Added:
-        return "добавлен " + Kind + " " + NamedText(Change.NameB, Change.PositionB);
+        return TText(Added[Kind], {NamedText(Change.NameB, Change.PositionB)});
     case TChangeKind::Removed:
-        return "удалён " + Kind + " " + NamedText(Change.NameA, Change.PositionA);
+        return TText(Removed[Kind], {NamedText(Change.NameA, Change.PositionA)});
     case TChangeKind::Changed:
         break;
     }
     if (Change.Kind == TObjectKind::YearPlan)
-        return Kind;
-    return Kind + " " + NamedText(Change.NameA, Change.PositionA);
+        return ObjectKindText(Change.Kind);
+    return Joined(ObjectKindText(Change.Kind), NamedText(Change.NameA, Change.PositionA), " ");
 }
 
-std::string FieldText(const TFieldChange &F)
+TText FieldText(const TFieldChange &F)
 {
-    const std::string Phase = "фаза " + std::to_string(F.Index + 1);
+    const std::string Phase = std::to_string(F.Index + 1);
     switch (F.Field) {
     case TField::Name:
-        return "название: " + RefText(F.RefBefore) + Arrow + RefText(F.RefAfter);
+        return TText(LUMIVAR_TEXT("ComparisonText", "название: %1"),
+                     {Changed(RefText(F.RefBefore), RefText(F.RefAfter))});
     case TField::Offset:
-        return "смещение: " + Seconds(F.Before) + Arrow + Seconds(F.After);
+        return TText(LUMIVAR_TEXT("ComparisonText", "смещение: %1"),
+                     {Changed(Seconds(F.Before), Seconds(F.After))});
     case TField::PhaseNo:
-        return Phase + ": " + PhaseName(F.Before) + Arrow + PhaseName(F.After);
+        return TText(LUMIVAR_TEXT("ComparisonText", "фаза %1: %2"),
+                     {Phase, Changed(PhaseName(F.Before), PhaseName(F.After))});
     case TField::PhaseDuration:
-        return Phase + " (" + PhaseName(F.PhaseNo) + "): " + Seconds(F.Before) + Arrow +
-               Seconds(F.After);
+        return TText(LUMIVAR_TEXT("ComparisonText", "фаза %1 (%2): %3"),
+                     {Phase, PhaseName(F.PhaseNo), Changed(Seconds(F.Before), Seconds(F.After))});
     case TField::PhaseAdded:
-        return "добавлена " + Phase + ": " + PhaseText(F.PhaseNo, F.After);
+        return TText(LUMIVAR_TEXT("ComparisonText", "добавлена фаза %1: %2"),
+                     {Phase, PhaseText(F.PhaseNo, F.After)});
     case TField::PhaseRemoved:
-        return "удалена " + Phase + ": " + PhaseText(F.PhaseNo, F.Before);
+        return TText(LUMIVAR_TEXT("ComparisonText", "удалена фаза %1: %2"),
+                     {Phase, PhaseText(F.PhaseNo, F.Before)});
     case TField::SwitchCycle:
     case TField::SwitchMoved:
     case TField::SwitchAdded:
     case TField::SwitchRemoved:
-        return DatedText(F, TField::SwitchCycle, {"переключение", "добавлено переключение",
-                                                  "удалено переключение", MinuteText});
+        return DatedText(F, TField::SwitchCycle,
+                         {LUMIVAR_TEXT("ComparisonText", "переключение %1: %2 → %3"),
+                          LUMIVAR_TEXT("ComparisonText", "переключение %1 %2 → %3 %4"),
+                          LUMIVAR_TEXT("ComparisonText", "переключение %1 → %2: %3"),
+                          LUMIVAR_TEXT("ComparisonText", "добавлено переключение %1: %2"),
+                          LUMIVAR_TEXT("ComparisonText", "удалено переключение %1: %2"),
+                          MinuteWords});
     case TField::Day:
-        return std::string(WeekDayName(F.Index)) + ": " + RefText(F.RefBefore) + Arrow +
-               RefText(F.RefAfter);
+        return Joined(WeekDayWord(F.Index), Changed(RefText(F.RefBefore), RefText(F.RefAfter)),
+                      ": ");
     case TField::EntryWeekPlan:
     case TField::EntryMoved:
     case TField::EntryAdded:
     case TField::EntryRemoved:
         return DatedText(F, TField::EntryWeekPlan,
-                         {"запись", "добавлена запись", "удалена запись", DayOfYearText});
+                         {LUMIVAR_TEXT("ComparisonText", "запись %1: %2 → %3"),
+                          LUMIVAR_TEXT("ComparisonText", "запись %1 %2 → %3 %4"),
+                          LUMIVAR_TEXT("ComparisonText", "запись %1 → %2: %3"),
+                          LUMIVAR_TEXT("ComparisonText", "добавлена запись %1: %2"),
+                          LUMIVAR_TEXT("ComparisonText", "удалена запись %1: %2"),
+                          DayOfYearText});
     }
-    return "";
+    return {};
 }

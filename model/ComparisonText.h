@@ -1,30 +1,31 @@
 #pragma once
-// Russian text of a comparison of two programmes, each kind of text built in one
-// function here, for the companion and the window alike.
+// Text of a comparison of two programmes, each kind of text built in one
+// function here, for the companion and the window alike, to be put into the
+// reader's language where it is shown.
 
 #include "model/Effect.h"
 #include "model/Structure.h"
+#include "model/Translatable.h"
 
 #include <string>
 
 // "«a.ypp» (проект) → «b.yp1» (прошивка)"
-std::string ComparisonTitle(const std::string &FileA, bool ImageA, const std::string &FileB,
-                            bool ImageB);
+TText ComparisonTitle(const std::string &FileA, bool ImageA, const std::string &FileB, bool ImageB);
 
 // "изменений в работе нет"
-std::string NoEffectText();
+TText NoEffectText();
 // The line above the effect's runs: "На перекрёстке меняется:" and the like, or
 // "На перекрёстке: изменений в работе нет".
-std::string EffectTitle(const TEffect &Effect);
+TText EffectTitle(const TEffect &Effect);
 // The line above the common year's own runs, when it has any.
-std::string CommonYearTitle();
+TText CommonYearTitle();
 
 // "06:30", "24:00" for a minute of the day, 0 to 1440.
 std::string MinuteText(int Minute);
 // "Пн–Пт, Вс", "все дни"
-std::string WeekDaysText(TWeekDays Days);
+TText WeekDaysText(TWeekDays Days);
 // "весь год, Сб", "01–14 июня, Пн–Пт", "29 февраля, Вт"
-std::string RunDaysText(const TEffectRun &Run);
+TText RunDaysText(const TEffectRun &Run);
 // What a cycle's text shows besides its name and length.
 struct TCycleDetail {
     bool Phases = false;
@@ -33,20 +34,20 @@ struct TCycleDetail {
 // A cycle as a window shows it: "«Утро» (65 с)", with details "«Утро» (65 с:
 // Ф1 30 с, Ф2 35 с; смещение 5 с)", a cycle without a name (an image's) always
 // with its phases and offset; "не определено (...)" when nothing is.
-std::string EffectCycleText(const TEffectCycle &Cycle, TCycleDetail Detail = {});
+TText EffectCycleText(const TEffectCycle &Cycle, TCycleDetail Detail = {});
 // "06:30–10:00: «Утро» (65 с) → «День» (50 с)"; where the two would read the
 // same, each shows the phases or the offset that tell them apart.
-std::string EffectWindowText(const TEffectWindow &Window);
+TText EffectWindowText(const TEffectWindow &Window);
 
 // "изменений нет"
-std::string NoStructureChangesText();
+TText NoStructureChangesText();
 // Why there is no structure to compare when a side is an image.
-std::string StructureNotComparedText();
+TText StructureNotComparedText();
 // The line above the structure's changes: "Структура:", or with the two texts above.
-std::string StructureTitle(bool Compared, bool Empty);
+TText StructureTitle(bool Compared, bool Empty);
 // "цикл «Утро»", "добавлен суточный план «Праздник»", "годовой план"
-std::string ChangeTitle(const TStructureChange &Change);
+TText ChangeTitle(const TStructureChange &Change);
 // "смещение: 5 с → 10 с", "переключение 06:30 → 06:45: «Утро»"
-std::string FieldText(const TFieldChange &Field);
+TText FieldText(const TFieldChange &Field);
 // "цикл", "суточный план", ...
-std::string ObjectKindText(TObjectKind Kind);
+TText ObjectKindText(TObjectKind Kind);

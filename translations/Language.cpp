@@ -118,10 +118,14 @@ std::string TranslateText(const char *Context, const char *Source)
     return Text.isEmpty() ? std::string(Source) : Text.toStdString();
 }
 
+std::string TranslateTemplate(const TTemplate &Template)
+{
+    return TranslateText(Template.Context, Template.Text);
+}
+
 std::string Translated(const TText &Text)
 {
-    return Text.Render(
-        [](const TTemplate &Template) { return TranslateText(Template.Context, Template.Text); });
+    return Text.Render(TranslateTemplate);
 }
 
 QString CoreText(const TText &Text)

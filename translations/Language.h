@@ -44,3 +44,5 @@ std::string TranslateText(const char *Context, const char *Source);
 
 // A core text in the loaded language, UTF-8.
 std::string Translated(const TText &Text);
+// One template of the core in the loaded language, as TText::Render takes it.
+std::string TranslateTemplate(const TTemplate &Template);

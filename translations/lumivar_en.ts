@@ -255,6 +255,213 @@
     </message>
 </context>
 <context>
+    <name>ComparisonText</name>
+    <message>
+        <source>[Нет]</source>
+        <translation>[None]</translation>
+    </message>
+    <message>
+        <source>в годовом плане нет записей</source>
+        <translation>the year plan has no entries</translation>
+    </message>
+    <message>
+        <source>день недели не назначен</source>
+        <translation>the weekday is not assigned</translation>
+    </message>
+    <message>
+        <source>нет переключений</source>
+        <translation>no switch points</translation>
+    </message>
+    <message>
+        <source>ссылка на объект, которого нет</source>
+        <translation>a reference to an object that does not exist</translation>
+    </message>
+    <message>
+        <source>«%1» (прошивка)</source>
+        <translation>“%1” (image)</translation>
+    </message>
+    <message>
+        <source>«%1» (проект)</source>
+        <translation>“%1” (project)</translation>
+    </message>
+    <message>
+        <source>изменений в работе нет</source>
+        <translation>no change in operation</translation>
+    </message>
+    <message>
+        <source>На перекрёстке: %1</source>
+        <translation>At the intersection: %1</translation>
+    </message>
+    <message>
+        <source>На перекрёстке меняется:</source>
+        <translation>At the intersection changes:</translation>
+    </message>
+    <message>
+        <source>На перекрёстке в високосном году: %1</source>
+        <translation>At the intersection in a leap year: %1</translation>
+    </message>
+    <message>
+        <source>На перекрёстке меняется (високосный год):</source>
+        <translation>At the intersection changes (leap year):</translation>
+    </message>
+    <message>
+        <source>В обычном (не високосном) году так же, кроме этих дней:</source>
+        <translation>In a common (not leap) year the same, except for these days:</translation>
+    </message>
+    <message>
+        <source>все дни</source>
+        <translation>all days</translation>
+    </message>
+    <message>
+        <source>весь год</source>
+        <translation>the whole year</translation>
+    </message>
+    <message>
+        <source>не определено (%1)</source>
+        <translation>not defined (%1)</translation>
+    </message>
+    <message>
+        <source>цикл %1</source>
+        <translation>cycle %1</translation>
+    </message>
+    <message>
+        <source>фаз нет</source>
+        <translation>no phases</translation>
+    </message>
+    <message>
+        <source>смещение %1</source>
+        <translation>offset %1</translation>
+    </message>
+    <message>
+        <source>изменений нет</source>
+        <translation>no changes</translation>
+    </message>
+    <message>
+        <source>не сравнивается (в прошивке нет имён)</source>
+        <translation>not compared (an image has no names)</translation>
+    </message>
+    <message>
+        <source>Структура: %1</source>
+        <translation>Structure: %1</translation>
+    </message>
+    <message>
+        <source>Структура:</source>
+        <translation>Structure:</translation>
+    </message>
+    <message>
+        <source>цикл</source>
+        <translation>cycle</translation>
+    </message>
+    <message>
+        <source>суточный план</source>
+        <translation>day plan</translation>
+    </message>
+    <message>
+        <source>недельный план</source>
+        <translation>week plan</translation>
+    </message>
+    <message>
+        <source>годовой план</source>
+        <translation>year plan</translation>
+    </message>
+    <message>
+        <source>добавлен цикл %1</source>
+        <translation>added cycle %1</translation>
+    </message>
+    <message>
+        <source>добавлен суточный план %1</source>
+        <translation>added day plan %1</translation>
+    </message>
+    <message>
+        <source>добавлен недельный план %1</source>
+        <translation>added week plan %1</translation>
+    </message>
+    <message>
+        <source>добавлен годовой план %1</source>
+        <translation>added year plan %1</translation>
+    </message>
+    <message>
+        <source>удалён цикл %1</source>
+        <translation>removed cycle %1</translation>
+    </message>
+    <message>
+        <source>удалён суточный план %1</source>
+        <translation>removed day plan %1</translation>
+    </message>
+    <message>
+        <source>удалён недельный план %1</source>
+        <translation>removed week plan %1</translation>
+    </message>
+    <message>
+        <source>удалён годовой план %1</source>
+        <translation>removed year plan %1</translation>
+    </message>
+    <message>
+        <source>название: %1</source>
+        <translation>name: %1</translation>
+    </message>
+    <message>
+        <source>смещение: %1</source>
+        <translation>offset: %1</translation>
+    </message>
+    <message>
+        <source>фаза %1: %2</source>
+        <translation>phase %1: %2</translation>
+    </message>
+    <message>
+        <source>фаза %1 (%2): %3</source>
+        <translation>phase %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>добавлена фаза %1: %2</source>
+        <translation>added phase %1: %2</translation>
+    </message>
+    <message>
+        <source>удалена фаза %1: %2</source>
+        <translation>removed phase %1: %2</translation>
+    </message>
+    <message>
+        <source>переключение %1: %2 → %3</source>
+        <translation>switch point %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>переключение %1 %2 → %3 %4</source>
+        <translation>switch point %1 %2 → %3 %4</translation>
+    </message>
+    <message>
+        <source>переключение %1 → %2: %3</source>
+        <translation>switch point %1 → %2: %3</translation>
+    </message>
+    <message>
+        <source>добавлено переключение %1: %2</source>
+        <translation>added switch point %1: %2</translation>
+    </message>
+    <message>
+        <source>удалено переключение %1: %2</source>
+        <translation>removed switch point %1: %2</translation>
+    </message>
+    <message>
+        <source>запись %1: %2 → %3</source>
+        <translation>entry %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>запись %1 %2 → %3 %4</source>
+        <translation>entry %1 %2 → %3 %4</translation>
+    </message>
+    <message>
+        <source>запись %1 → %2: %3</source>
+        <translation>entry %1 → %2: %3</translation>
+    </message>
+    <message>
+        <source>добавлена запись %1: %2</source>
+        <translation>added entry %1: %2</translation>
+    </message>
+    <message>
+        <source>удалена запись %1: %2</source>
+        <translation>removed entry %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Недостаточно памяти</source>
@@ -2022,6 +2229,46 @@ For diff: 0 - what runs does not change, 1 - it changes, 2 - a wrong call or an 
     <message>
         <source>прошивка</source>
         <translation>image</translation>
+    </message>
+    <message>
+        <source>Прошивка: %1 байт, контрольная сумма %2 верна</source>
+        <translation>Image: %1 bytes, checksum %2 correct</translation>
+    </message>
+    <message>
+        <source>Заголовок: размер %1, годовой план @%2, недельные планы @%3, суточные планы @%4, циклы @%5</source>
+        <translation>Header: size %1, year plan @%2, week plans @%3, day plans @%4, cycles @%5</translation>
+    </message>
+    <message>
+        <source>Годовой план (@%1), записей: %2</source>
+        <translation>Year plan (@%1), entries: %2</translation>
+    </message>
+    <message>
+        <source>недельный план #%1 (@%2)</source>
+        <translation>week plan #%1 (@%2)</translation>
+    </message>
+    <message>
+        <source>Недельный план #%1 (@%2)</source>
+        <translation>Week plan #%1 (@%2)</translation>
+    </message>
+    <message>
+        <source>суточный план #%1 (@%2)</source>
+        <translation>day plan #%1 (@%2)</translation>
+    </message>
+    <message>
+        <source>Суточный план #%1 (@%2), записей: %3</source>
+        <translation>Day plan #%1 (@%2), entries: %3</translation>
+    </message>
+    <message>
+        <source>цикл #%1 (@%2)</source>
+        <translation>cycle #%1 (@%2)</translation>
+    </message>
+    <message>
+        <source>Цикл #%1 (@%2): позиция %3, длина %4 с, фаз: %5</source>
+        <translation>Cycle #%1 (@%2): position %3, length %4 s, phases: %5</translation>
+    </message>
+    <message>
+        <source>начало %1 с</source>
+        <translation>start %1 s</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "JsonWriter.h"
 #include "files/Programme.h"
 #include "model/ComparisonText.h"
+#include "translations/Language.h"
 
 #include <cstdio>
 #include <iostream>
@@ -28,7 +29,7 @@ void WriteCycle(TJsonWriter &J, const TEffectCycle &C)
 {
     J.BeginObject().Key("defined").Bool(C.Defined());
     if (!C.Defined()) {
-        J.Key("text").String(EffectCycleText(C)).EndObject();
+        J.Key("text").String(Say(EffectCycleText(C))).EndObject();
         return;
     }
     J.Key("position").Number(C.Position).Key("name");
@@ -53,14 +54,14 @@ void WriteRuns(TJsonWriter &J, const std::vector<TEffectRun> &Runs)
         for (int Day = 0; Day < DaysInWeek; ++Day)
             if (Run.WeekDays & (1u << Day))
                 J.Number(Day);
-        J.EndArray().Key("text").String(RunDaysText(Run)).Key("windows").BeginArray();
+        J.EndArray().Key("text").String(Say(RunDaysText(Run))).Key("windows").BeginArray();
         for (const TEffectWindow &W : Run.Windows) {
             J.BeginObject().Key("start").String(MinuteText(W.Start));
             J.Key("end").String(MinuteText(W.End)).Key("before");
             WriteCycle(J, W.Before);
             J.Key("after");
             WriteCycle(J, W.After);
-            J.Key("text").String(EffectWindowText(W)).EndObject();
+            J.Key("text").String(Say(EffectWindowText(W))).EndObject();
         }
         J.EndArray().EndObject();
     }
@@ -114,7 +115,7 @@ void WriteStructure(TJsonWriter &J, const std::vector<TStructureChange> &Changes
         J.Key("change").String(ChangeNames[static_cast<int>(C.Change)]);
         J.Key("position_a").Number(C.PositionA).Key("position_b").Number(C.PositionB);
         J.Key("name_a").String(C.NameA).Key("name_b").String(C.NameB);
-        J.Key("text").String(ChangeTitle(C)).Key("fields").BeginArray();
+        J.Key("text").String(Say(ChangeTitle(C))).Key("fields").BeginArray();
         for (const TFieldChange &F : C.Fields) {
             J.BeginObject().Key("field").String(FieldName(F.Field));
             if (F.Index >= 0)
@@ -129,7 +130,7 @@ void WriteStructure(TJsonWriter &J, const std::vector<TStructureChange> &Changes
             WriteRef(J, F.RefBefore);
             J.Key("ref_after");
             WriteRef(J, F.RefAfter);
-            J.Key("text").String(FieldText(F)).EndObject();
+            J.Key("text").String(Say(FieldText(F))).EndObject();
         }
         J.EndArray().EndObject();
     }
@@ -178,7 +179,8 @@ int Diff(const TCliCall &Args)
         PrintJson(D, std::cout);
     else
         std::cout << ProgrammeDiffText(
-            ComparisonTitle(D.A.FileName, D.A.Image, D.B.FileName, D.B.Image), D.Result);
+            ComparisonTitle(D.A.FileName, D.A.Image, D.B.FileName, D.B.Image), D.Result,
+            TranslateTemplate);
     return D.Result.Effect.Empty() ? ExitOk : ExitDiffers;
 }
 

@@ -19,56 +19,80 @@ std::string Format(const char *Pattern, int A, int B)
 
 // The days an entry of a week plan covers: from its own day to the day before
 // the next entry, the last one to Sunday. "Пн–Пт", or one day alone.
-std::string DaysCovered(const std::vector<TImageWeekDay> &Days, size_t K)
+TText DaysCovered(const std::vector<TImageWeekDay> &Days, size_t K)
 {
     const int First = Days[K].Day;
     const int Last = K + 1 < Days.size() ? Days[K + 1].Day - 1 : 6;
     if (Last <= First)
-        return WeekDayShortName(First);
-    return std::string(WeekDayShortName(First)) + "–" + WeekDayShortName(Last);
+        return WeekDayShortWord(First);
+    return Joined(WeekDayShortWord(First), WeekDayShortWord(Last), "–");
 }
 
-std::string Ref(const char *Kind, int Index, int Offset)
+std::string N(long long Value)
 {
-    return std::string(Kind) + " #" + std::to_string(Index) + " (@" + std::to_string(Offset) + ")";
+    return std::to_string(Value);
+}
+
+// "недельный план #0 (@13)"
+std::string Ref(TTemplate Kind, int Index, int Offset)
+{
+    return Say(Kind, {N(static_cast<size_t>(Index)), N(static_cast<size_t>(Offset))});
 }
 
 void Print(const TDecodedImage &Image, std::ostream &Out)
 {
-    Out << "Прошивка: " << Image.Size << " байт, контрольная сумма "
-        << Format("0x%02X", Image.Checksum, 0) << " верна\n"
-        << "Заголовок: размер " << Image.Size << ", годовой план @" << Image.YearPlanOffset
-        << ", недельные планы @" << Image.WeekPlanSection << ", суточные планы @"
-        << Image.DayPlanSection << ", циклы @" << Image.CycleSection << "\n";
+    Out << Say(LUMIVAR_TEXT("lumivar-cli", "Прошивка: %1 байт, контрольная сумма %2 верна"),
+               {N(Image.Size), Format("0x%02X", Image.Checksum, 0)})
+        << "\n"
+        << Say(LUMIVAR_TEXT("lumivar-cli", "Заголовок: размер %1, годовой план @%2, недельные "
+                                           "планы @%3, суточные планы @%4, циклы @%5"),
+               {N(Image.Size), N(Image.YearPlanOffset), N(Image.WeekPlanSection),
+                N(Image.DayPlanSection), N(Image.CycleSection)})
+        << "\n";
 
-    Out << "Годовой план (@" << Image.YearPlanOffset << "), записей: " << Image.YearPlan.size()
+    Out << Say(LUMIVAR_TEXT("lumivar-cli", "Годовой план (@%1), записей: %2"),
+               {N(Image.YearPlanOffset), N(Image.YearPlan.size())})
         << "\n";
     for (const auto &Entry : Image.YearPlan)
         Out << "  " << Format("%02d.%02d", Entry.Day, Entry.Month) << "  "
-            << Ref("недельный план", Entry.WeekPlan, Entry.WeekPlanOffset) << "\n";
+            << Ref(LUMIVAR_TEXT("lumivar-cli", "недельный план #%1 (@%2)"), Entry.WeekPlan,
+                   Entry.WeekPlanOffset)
+            << "\n";
 
     for (size_t I = 0; I < Image.WeekPlans.size(); ++I) {
         const auto &Plan = Image.WeekPlans[I];
-        Out << Ref("Недельный план", static_cast<int>(I), Plan.Offset) << "\n";
+        Out << Ref(LUMIVAR_TEXT("lumivar-cli", "Недельный план #%1 (@%2)"), static_cast<int>(I),
+                   Plan.Offset)
+            << "\n";
         for (size_t K = 0; K < Plan.Days.size(); ++K)
-            Out << "  " << DaysCovered(Plan.Days, K) << ": "
-                << Ref("суточный план", Plan.Days[K].DayPlan, Plan.Days[K].DayPlanOffset)
+            Out << "  " << Say(DaysCovered(Plan.Days, K)) << ": "
+                << Ref(LUMIVAR_TEXT("lumivar-cli", "суточный план #%1 (@%2)"),
+                       Plan.Days[K].DayPlan, Plan.Days[K].DayPlanOffset)
                 << "\n";
     }
     for (size_t I = 0; I < Image.DayPlans.size(); ++I) {
         const auto &Plan = Image.DayPlans[I];
-        Out << Ref("Суточный план", static_cast<int>(I), Plan.Offset)
-            << ", записей: " << Plan.Entries.size() << "\n";
+        Out << Say(LUMIVAR_TEXT("lumivar-cli", "Суточный план #%1 (@%2), записей: %3"),
+                   {N(I), N(static_cast<size_t>(Plan.Offset)), N(Plan.Entries.size())})
+            << "\n";
         for (const auto &Entry : Plan.Entries)
             Out << "  " << Format("%02d:%02d", Entry.Hour, Entry.Minute) << "  "
-                << Ref("цикл", Entry.Cycle, Entry.CycleOffset) << "\n";
+                << Ref(LUMIVAR_TEXT("lumivar-cli", "цикл #%1 (@%2)"), Entry.Cycle,
+                       Entry.CycleOffset)
+                << "\n";
     }
     for (size_t I = 0; I < Image.Cycles.size(); ++I) {
         const auto &Cycle = Image.Cycles[I];
-        Out << Ref("Цикл", static_cast<int>(I), Cycle.Offset) << ": позиция " << Cycle.Position
-            << ", длина " << Cycle.Length << " с, фаз: " << Cycle.Phases.size() << "\n";
+        Out << Say(LUMIVAR_TEXT("lumivar-cli", "Цикл #%1 (@%2): позиция %3, длина %4 с, фаз: %5"),
+                   {N(I), N(static_cast<size_t>(Cycle.Offset)),
+                    N(static_cast<size_t>(Cycle.Position)), N(static_cast<size_t>(Cycle.Length)),
+                    N(Cycle.Phases.size())})
+            << "\n";
         for (const auto &Phase : Cycle.Phases)
-            Out << "  " << PhaseName(Phase.PhaseNo) << "  начало " << Phase.Start << " с\n";
+            Out << "  " << PhaseName(Phase.PhaseNo) << "  "
+                << Say(LUMIVAR_TEXT("lumivar-cli", "начало %1 с"),
+                       {N(static_cast<size_t>(Phase.Start))})
+                << "\n";
     }
 }
 

@@ -176,6 +176,12 @@ TEST_F(CliLanguage, ReportsInEnglish)
           "22:30 (carried over from 02 March, «Weekday»)"}},
         {{"at", Original, "2026-03-03", "12:00"}, {"«Main», phase Ф", " s into the cycle"}},
         {{"verify", Original, Image}, {"identical: ", " days (366 dates"}},
+        {{"dump", Image}, {"Image: ", "Mon–Sun: day plan #0", "Ф2  start 1 s"}},
+        {{"diff", Original, Changed},
+         {"(project) → “", "At the intersection changes:", "the whole year, all days:",
+          "cycle «Main»:", "offset: 0 s → 5 s", "added switch point 12:00: «Main»"}},
+        {{"diff", Image, Changed, "--json"},
+         {"cycle #1 (2 s: Ф1 1 s, Ф2 1 s; offset 0 s) → «Main»"}},
     };
     for (const Case &C : Cases) {
         std::vector<std::string> Args = C.Args;

@@ -14,9 +14,9 @@ std::string Describe(const std::vector<TStructureChange> &Changes)
 {
     std::string Text;
     for (const TStructureChange &Change : Changes) {
-        Text += ChangeTitle(Change);
+        Text += ChangeTitle(Change).Russian();
         for (const TFieldChange &Field : Change.Fields)
-            Text += (&Field == &Change.Fields.front() ? ": " : "; ") + FieldText(Field);
+            Text += (&Field == &Change.Fields.front() ? ": " : "; ") + FieldText(Field).Russian();
         Text += "\n";
     }
     return Text;

@@ -20,6 +20,7 @@
 #include "ui/MainForm.h"
 #include "ui/Prompts.h"
 #include "ui/about/AboutUnit.h"
+#include "ui/compare/ComparisonDialog.h"
 #include "ui/tree/VirtualTree.h"
 
 #include <QAbstractButton>
@@ -198,6 +199,14 @@ TTexts Walk(TLanguage Language, const QString &ProjectFile)
     Form->actRedoExecute();
     Add(Texts, QStringLiteral("status:redo"), Form->statusBar()->currentMessage());
     Add(Texts, QStringLiteral("undo:text"), Form->Document().UndoStack().undoText());
+    // Compared with the file as saved, the rename is a change of structure.
+    Prompts.FileNames << ProjectFile;
+    Form->findChild<QAction *>(QStringLiteral("actCompare"))->trigger();
+    if (QWidget *Comparison = Form->findChild<TComparisonDialog *>()) {
+        AddWidgets(Texts, Comparison);
+        AddTrees(Texts, Comparison);
+        Comparison->close();
+    }
     Form->Document().RenameCycle(Main, "Main 3");
     Prompts.Answers << TAnswer::Cancel;
     Form->actNewExecute();
@@ -275,7 +284,7 @@ private slots:
         for (const char *Key : {"status:undo", "status:redo", "undo:text", "question0", "dialog0"})
             QVERIFY2(English.contains(QString::fromLatin1(Key)), Key);
         // The check panel and the what-runs bar were read too.
-        for (const char *Part : {"lvFindings[0,1]", "/WhatRunsAnswer:label"})
+        for (const char *Part : {"lvFindings[0,1]", "/WhatRunsAnswer:label", "ComparisonTitle"})
             QVERIFY2(std::any_of(English.keyBegin(), English.keyEnd(),
                                  [&](const QString &Key) {
                                      return Key.contains(QString::fromLatin1(Part));

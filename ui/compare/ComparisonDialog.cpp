@@ -1,3 +1,4 @@
+#include "translations/QtLanguage.h"
 #include "ui/compare/ComparisonDialog.h"
 
 #include "document/ProjectDocument.h"
@@ -28,7 +29,7 @@
 struct TComparisonDialog::TCompared {
     TProgramme File, Open;
     TProgrammeDiff Diff;
-    std::string Title;
+    TText Title;
     // The day whose bands are shown.
     std::optional<TCalendarDay> Day;
 };
@@ -40,6 +41,11 @@ QString Q(const std::string &Text)
     return QString::fromStdString(Text);
 }
 
+QString Q(const TText &Text)
+{
+    return CoreText(Text);
+}
+
 QTreeWidgetItem *AddItem(QTreeWidgetItem *Parent, const QString &Text)
 {
     auto *Item = new QTreeWidgetItem(Parent, QStringList{Text});
@@ -47,7 +53,7 @@ QTreeWidgetItem *AddItem(QTreeWidgetItem *Parent, const QString &Text)
     return Item;
 }
 
-QTreeWidgetItem *AddSection(QTreeWidget *List, const std::string &Text)
+QTreeWidgetItem *AddSection(QTreeWidget *List, const TText &Text)
 {
     auto *Item = new QTreeWidgetItem(List, QStringList{Q(Text)});
     QFont Bold = Item->font(0);
@@ -200,7 +206,7 @@ void TComparisonDialog::SetFile(TProgramme File)
 
 QString TComparisonDialog::Text() const
 {
-    return Q(ProgrammeDiffText(F->Title, F->Diff));
+    return Q(ProgrammeDiffText(F->Title, F->Diff, TranslateTemplate));
 }
 
 void TComparisonDialog::showEvent(QShowEvent *Event)
@@ -315,7 +321,7 @@ void TComparisonDialog::ShowBands()
     const TCalendarDay &Day = *F->Day;
     // The comparison runs over a leap year; a common year's own days say so.
     FDayLabel->setText(tr("%1%2: вверху — выбранный файл, внизу — открытый проект")
-                           .arg(Q(DayText(Day)), Day.Leap ? QString() : tr(" (обычный год)")));
+                           .arg(Q(DayWords(Day)), Day.Leap ? QString() : tr(" (обычный год)")));
     FBands->ShowDay(F->File.Schedule, F->Open.Schedule, Day, F->Diff.Effect.WindowsOn(Day),
                     tr("Файл «%1»").arg(QFileInfo(Q(F->File.FileName)).fileName()),
                     tr("Открытый проект"));
