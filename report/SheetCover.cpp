@@ -6,6 +6,7 @@
 #include "files/ImageDecoder.h"
 #include "model/Cycles.h"
 #include "report/SheetText.h"
+#include "translations/QtLanguage.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -183,7 +184,7 @@ void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const T
         const bool Error = Finding.Severity == TSeverity::Error;
         Table.Row(Pieces, {QString::number(++Number),
                            Error ? TimingSheet::tr("ошибка") : TimingSheet::tr("предупреждение"),
-                           Core(FindingPlace(Finding)), Core(Finding.Message)},
+                           CoreText(FindingPlaceText(Finding)), CoreText(Finding.Text)},
                   Error);
     }
 }
