@@ -4,6 +4,7 @@
 #include "model/PlanText.h"
 #include "model/Resolver.h"
 #include "pictures/BarPainter.h"
+#include "translations/QtLanguage.h"
 #include "ui/pictures/PictureView.h"
 
 #include <QHelpEvent>
@@ -105,7 +106,7 @@ TBar ComparisonBand(const TResolver &Resolver, const TRunColours &Colours,
             Segment.Colour = Colours.KeyOf(Schedule, R.Cycle);
             Segment.Carried = R.SwitchCarried;
             Segment.Label = Q(NamedText(Cycle.Name, R.Cycle));
-            Segment.Tip = Segment.Label + QStringLiteral(": ") + Q(CycleContentText(Cycle));
+            Segment.Tip = Segment.Label + QStringLiteral(": ") + CoreText(CycleContentWords(Cycle));
             if (Segment.Carried)
                 Segment.Tip += TComparisonBands::tr(", перенесено с предыдущего дня");
         } else {

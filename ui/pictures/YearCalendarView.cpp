@@ -3,6 +3,7 @@
 #include "document/ProjectDocument.h"
 #include "model/PlanText.h"
 #include "model/Resolver.h"
+#include "translations/QtLanguage.h"
 #include "ui/pictures/LazyRefresh.h"
 
 #include <QHelpEvent>
@@ -96,7 +97,7 @@ void TYearCalendarView::Refresh()
     FEntryDates.clear();
     for (const TScheduleEntry &Entry : Schedule.Year)
         FEntryDates.push_back(
-            QString::fromStdString(DateText(Entry.Date.Day(), Entry.Date.Month())));
+            CoreText(DateWords(Entry.Date.Day(), Entry.Date.Month())));
     updateGeometry();
     update();
 }
@@ -149,7 +150,7 @@ QString TYearCalendarView::TipFor(const TCalendarCell &Cell) const
     const TCalendarDay Day =
         TCalendarDay::FromDate(Cell.Date.year(), Cell.Date.month(), Cell.Date.day());
     QString Tip = Cell.Date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", ") +
-                  QString::fromUtf8(WeekDayName(Day.WeekDay)) + QStringLiteral(": ");
+                  CoreText(WeekDayWord(Day.WeekDay)) + QStringLiteral(": ");
     if (Cell.WeekPlan < 0)
         return Tip + tr("недельный план не определён");
     Tip += tr("недельный план %1").arg(FWeekPlanNames[static_cast<size_t>(Cell.WeekPlan)]);

@@ -5,6 +5,7 @@
 #include "model/Resolver.h"
 #include "model/SemObjs.h"
 #include "pictures/ResolvedDay.h"
+#include "translations/QtLanguage.h"
 #include "ui/pictures/LazyRefresh.h"
 #include "ui/pictures/YearCalendarView.h"
 #include "ui/pictures/YearSelector.h"
@@ -35,14 +36,14 @@ std::vector<TBar> TDatePicture::ReadBars() const
     const TCalendarDay Day = TCalendarDay::FromDate(FDate.year(), FDate.month(), FDate.day());
     TBar Bar = TResolvedDay::Of(TCycleKeys(Project), Resolver, Resolver.ResolveWholeDay(Day));
     Bar.Title = FDate.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", ") +
-                QString::fromUtf8(WeekDayName(Day.WeekDay));
+                CoreText(WeekDayWord(Day.WeekDay));
     const TDayLinks Links = Resolver.ResolveDay(Day);
     if (Links.WeekPlan >= 0 && Links.WeekPlan < static_cast<int>(Schedule.WeekPlans.size()))
         Bar.Title += QStringLiteral(": «%1»").arg(
             QString::fromStdString(Schedule.WeekPlans[Links.WeekPlan].Name));
     if (Links.DayPlan >= 0 && Links.DayPlan < static_cast<int>(Schedule.DayPlans.size()))
         Bar.Title += QStringLiteral(" → %1: «%2»")
-                         .arg(QString::fromUtf8(WeekDayShortName(Links.SlotDay)),
+                         .arg(CoreText(WeekDayShortWord(Links.SlotDay)),
                               QString::fromStdString(Schedule.DayPlans[Links.DayPlan].Name));
     Bar.Tip = tr("Что контроллер выполняет в этот день, час за часом");
     return {Bar};
