@@ -2,13 +2,12 @@
 // and its own messages; Russian otherwise.
 
 #include "CliRunner.h"
+#include "LatinExample.h"
 
 #include "files/ProjectFile.h"
 #include "model/Cycles.h"
 #include "model/DayPlans.h"
 #include "model/SemObjs.h"
-#include "model/WeekPlans.h"
-#include "model/YearPlans.h"
 
 #include <gtest/gtest.h>
 
@@ -140,28 +139,16 @@ TEST_F(CliLanguage, FollowsTheDesktopUnlessTold)
 // image, and a changed copy; only the controller's designations stay Cyrillic.
 TEST_F(CliLanguage, ReportsInEnglish)
 {
-    TSemaphoreObject Project;
-    TCycle *Main = Project.NewCycle();
-    Main->SetName("Main");
-    Main->AddPhase(1);
-    Main->AddPhase(2);
-    Project.NewCycle()->SetName("Spare");
-    TDayPlan *Weekday = Project.NewDayPlan();
-    Weekday->SetName("Weekday");
-    Weekday->AddItem(Main, TTimeOfDay::Encode(7, 0));
-    Weekday->AddItem(Project.GetCycle(0), TTimeOfDay::Encode(22, 30));
-    TWeekPlan *Week = Project.NewWeekPlan();
-    Week->SetName("Week");
-    for (TWeekDay Day = 0; Day < 5; ++Day)
-        Week->SetDay(Day, Weekday);
-    Project.YearPlan()->AddItem(Week, TPlanDate::Encode(9, 1));
+    const auto Project = LatinExample();
+    TCycle *Main = Project->GetCycle(Project->CycleCount() - 2);
+    TDayPlan *Weekday = Project->GetDayPlan(0);
     const std::string Original = Dir.Path("small.ypp"), Image = Dir.Path("small.yp1");
-    SaveProject(Project, Original);
+    SaveProject(*Project, Original);
     ASSERT_EQ(RunCli(Dir, {"export", Original, Image}).Code, 0);
     Main->SetOffset(5);
     Weekday->AddItem(Main, TTimeOfDay::Encode(12, 0));
     const std::string Changed = Dir.Path("changed.ypp");
-    SaveProject(Project, Changed);
+    SaveProject(*Project, Changed);
 
     struct Case {
         std::vector<std::string> Args;

@@ -4,6 +4,7 @@
 // Cyrillic in English fails. The project's names are Latin here, so only the
 // controller's phase designations (Ф1, ЛУ, ЖМ, ОС) may stay.
 
+#include "LatinExample.h"
 #include "ScratchHome.h"
 #include "TestPrompts.h"
 
@@ -12,10 +13,7 @@
 #include "document/ProjectDocument.h"
 #include "files/ProjectFile.h"
 #include "model/Cycles.h"
-#include "model/DayPlans.h"
 #include "model/SemObjs.h"
-#include "model/WeekPlans.h"
-#include "model/YearPlans.h"
 #include "translations/QtLanguage.h"
 #include "ui/MainForm.h"
 #include "ui/Prompts.h"
@@ -140,28 +138,9 @@ void AddTrees(TTexts &Texts, QWidget *Top)
         AddModelRows(Texts, NameOf(List), List->model(), QModelIndex());
 }
 
-// A project of Latin names with one of everything, and an unused cycle, day
-// and week plan so that the padlock hints and the pick-lists have both kinds.
 void WriteProject(const QString &FileName)
 {
-    TSemaphoreObject Project;
-    TCycle *Main = Project.NewCycle();
-    Main->SetName("Main");
-    Main->AddPhase(1);
-    Main->AddPhase(2);
-    Project.NewCycle()->SetName("Spare");
-    TDayPlan *Weekday = Project.NewDayPlan();
-    Weekday->SetName("Weekday");
-    Weekday->AddItem(Main, TTimeOfDay::Encode(7, 0));
-    Weekday->AddItem(Project.GetCycle(0), TTimeOfDay::Encode(22, 30));
-    Project.NewDayPlan()->SetName("Holiday");
-    TWeekPlan *Week = Project.NewWeekPlan();
-    Week->SetName("Week");
-    for (TWeekDay Day = 0; Day < 5; ++Day)
-        Week->SetDay(Day, Weekday);
-    Project.NewWeekPlan()->SetName("Summer");
-    Project.YearPlan()->AddItem(Week, TPlanDate::Encode(9, 1));
-    SaveProject(Project, QFile::encodeName(FileName).toStdString());
+    SaveProject(*LatinExample(), QFile::encodeName(FileName).toStdString());
 }
 
 TTexts Walk(TLanguage Language, const QString &ProjectFile)
