@@ -9,14 +9,14 @@ constexpr int MonthLengths[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31
 TTimeOfDay TTimeOfDay::Encode(int Hour, int Minute)
 {
     if (Hour < 0 || Hour > 23 || Minute < 0 || Minute > 59)
-        throw EConvertError("Invalid argument to time encode");
+        ThrowInvalidTime();
     return TTimeOfDay(Hour * 60 + Minute);
 }
 
 TTimeOfDay TTimeOfDay::FromMinutes(int Minutes)
 {
     if (Minutes < 0 || Minutes >= 24 * 60)
-        throw EConvertError("Invalid argument to time encode");
+        ThrowInvalidTime();
     return TTimeOfDay(Minutes);
 }
 
@@ -39,14 +39,14 @@ int TPlanDate::DaysInMonth(int Month)
 TPlanDate TPlanDate::Encode(int Month, int Day)
 {
     if (Month < 1 || Month > 12 || Day < 1 || Day > MonthLengths[Month - 1])
-        throw EConvertError("Invalid argument to date encode");
+        ThrowInvalidDate();
     return TPlanDate(Month, Day);
 }
 
 TPlanDate TPlanDate::FromDayOfYear(int DayOfYear)
 {
     if (DayOfYear < 0 || DayOfYear >= DaysInPlanYear)
-        throw EConvertError("Invalid argument to date encode");
+        ThrowInvalidDate();
     int Month = 1;
     while (DayOfYear >= MonthLengths[Month - 1]) {
         DayOfYear -= MonthLengths[Month - 1];

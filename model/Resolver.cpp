@@ -39,7 +39,7 @@ TCalendarDay TCalendarDay::FromDate(int Year, int Month, int Day)
 {
     const bool Leap = IsLeapYear(Year);
     if (Month == 2 && Day == 29 && !Leap)
-        throw EConvertError("Invalid argument to date encode");
+        ThrowInvalidDate();
     TPlanDate::Encode(Month, Day); // checks the rest
     // 1 January 1970 was a Thursday (weekday 3, Monday being 0).
     const long long Days = DaysFromCivil(Year, Month, Day);
@@ -69,7 +69,7 @@ int TCalendarDay::DayOfYear() const
 {
     static constexpr int MonthStarts[12] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
     if (Month < 1 || Month > 12 || Day < 1 || Day > TPlanDate::DaysInMonth(Month))
-        throw EConvertError("Invalid argument to date encode");
+        ThrowInvalidDate();
     return MonthStarts[Month - 1] + Day - 1;
 }
 

@@ -1,26 +1,29 @@
 #include "model/Validation.h"
 
-std::string NoYearEntriesMessage()
+TText NoYearEntriesMessage()
 {
-    return "Не определено ни одной записи годового плана!";
+    return LUMIVAR_TEXT("Validation", "Не определено ни одной записи годового плана!");
 }
 
-std::string NoAssignedDaysMessage(const std::string &WeekPlanName)
+TText NoAssignedDaysMessage(const std::string &WeekPlanName)
 {
-    return "Недельный план " + WeekPlanName + " - не определено ни одной записи!";
+    return {LUMIVAR_TEXT("Validation", "Недельный план %1 - не определено ни одной записи!"),
+            {WeekPlanName}};
 }
 
-std::string NoSwitchPointsMessage(const std::string &DayPlanName)
+TText NoSwitchPointsMessage(const std::string &DayPlanName)
 {
-    return "Суточный план " + DayPlanName + " - не определено ни одной записи!";
+    return {LUMIVAR_TEXT("Validation", "Суточный план %1 - не определено ни одной записи!"),
+            {DayPlanName}};
 }
 
-std::string NoPhasesMessage(const std::string &CycleName)
+TText NoPhasesMessage(const std::string &CycleName)
 {
-    return "Раб. цикл " + CycleName + " - не определено ни одной фазы!";
+    return {LUMIVAR_TEXT("Validation", "Раб. цикл %1 - не определено ни одной фазы!"),
+            {CycleName}};
 }
 
-std::string FaultMessage(const TFaultSite &Site)
+TText FaultMessage(const TFaultSite &Site)
 {
     switch (Site.Fault) {
     case TValidationFault::NoYearEntries:
@@ -37,7 +40,7 @@ std::string FaultMessage(const TFaultSite &Site)
 
 void RaiseFault(const TFaultSite &Site)
 {
-    const std::string Message = FaultMessage(Site);
+    const TText Message = FaultMessage(Site);
     switch (Site.Fault) {
     case TValidationFault::NoYearEntries:
         throw EYearPlanError(Message);

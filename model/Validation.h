@@ -17,11 +17,11 @@ struct TFaultSite {
     const TCycle *Cycle = nullptr;
 };
 
-std::string NoYearEntriesMessage();
-std::string NoAssignedDaysMessage(const std::string &WeekPlanName);
-std::string NoSwitchPointsMessage(const std::string &DayPlanName);
-std::string NoPhasesMessage(const std::string &CycleName);
-std::string FaultMessage(const TFaultSite &Site);
+TText NoYearEntriesMessage();
+TText NoAssignedDaysMessage(const std::string &WeekPlanName);
+TText NoSwitchPointsMessage(const std::string &DayPlanName);
+TText NoPhasesMessage(const std::string &CycleName);
+TText FaultMessage(const TFaultSite &Site);
 
 // Throws the exception of the fault's layer with its message.
 [[noreturn]] void RaiseFault(const TFaultSite &Site);
