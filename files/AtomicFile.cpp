@@ -23,16 +23,20 @@
 
 namespace {
 
-const char *const WriteError = "Не удалось записать файл";
+// %1 the file, %2 the reason.
+constexpr TTemplate WriteError = LUMIVAR_TEXT("AtomicFile", "Не удалось записать файл «%1»: %2");
+constexpr TTemplate OpenError = LUMIVAR_TEXT("AtomicFile", "Не удалось открыть файл «%1»: %2");
+constexpr TTemplate ReadError = LUMIVAR_TEXT("AtomicFile", "Не удалось прочитать файл «%1»: %2");
 
-[[noreturn]] void Fail(const std::string &What, const std::string &FileName, int Error)
+// The system's own words on Error stay as the C library gives them.
+[[noreturn]] void Fail(TTemplate What, const std::string &FileName, int Error)
 {
-    throw EFileError(What + " " + Quoted(FileName) + ": " + std::strerror(Error));
+    throw EFileError(TText(What, {FileName, std::strerror(Error)}));
 }
 
-[[noreturn]] void Refuse(const std::string &FileName, const std::string &Reason)
+[[noreturn]] void Refuse(const std::string &FileName, const TText &Reason)
 {
-    throw EFileError(std::string(WriteError) + " " + Quoted(FileName) + ": " + Reason);
+    throw EFileError(TText(WriteError, {FileName, Reason}));
 }
 
 std::string FolderOf(const std::string &Path)
@@ -74,10 +78,13 @@ std::string ResolveLinks(const std::string &FileName)
             std::string Links;
             for (const std::string &Link : Chain)
                 Links += Quoted(Link) + " → ";
-            Refuse(FileName, Loop ? "символьные ссылки образуют цикл (ELOOP): " + Links +
-                                        Quoted(Path) + "; ничего не изменено"
-                                  : "цепочка символьных ссылок длиннее " +
-                                        std::to_string(MaxLinks) + " (ELOOP): " + Links + "...");
+            if (Loop)
+                Refuse(FileName, TText(LUMIVAR_TEXT("AtomicFile", "символьные ссылки образуют "
+                                                                  "цикл (ELOOP): %1; ничего не изменено"),
+                                       {Links + Quoted(Path)}));
+            Refuse(FileName,
+                   TText(LUMIVAR_TEXT("AtomicFile", "цепочка символьных ссылок длиннее %1 (ELOOP): %2..."),
+                         {std::to_string(MaxLinks), Links}));
         }
         Chain.push_back(Path);
         Passed.push_back(St);
@@ -93,19 +100,19 @@ std::string ResolveLinks(const std::string &FileName)
     }
 }
 
-const char *KindOf(mode_t Mode)
+TTemplate KindOf(mode_t Mode)
 {
     if (S_ISDIR(Mode))
-        return "папка";
+        return LUMIVAR_TEXT("AtomicFile", "папка");
     if (S_ISFIFO(Mode))
-        return "именованный канал (FIFO)";
+        return LUMIVAR_TEXT("AtomicFile", "именованный канал (FIFO)");
     if (S_ISCHR(Mode))
-        return "символьное устройство";
+        return LUMIVAR_TEXT("AtomicFile", "символьное устройство");
     if (S_ISBLK(Mode))
-        return "блочное устройство";
+        return LUMIVAR_TEXT("AtomicFile", "блочное устройство");
     if (S_ISSOCK(Mode))
-        return "сокет";
-    return "особый файл";
+        return LUMIVAR_TEXT("AtomicFile", "сокет");
+    return LUMIVAR_TEXT("AtomicFile", "особый файл");
 }
 
 std::string UserName(uid_t Uid)
@@ -122,14 +129,14 @@ std::string GroupName(gid_t Gid)
 
 // A folder to suggest for saving where FileName's own folder allows no new file:
 // the home folder, when it is another one and allows it.
-std::string Elsewhere(const std::string &Folder)
+TText Elsewhere(const std::string &Folder)
 {
     const char *Home = std::getenv("HOME");
     struct stat HomeSt, FolderSt;
     if (!Home || !*Home || access(Home, W_OK) != 0 || stat(Home, &HomeSt) != 0 ||
         (stat(Folder.c_str(), &FolderSt) == 0 && SameFile(HomeSt, FolderSt)))
-        return "";
-    return ", например в " + Quoted(Home);
+        return TText();
+    return TText(LUMIVAR_TEXT("AtomicFile", ", например в «%1»"), {std::string(Home)});
 }
 
 // The name of a temporary file: hidden, marked as ours and as belonging to its
@@ -300,10 +307,15 @@ TAtomicFile::TAtomicFile(const std::string &FileName)
     // Renaming over a device, a pipe or a socket would replace the special file
     // itself with a regular one (/dev/null, for root).
     if (Exists && !S_ISREG(Existing.st_mode))
-        Refuse(FileName, (FTarget == FileName ? std::string("это ")
-                                              : "это ссылка на " + Quoted(FTarget) + ", а это ") +
-                             KindOf(Existing.st_mode) +
-                             ", а не обычный файл; записывать можно только в обычный файл");
+        Refuse(FileName,
+               FTarget == FileName
+                   ? TText(LUMIVAR_TEXT("AtomicFile", "это %1, а не обычный файл; записывать "
+                                                      "можно только в обычный файл"),
+                           {KindOf(Existing.st_mode)})
+                   : TText(LUMIVAR_TEXT("AtomicFile",
+                                        "это ссылка на «%1», а это %2, а не обычный файл; "
+                                        "записывать можно только в обычный файл"),
+                           {FTarget, KindOf(Existing.st_mode)}));
     // Renaming would replace a file the user may not write; refuse as a direct
     // write would.
     if (Exists && access(FTarget.c_str(), W_OK) != 0)
@@ -313,12 +325,13 @@ TAtomicFile::TAtomicFile(const std::string &FileName)
     RemoveStaleTemporaries(Names);
     FFd = CreateTemporary(Names, FTempName);
     if (FFd < 0 && (errno == EACCES || errno == EPERM))
-        Refuse(FileName, "в папке " + Quoted(Names.Folder()) +
-                             " нельзя создавать файлы, а файл заменяется только целиком, "
-                             "через новый временный файл рядом с ним (так он никогда не "
-                             "остаётся записанным наполовину). Сохраните файл в папку, где "
-                             "можно создавать файлы" +
-                             Elsewhere(Names.Folder()));
+        Refuse(FileName, TText(LUMIVAR_TEXT("AtomicFile",
+                                            "в папке «%1» нельзя создавать файлы, а файл "
+                                            "заменяется только целиком, через новый временный "
+                                            "файл рядом с ним (так он никогда не остаётся "
+                                            "записанным наполовину). Сохраните файл в папку, "
+                                            "где можно создавать файлы%2"),
+                               {Names.Folder(), Elsewhere(Names.Folder())}));
     if (FFd < 0)
         Fail(WriteError, FileName, errno);
     // Held while the file is ours, so that a writer elsewhere never takes it for stale.
@@ -341,17 +354,21 @@ TAtomicFile::TAtomicFile(const std::string &FileName)
         // Not ours to give: say so rather than change the file's owner or group.
         const bool Owner = Temp.st_uid != Existing.st_uid;
         Forget();
+        if (Owner)
+            Refuse(FileName,
+                   TText(LUMIVAR_TEXT("AtomicFile",
+                                      "файл принадлежит пользователю %1 (группа %2), а "
+                                      "заменённый файл принадлежал бы пользователю %3 (группа "
+                                      "%4): сохранить владельца может только администратор. "
+                                      "Файл не изменён; сохраните в другой файл"),
+                         {UserName(Existing.st_uid), GroupName(Existing.st_gid),
+                          UserName(Temp.st_uid), GroupName(Temp.st_gid)}));
         Refuse(FileName,
-               "файл принадлежит " +
-                   (Owner ? "пользователю " + UserName(Existing.st_uid) + " (группа "
-                          : std::string("группе ")) +
-                   GroupName(Existing.st_gid) + (Owner ? ")" : "") +
-                   ", а заменённый файл принадлежал бы " +
-                   (Owner ? "пользователю " + UserName(Temp.st_uid) + " (группа "
-                          : std::string("группе ")) +
-                   GroupName(Temp.st_gid) + (Owner ? ")" : "") +
-                   ": сохранить " + (Owner ? "владельца" : "группу") +
-                   " может только администратор. Файл не изменён; сохраните в другой файл");
+               TText(LUMIVAR_TEXT("AtomicFile",
+                                  "файл принадлежит группе %1, а заменённый файл принадлежал "
+                                  "бы группе %2: сохранить группу может только администратор. "
+                                  "Файл не изменён; сохраните в другой файл"),
+                     {GroupName(Existing.st_gid), GroupName(Temp.st_gid)}));
     }
     if (Error) {
         Forget();
@@ -417,8 +434,10 @@ void CheckNotProjectFile(const std::string &Project, const std::string &Target)
     if (Project.empty() || stat(Project.c_str(), &ProjectSt) != 0 ||
         stat(Target.c_str(), &TargetSt) != 0 || !SameFile(ProjectSt, TargetSt))
         return;
-    throw EFileError("Файл " + Quoted(Target) + " - это сам файл проекта " + Quoted(Project) +
-                     ": запись заменила бы проект. Ничего не записано; выберите другое имя файла");
+    throw EFileError(TText(LUMIVAR_TEXT("AtomicFile",
+                                        "Файл «%1» - это сам файл проекта «%2»: запись заменила "
+                                        "бы проект. Ничего не записано; выберите другое имя файла"),
+                           {Target, Project}));
 }
 
 void RemovePendingTemporaryFile() noexcept
@@ -440,29 +459,34 @@ void RemoveTemporaryFileOnSignals()
 
 std::string ReadWholeFile(const std::string &FileName, size_t MaxSize)
 {
-    const char *ReadError = "Не удалось открыть файл";
     int Fd = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0)
-        Fail(ReadError, FileName, errno);
+        Fail(OpenError, FileName, errno);
     struct stat St;
     if (fstat(Fd, &St) != 0) {
         int Error = errno;
         close(Fd);
-        Fail(ReadError, FileName, Error);
+        Fail(OpenError, FileName, Error);
     }
     if (S_ISDIR(St.st_mode)) {
         close(Fd);
-        Fail(ReadError, FileName, EISDIR);
+        Fail(OpenError, FileName, EISDIR);
     }
+    // Size: the file's own when it tells one.
     auto TooLarge = [&](const std::string &Size) {
         close(Fd);
-        throw EFileError("Файл " + Quoted(FileName) + " слишком велик (" + Size + "больше " +
-                         std::to_string(MaxSize) + " байт)");
+        if (Size.empty())
+            throw EFileError(TText(LUMIVAR_TEXT("AtomicFile",
+                                                "Файл «%1» слишком велик (больше %2 байт)"),
+                                   {FileName, std::to_string(MaxSize)}));
+        throw EFileError(TText(LUMIVAR_TEXT("AtomicFile",
+                                            "Файл «%1» слишком велик (%2 байт, больше %3 байт)"),
+                               {FileName, Size, std::to_string(MaxSize)}));
     };
     // A regular file tells its size: refuse it before reading, not after reading
     // as much as is allowed.
     if (S_ISREG(St.st_mode) && static_cast<unsigned long long>(St.st_size) > MaxSize)
-        TooLarge(std::to_string(St.st_size) + " байт, ");
+        TooLarge(std::to_string(St.st_size));
     std::string Result;
     // One allocation for a regular file instead of a doubling string that copies
     // large project files several times; the loop still reads to the real end.
@@ -476,7 +500,7 @@ std::string ReadWholeFile(const std::string &FileName, size_t MaxSize)
         if (N < 0) {
             int Error = errno;
             close(Fd);
-            Fail("Не удалось прочитать файл", FileName, Error);
+            Fail(ReadError, FileName, Error);
         }
         if (N == 0)
             break;

@@ -5,12 +5,12 @@ std::string Quoted(const std::string &FileName)
     return "«" + FileName + "»";
 }
 
-std::string DescribePlace(const TFilePlace &Place)
+TText DescribePlace(const TFilePlace &Place)
 {
-    std::string Result = " (файл " + Quoted(Place.FileName);
+    TText Line, Element;
     if (Place.Line > 0)
-        Result += ", строка " + std::to_string(Place.Line);
+        Line = TText(LUMIVAR_TEXT("FileErrors", ", строка %1"), {std::to_string(Place.Line)});
     if (!Place.Element.empty())
-        Result += ", элемент " + Place.Element;
-    return Result + ")";
+        Element = TText(LUMIVAR_TEXT("FileErrors", ", элемент %1"), {Place.Element});
+    return TText(LUMIVAR_TEXT("FileErrors", " (файл «%1»%2%3)"), {Place.FileName, Line, Element});
 }

@@ -14,7 +14,7 @@ public:
     using Exception::Exception;
     // Detail: the XML parser's own (English) words on the fault; the message
     // stays in Russian for the user, the detail goes where English is welcome.
-    EFileError(const std::string &Message, std::string Detail)
+    EFileError(const TText &Message, std::string Detail)
         : Exception(Message), FDetail(std::move(Detail))
     {
     }
@@ -33,7 +33,7 @@ struct TFilePlace {
 
 // " (файл «a.ypp», строка 12, элемент Phase)": appended to reader messages so that
 // the exact text of the error stays intact at the front.
-std::string DescribePlace(const TFilePlace &Place);
+TText DescribePlace(const TFilePlace &Place);
 
 // A model error (EConvertError, EListError...) raised while reading a file, with
 // the place appended to its message. It is still caught as the original class.
@@ -41,8 +41,10 @@ template <class E>
 class EInFile : public E {
 public:
     EInFile(const E &Original, const TFilePlace &Place)
-        : E(Original), FPlace(Place), FMessage(std::string(Original.what()) + DescribePlace(Place))
+        : E(Original), FPlace(Place)
     {
+        this->SetMessage(Original.Message() + DescribePlace(Place));
+        FMessage = this->Message().Russian();
     }
     const char *what() const noexcept override { return FMessage.c_str(); }
     // The error's own text, without the place.

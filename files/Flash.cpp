@@ -28,11 +28,13 @@ TSection<T> Layout(int Count, Get GetObject, long Start)
 }
 
 template <class T>
-long OffsetOf(const TSection<T> &Section, const T *Object, const char *Owner)
+long OffsetOf(const TSection<T> &Section, const T *Object, TTemplate Owner)
 {
     auto Found = Section.Offsets.find(Object);
     if (Found == Section.Offsets.end())
-        throw EFileError(std::string(Owner) + " - ссылка на объект вне проекта, прошивка не записана");
+        throw EFileError(TText(LUMIVAR_TEXT("Flash", "%1 - ссылка на объект вне проекта, "
+                                                     "прошивка не записана"),
+                               {Owner}));
     return Found->second;
 }
 
@@ -79,7 +81,7 @@ std::vector<uint8_t> BuildFlashImage(const TSemaphoreObject &Project)
         const TYearPlanItem *Item = Year.GetItem(I);
         Image.Byte(Item->Date().Day() - 1);
         Image.Byte(Item->Date().Month() - 1);
-        Image.Word(OffsetOf(Weeks, static_cast<const TWeekPlan *>(Item->WeekPlan()), "Годовой план"));
+        Image.Word(OffsetOf(Weeks, static_cast<const TWeekPlan *>(Item->WeekPlan()), LUMIVAR_TEXT("Flash", "Годовой план")));
     }
     for (int I = 0; I < Project.WeekPlanCount(); ++I) {
         const TWeekPlan &Plan = *Project.GetWeekPlan(I);
@@ -89,7 +91,7 @@ std::vector<uint8_t> BuildFlashImage(const TSemaphoreObject &Project)
             TDayPlan *DayPlan = nullptr;
             Plan.GetAssigned(K, Day, DayPlan);
             Image.Byte(Day);
-            Image.Word(OffsetOf(Days, static_cast<const TDayPlan *>(DayPlan), "Недельный план"));
+            Image.Word(OffsetOf(Days, static_cast<const TDayPlan *>(DayPlan), LUMIVAR_TEXT("Flash", "Недельный план")));
         }
     }
     for (int I = 0; I < Project.DayPlanCount(); ++I) {
@@ -98,7 +100,7 @@ std::vector<uint8_t> BuildFlashImage(const TSemaphoreObject &Project)
         for (int K = 0; K < Plan.Count(); ++K) {
             Image.Byte(Plan.TimeAt(K).Hour());
             Image.Byte(Plan.TimeAt(K).Minute());
-            Image.Word(OffsetOf(Cycles, static_cast<const TCycle *>(Plan.CycleAt(K)), "Суточный план"));
+            Image.Word(OffsetOf(Cycles, static_cast<const TCycle *>(Plan.CycleAt(K)), LUMIVAR_TEXT("Flash", "Суточный план")));
         }
     }
     for (int I = 0; I < Project.CycleCount(); ++I) {

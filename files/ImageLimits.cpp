@@ -4,11 +4,6 @@ namespace {
 
 std::string Number(long Value) { return std::to_string(Value); }
 
-std::string OverImageLimit(long Count, int Limit)
-{
-    return "(" + Number(Count) + ") больше допустимого для флэш-памяти (" + Number(Limit) + ")!";
-}
-
 // Objects of a list before Optimize, so that the survivors can be traced back:
 // Optimize only removes, keeping the order of what stays.
 template <class T, class TAt>
@@ -37,37 +32,45 @@ std::vector<int> Origins(const std::vector<const T *> &Before, int Count, TAt At
 
 } // namespace
 
-std::string CycleTooLongMessage(const std::string &CycleName, int Length)
+TText CycleTooLongMessage(const std::string &CycleName, int Length)
 {
-    return "Раб. цикл " + CycleName + " - длина цикла " + Number(Length) +
-           " с больше допустимой (" + Number(MaxCycleLength) + " с)!";
+    return {LUMIVAR_TEXT("ImageLimits", "Раб. цикл %1 - длина цикла %2 с больше допустимой (%3 с)!"),
+            {CycleName, Number(Length), Number(MaxCycleLength)}};
 }
 
-std::string TooManyYearEntriesMessage(int Count)
+TText TooManyYearEntriesMessage(int Count)
 {
-    return "Годовой план - число записей " + OverImageLimit(Count, MaxImageEntries);
+    return {LUMIVAR_TEXT("ImageLimits", "Годовой план - число записей (%1) больше допустимого для "
+                                        "флэш-памяти (%2)!"),
+            {Number(Count), Number(MaxImageEntries)}};
 }
 
-std::string TooManySwitchPointsMessage(const std::string &DayPlanName, int Count)
+TText TooManySwitchPointsMessage(const std::string &DayPlanName, int Count)
 {
-    return "Суточный план " + DayPlanName + " - число записей " +
-           OverImageLimit(Count, MaxImageEntries);
+    return {LUMIVAR_TEXT("ImageLimits", "Суточный план %1 - число записей (%2) больше допустимого "
+                                        "для флэш-памяти (%3)!"),
+            {DayPlanName, Number(Count), Number(MaxImageEntries)}};
 }
 
-std::string TooManyCyclesMessage(int Count)
+TText TooManyCyclesMessage(int Count)
 {
-    return "Число рабочих циклов " + OverImageLimit(Count, MaxImageCycles);
+    return {LUMIVAR_TEXT("ImageLimits",
+                         "Число рабочих циклов (%1) больше допустимого для флэш-памяти (%2)!"),
+            {Number(Count), Number(MaxImageCycles)}};
 }
 
-std::string TooManyPhasesMessage(const std::string &CycleName, int Count)
+TText TooManyPhasesMessage(const std::string &CycleName, int Count)
 {
-    return "Раб. цикл " + CycleName + " - число фаз " + OverImageLimit(Count, MaxImageEntries);
+    return {LUMIVAR_TEXT("ImageLimits", "Раб. цикл %1 - число фаз (%2) больше допустимого для "
+                                        "флэш-памяти (%3)!"),
+            {CycleName, Number(Count), Number(MaxImageEntries)}};
 }
 
-std::string ImageTooLargeMessage(long Size)
+TText ImageTooLargeMessage(long Size)
 {
-    return "Размер прошивки (" + Number(Size) + " байт) больше допустимого для флэш-памяти (" +
-           Number(MaxImageSize) + " байт)!";
+    return {LUMIVAR_TEXT("ImageLimits", "Размер прошивки (%1 байт) больше допустимого для "
+                                        "флэш-памяти (%2 байт)!"),
+            {Number(Size), Number(MaxImageSize)}};
 }
 
 long FlashImageSize(const TSemaphoreObject &Project)

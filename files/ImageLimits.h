@@ -45,15 +45,15 @@ struct TLimitSite {
     // Position of the cycle or day plan at fault in the project the copy was
     // made from; -1 for the year plan, the cycle list and the image as a whole.
     int Index = -1;
-    std::string Message;
+    TText Message;
 };
 
-std::string CycleTooLongMessage(const std::string &CycleName, int Length);
-std::string TooManyYearEntriesMessage(int Count);
-std::string TooManySwitchPointsMessage(const std::string &DayPlanName, int Count);
-std::string TooManyCyclesMessage(int Count);
-std::string TooManyPhasesMessage(const std::string &CycleName, int Count);
-std::string ImageTooLargeMessage(long Size);
+TText CycleTooLongMessage(const std::string &CycleName, int Length);
+TText TooManyYearEntriesMessage(int Count);
+TText TooManySwitchPointsMessage(const std::string &DayPlanName, int Count);
+TText TooManyCyclesMessage(int Count);
+TText TooManyPhasesMessage(const std::string &CycleName, int Count);
+TText ImageTooLargeMessage(long Size);
 
 // The export's copy after Optimize, with where each of its objects came from.
 struct TExportCopy {

@@ -56,13 +56,14 @@ TProgramme ReadProgramme(const std::string &FileName)
             const auto *Data = reinterpret_cast<const uint8_t *>(Bytes.data());
             Result.Schedule = ScheduleOf(DecodeFlashImage({Data, Bytes.size()}));
         } catch (const EImageError &E) {
-            throw EImageError("Файл " + Quoted(FileName) + ": " + E.what());
+            throw EImageError(TText(LUMIVAR_TEXT("Programme", "Файл «%1»: %2"), {FileName, E.Message()}));
         }
     } else if (LooksLikeXml(Bytes)) {
         Result.Schedule = ScheduleOf(*ReadProjectFromMemory(Bytes, FileName));
     } else {
-        throw EFileError("Файл " + Quoted(FileName) +
-                         " не является ни проектом (.ypp), ни прошивкой (.yp1)");
+        throw EFileError(TText(LUMIVAR_TEXT("Programme", "Файл «%1» не является ни проектом "
+                                                         "(.ypp), ни прошивкой (.yp1)"),
+                               {FileName}));
     }
     return Result;
 }

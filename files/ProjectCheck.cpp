@@ -44,8 +44,8 @@ void AddValidationFaults(const TSemaphoreObject &Project, std::vector<TFinding> 
     for (const TFaultSite &Site : Sites) {
         TFinding &Finding = Findings.emplace_back();
         Finding.Kind = KindOf(Site.Fault);
-        Finding.Message = FaultMessage(Site);
-        Finding.Text = Finding.Message;
+        Finding.Text = FaultMessage(Site);
+        Finding.Message = Finding.Text.Russian();
         if (Site.Cycle) {
             Finding.Object = TFindingObject::Cycle;
             Finding.Index = Positions.Cycles.Get(Site.Cycle);
@@ -65,8 +65,8 @@ TFinding LimitFinding(const TLimitSite &Site)
 {
     TFinding Finding;
     Finding.Index = Site.Index;
-    Finding.Message = Site.Message;
-    Finding.Text = Finding.Message;
+    Finding.Text = Site.Message;
+    Finding.Message = Finding.Text.Russian();
     switch (Site.Fault) {
     case TLimitFault::CycleTooLong:
         Finding.Kind = TFindingKind::CycleTooLong;

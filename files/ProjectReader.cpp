@@ -23,31 +23,33 @@ struct TParseState {
     bool Doctype = false;
     bool Failed = false;
     std::string Error; // the parser's own (English) words
-    std::string Said;  // the same in Russian, where its code is plain
+    TText Said;        // the same in the user's words, where its code is plain
     long ErrorLine = 0;
 };
 
 // The parser's fault in Russian where its code says plainly what is wrong;
 // empty otherwise (a limit, an unsupported version...), where only the
 // parser's English text can tell.
-std::string RussianDetail(int Domain, int Code, const std::string &Message)
+TText RussianDetail(int Domain, int Code, const std::string &Message)
 {
+    constexpr TTemplate BadCharacter =
+        LUMIVAR_TEXT("ProjectReader", "неверная кодировка или недопустимый символ");
     if (Code == XML_ERR_INTERNAL_ERROR && Message.rfind("Excessive depth", 0) == 0)
-        return "вложенность элементов глубже " + std::to_string(xmlParserMaxDepth) + " уровней";
+        return TText(LUMIVAR_TEXT("ProjectReader", "вложенность элементов глубже %1 уровней"),
+                     {std::to_string(xmlParserMaxDepth)});
     if (Domain == XML_FROM_I18N || Domain == XML_FROM_IO)
-        return Code == XML_I18N_CONV_FAILED || Code == XML_IO_ENCODER
-                   ? "неверная кодировка или недопустимый символ"
-                   : "";
+        return Code == XML_I18N_CONV_FAILED || Code == XML_IO_ENCODER ? TText(BadCharacter)
+                                                                      : TText();
     if (Domain != XML_FROM_PARSER)
-        return "";
+        return TText();
     switch (Code) {
     case XML_ERR_TAG_NOT_FINISHED:
-        return "неожиданный конец файла";
+        return LUMIVAR_TEXT("ProjectReader", "неожиданный конец файла");
     case XML_ERR_INVALID_CHAR:
     case XML_ERR_INVALID_ENCODING:
     case XML_ERR_UNKNOWN_ENCODING:
     case XML_ERR_UNSUPPORTED_ENCODING:
-        return "неверная кодировка или недопустимый символ";
+        return BadCharacter;
     case XML_ERR_DOCUMENT_EMPTY:
     case XML_ERR_DOCUMENT_END:
     case XML_ERR_TAG_NAME_MISMATCH:
@@ -61,9 +63,9 @@ std::string RussianDetail(int Domain, int Code, const std::string &Message)
     case XML_ERR_SPACE_REQUIRED:
     case XML_ERR_UNDECLARED_ENTITY:
     case XML_ERR_ENTITYREF_SEMICOL_MISSING:
-        return "нарушена разметка XML";
+        return LUMIVAR_TEXT("ProjectReader", "нарушена разметка XML");
     default:
-        return "";
+        return TText();
     }
 }
 
@@ -78,7 +80,7 @@ void CollectError(void *Data, xmlErrorPtr Error)
         Message.pop_back();
     State->Said = RussianDetail(Error->domain, Error->code, Message);
     // libxml2's advice for too deep a nesting names an option the user cannot set.
-    State->Error = Error->code == XML_ERR_INTERNAL_ERROR && !State->Said.empty() ? "" : Message;
+    State->Error = Error->code == XML_ERR_INTERNAL_ERROR && !State->Said.Empty() ? "" : Message;
     State->ErrorLine = Error->line;
 }
 
@@ -122,7 +124,8 @@ int ToInteger(std::string_view Text)
 {
     int Result = 0;
     if (!TryInteger(Text, Result))
-        throw EConvertError("'" + std::string(Text) + "' is not a valid integer value");
+        throw EConvertError(TText(LUMIVAR_TEXT("ProjectReader", "'%1' is not a valid integer value"),
+                                  {std::string(Text)}));
     return Result;
 }
 
@@ -395,17 +398,21 @@ struct TParserDeleter {
 TRawProject Parse(std::string_view Data, const std::string &FileName)
 {
     if (Data.size() > MaxProjectFileSize)
-        throw EFileError("Файл " + Quoted(FileName) + " слишком велик для файла проекта");
+        throw EFileError(TText(
+            LUMIVAR_TEXT("ProjectReader", "Файл «%1» слишком велик для файла проекта"), {FileName}));
     if (Data.empty())
-        throw EFileError("Файл " + Quoted(FileName) +
-                         " не является правильным XML-документом: файл пуст");
+        throw EFileError(
+            TText(LUMIVAR_TEXT("ProjectReader",
+                               "Файл «%1» не является правильным XML-документом: файл пуст"),
+                  {FileName}));
     TCollector Collector;
     TErrorHandlerScope Scope(&Collector.State);
     std::unique_ptr<xmlParserCtxt, TParserDeleter> Ctxt(
         xmlCreateMemoryParserCtxt(Data.data(), static_cast<int>(Data.size())));
     if (!Ctxt)
-        throw EFileError("Не удалось прочитать файл " + Quoted(FileName) +
-                         ": библиотека XML не создала анализатор");
+        throw EFileError(TText(LUMIVAR_TEXT("ProjectReader", "Не удалось прочитать файл «%1»: "
+                                                             "библиотека XML не создала анализатор"),
+                               {FileName}));
     // Never NOENT, DTDLOAD, DTDATTR, XINCLUDE or HUGE: each reopens a door shut here.
     xmlCtxtUseOptions(Ctxt.get(), XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_BIG_LINES);
     Ctxt->_private = &Collector;
@@ -434,16 +441,24 @@ TRawProject Parse(std::string_view Data, const std::string &FileName)
         std::rethrow_exception(Collector.Failure);
     const TParseState &State = Collector.State;
     if (State.Doctype)
-        throw EFileError("Файл " + Quoted(FileName) +
-                         " не является файлом проекта: объявление DOCTYPE не допускается");
+        throw EFileError(TText(LUMIVAR_TEXT("ProjectReader",
+                                            "Файл «%1» не является файлом проекта: объявление "
+                                            "DOCTYPE не допускается"),
+                               {FileName}));
     if (!WellFormed || !Collector.RootSeen) {
-        std::string Message =
-            "Файл " + Quoted(FileName) + " не является правильным XML-документом";
+        TText Line;
         if (State.ErrorLine > 0)
-            Message += " (строка " + std::to_string(State.ErrorLine) + ")";
-        if (!State.Said.empty())
-            Message += ": " + State.Said;
-        throw EFileError(Message, State.Error);
+            Line = TText(LUMIVAR_TEXT("ProjectReader", " (строка %1)"),
+                         {std::to_string(State.ErrorLine)});
+        if (State.Said.Empty())
+            throw EFileError(TText(LUMIVAR_TEXT("ProjectReader",
+                                                "Файл «%1» не является правильным XML-документом%2"),
+                                   {FileName, Line}),
+                             State.Error);
+        throw EFileError(
+            TText(LUMIVAR_TEXT("ProjectReader", "Файл «%1» не является правильным XML-документом%2: %3"),
+                  {FileName, Line, State.Said}),
+            State.Error);
     }
     return std::move(Collector.Raw);
 }
@@ -498,8 +513,9 @@ TFilePlace TReader::Place() const
 
 void TReader::MissingAttribute(const char *Name) const
 {
-    throw EFileError("В файле " + Quoted(FFileName) + " у элемента " + FElement + " (строка " +
-                     std::to_string(FLine) + ") нет атрибута " + Name);
+    throw EFileError(TText(
+        LUMIVAR_TEXT("ProjectReader", "В файле «%1» у элемента %2 (строка %3) нет атрибута %4"),
+        {FFileName, std::string(FElement), std::to_string(FLine), std::string(Name)}));
 }
 
 std::string TReader::Text(const TRawText &Raw, const char *Name) const
@@ -616,8 +632,10 @@ void TReader::ReadWeekPlans(TSemaphoreObject &Project)
             int Day = Integer(Item.DW, "DW");
             // A week has seven slots; anything else is refused, never stored.
             if (Day < 0 || Day >= DaysInWeek)
-                throw EFileError("День недели DW=" + std::to_string(Day) +
-                                 " вне диапазона 0..6" + DescribePlace(Place()));
+                throw EFileError(TText(LUMIVAR_TEXT("ProjectReader",
+                                                    "День недели DW=%1 вне диапазона 0..6"),
+                                       {std::to_string(Day)}) +
+                                 DescribePlace(Place()));
             Plan->SetDay(Day, DayPlan);
         }
     }

@@ -153,31 +153,33 @@ private:
     TPointerMap<TWeekPlan> FWeekPlanPos;
 };
 
-void CheckName(const char *Kind, const std::string &Name)
+void CheckName(TTemplate Kind, const std::string &Name)
 {
     long Code = BadCharacter(Name);
     if (Code == 0)
         return;
     char Hex[24]; // room for any long, so -Wformat-truncation has nothing to say
     std::snprintf(Hex, sizeof Hex, "U+%04lX", Code);
-    throw EFileError(std::string(Kind) + " " + Name + " - имя содержит " +
-                     (Code < 0                ? std::string("неверную последовательность UTF-8")
-                      : IsTagCharacter(Code) ? std::string("символ ") + Hex +
-                                                   ", который не сохраняется в кодировке "
-                                                   "windows-1251"
-                                             : std::string("недопустимый в XML символ ") + Hex) +
-                     ", проект не сохранён");
+    const TText What =
+        Code < 0 ? TText(LUMIVAR_TEXT("ProjectWriter", "неверную последовательность UTF-8"))
+        : IsTagCharacter(Code)
+            ? TText(LUMIVAR_TEXT("ProjectWriter",
+                                 "символ %1, который не сохраняется в кодировке windows-1251"),
+                    {std::string(Hex)})
+            : TText(LUMIVAR_TEXT("ProjectWriter", "недопустимый в XML символ %1"), {std::string(Hex)});
+    throw EFileError(TText(LUMIVAR_TEXT("ProjectWriter", "%1 %2 - имя содержит %3, проект не сохранён"),
+                           {Kind, Name, What}));
 }
 
 void TWriter::CheckNames() const
 {
     for (int I = 0; I < FProject.CycleCount(); ++I)
         if (!IsEmbeddedCycle(FProject.GetCycle(I)))
-            CheckName("Раб. цикл", FProject.GetCycle(I)->Name());
+            CheckName(LUMIVAR_TEXT("ProjectWriter", "Раб. цикл"), FProject.GetCycle(I)->Name());
     for (int I = 0; I < FProject.DayPlanCount(); ++I)
-        CheckName("Суточный план", FProject.GetDayPlan(I)->Name());
+        CheckName(LUMIVAR_TEXT("ProjectWriter", "Суточный план"), FProject.GetDayPlan(I)->Name());
     for (int I = 0; I < FProject.WeekPlanCount(); ++I)
-        CheckName("Недельный план", FProject.GetWeekPlan(I)->Name());
+        CheckName(LUMIVAR_TEXT("ProjectWriter", "Недельный план"), FProject.GetWeekPlan(I)->Name());
 }
 
 // A reference to an object outside the project would be written as a position no
@@ -188,7 +190,9 @@ int TWriter::PositionIn(const TPointerMap<T> &Map, const T *Object, F &&Owner)
 {
     int Position = Map.Get(Object);
     if (Position < 0)
-        throw EFileError(Owner() + " - ссылка на объект вне проекта, проект не сохранён");
+        throw EFileError(TText(LUMIVAR_TEXT("ProjectWriter", "%1 - ссылка на объект вне проекта, "
+                                                             "проект не сохранён"),
+                               {Owner()}));
     return Position;
 }
 
@@ -234,7 +238,8 @@ void TWriter::WriteDayPlans()
             Attr("Hour", Time.Hour());
             Attr("Minute", Time.Minute());
             Attr("Cycle", PositionIn(FCyclePos, Plan->CycleAt(J), [&] {
-                     return "Суточный план " + Plan->Name() + ", " + Time.ToString();
+                     return TText(LUMIVAR_TEXT("ProjectWriter", "Суточный план %1, %2"),
+                                  {Plan->Name(), Time.ToString()});
                  }));
             End();
         }
@@ -261,7 +266,10 @@ void TWriter::WriteWeekPlans()
             Start("Item");
             Attr("DW", Day);
             Attr("DayPlan", PositionIn(FDayPlanPos, DayPlan,
-                                       [&] { return "Недельный план " + Plan->Name(); }));
+                                       [&] {
+                                           return TText(LUMIVAR_TEXT("ProjectWriter", "Недельный план %1"),
+                                                        {Plan->Name()});
+                                       }));
             End();
         }
         End();
@@ -280,14 +288,14 @@ void TWriter::WriteYearPlan()
         Attr("Month", Item->Date().Month());
         Attr("Day", Item->Date().Day());
         Attr("WeekPlan", PositionIn(FWeekPlanPos, Item->WeekPlan(),
-                                    [] { return std::string("Годовой план"); }));
+                                    [] { return TText(LUMIVAR_TEXT("ProjectWriter", "Годовой план")); }));
         End();
     }
     End();
 }
 
-const char *const EncodeError =
-    "Библиотека XML не смогла записать документ в кодировке windows-1251";
+constexpr TTemplate EncodeError = LUMIVAR_TEXT(
+    "ProjectWriter", "Библиотека XML не смогла записать документ в кодировке windows-1251");
 
 void TWriter::WriteDocument(std::time_t Now)
 {
