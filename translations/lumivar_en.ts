@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Не удалось записать файл «%1»: %2</source>
+        <translation>Could not write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: %2</source>
+        <translation>Could not open the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл «%1»: %2</source>
+        <translation>Could not read the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>символьные ссылки образуют цикл (ELOOP): %1; ничего не изменено</source>
+        <translation>the symbolic links form a loop (ELOOP): %1; nothing was changed</translation>
+    </message>
+    <message>
+        <source>цепочка символьных ссылок длиннее %1 (ELOOP): %2...</source>
+        <translation>the chain of symbolic links is longer than %1 (ELOOP): %2...</translation>
+    </message>
+    <message>
+        <source>папка</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>именованный канал (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>символьное устройство</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>блочное устройство</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>сокет</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>особый файл</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>, например в «%1»</source>
+        <translation>, for example into “%1”</translation>
+    </message>
+    <message>
+        <source>это %1, а не обычный файл; записывать можно только в обычный файл</source>
+        <translation>this is %1, not a regular file; only a regular file can be written</translation>
+    </message>
+    <message>
+        <source>это ссылка на «%1», а это %2, а не обычный файл; записывать можно только в обычный файл</source>
+        <translation>this is a link to “%1”, which is %2, not a regular file; only a regular file can be written</translation>
+    </message>
+    <message>
+        <source>в папке «%1» нельзя создавать файлы, а файл заменяется только целиком, через новый временный файл рядом с ним (так он никогда не остаётся записанным наполовину). Сохраните файл в папку, где можно создавать файлы%2</source>
+        <translation>no files can be created in the folder “%1”, and a file is only ever replaced whole, through a new temporary file beside it (so it is never left half written). Save the file into a folder where files can be created%2</translation>
+    </message>
+    <message>
+        <source>файл принадлежит пользователю %1 (группа %2), а заменённый файл принадлежал бы пользователю %3 (группа %4): сохранить владельца может только администратор. Файл не изменён; сохраните в другой файл</source>
+        <translation>the file belongs to the user %1 (group %2), but the replaced file would belong to the user %3 (group %4): only an administrator can keep the owner. The file was not changed; save to another file</translation>
+    </message>
+    <message>
+        <source>файл принадлежит группе %1, а заменённый файл принадлежал бы группе %2: сохранить группу может только администратор. Файл не изменён; сохраните в другой файл</source>
+        <translation>the file belongs to the group %1, but the replaced file would belong to the group %2: only an administrator can keep the group. The file was not changed; save to another file</translation>
+    </message>
+    <message>
+        <source>Файл «%1» - это сам файл проекта «%2»: запись заменила бы проект. Ничего не записано; выберите другое имя файла</source>
+        <translation>The file “%1” is the project file “%2” itself: writing would replace the project. Nothing was written; choose another file name</translation>
+    </message>
+    <message>
+        <source>Файл «%1» слишком велик (больше %2 байт)</source>
+        <translation>The file “%1” is too large (more than %2 bytes)</translation>
+    </message>
+    <message>
+        <source>Файл «%1» слишком велик (%2 байт, больше %3 байт)</source>
+        <translation>The file “%1” is too large (%2 bytes, more than %3 bytes)</translation>
+    </message>
+</context>
+<context>
     <name>Capacity</name>
     <message>
         <source>байт</source>
@@ -473,6 +556,161 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid argument to time encode</source>
+        <translation>Invalid argument to time encode</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Invalid argument to date encode</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>, строка %1</source>
+        <translation>, line %1</translation>
+    </message>
+    <message>
+        <source>, элемент %1</source>
+        <translation>, element %1</translation>
+    </message>
+    <message>
+        <source> (файл «%1»%2%3)</source>
+        <translation> (file “%1”%2%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Flash</name>
+    <message>
+        <source>%1 - ссылка на объект вне проекта, прошивка не записана</source>
+        <translation>%1: a reference to an object outside the project; the image was not written</translation>
+    </message>
+    <message>
+        <source>Годовой план</source>
+        <translation>Year plan</translation>
+    </message>
+    <message>
+        <source>Недельный план</source>
+        <translation>Week plan</translation>
+    </message>
+    <message>
+        <source>Суточный план</source>
+        <translation>Day plan</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDecoder</name>
+    <message>
+        <source>Прошивка повреждена: %1</source>
+        <translation>The image is damaged: %1</translation>
+    </message>
+    <message>
+        <source>Запись годового плана по смещению %1 ссылается на смещение %2, где не начинается ни одна запись недельного плана</source>
+        <translation>The year plan entry at offset %1 refers to offset %2, where no week plan record starts</translation>
+    </message>
+    <message>
+        <source>Недельный план по смещению %1 ссылается на смещение %2, где не начинается ни одна запись суточного плана</source>
+        <translation>The week plan at offset %1 refers to offset %2, where no day plan record starts</translation>
+    </message>
+    <message>
+        <source>Суточный план по смещению %1 ссылается на смещение %2, где не начинается ни одна запись цикла</source>
+        <translation>The day plan at offset %1 refers to offset %2, where no cycle record starts</translation>
+    </message>
+    <message>
+        <source>всего %1 байт, меньше наименьшей прошивки (10 байт)</source>
+        <translation>only %1 bytes, less than the smallest image (10 bytes)</translation>
+    </message>
+    <message>
+        <source>размер %1 байт больше допустимого (%2)</source>
+        <translation>the size of %1 bytes is more than allowed (%2)</translation>
+    </message>
+    <message>
+        <source>поле размера (%1) не совпадает с размером файла (%2 байт)</source>
+        <translation>the size field (%1) does not match the file size (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>байты 2 и 3 заголовка должны быть 1 и 0, а не %1 и %2</source>
+        <translation>header bytes 2 and 3 must be 1 and 0, not %1 and %2</translation>
+    </message>
+    <message>
+        <source>смещение годового плана %1 вместо 8</source>
+        <translation>the year plan offset is %1 instead of 8</translation>
+    </message>
+    <message>
+        <source>смещение раздела циклов %1 вне прошивки (9..%2)</source>
+        <translation>the cycle section offset %1 is outside the image (9..%2)</translation>
+    </message>
+    <message>
+        <source>Годовой план по смещению %1 (%2 байт) выходит за границу своего раздела (%3)</source>
+        <translation>The year plan at offset %1 (%2 bytes) crosses the end of its section (%3)</translation>
+    </message>
+    <message>
+        <source>запись годового плана по смещению %1: нет даты с днём %2 и месяцем %3</source>
+        <translation>the year plan entry at offset %1: there is no date with day %2 and month %3</translation>
+    </message>
+    <message>
+        <source>Запись недельного плана по смещению %1 (%2 байт) выходит за границу своего раздела (%3)</source>
+        <translation>The week plan record at offset %1 (%2 bytes) crosses the end of its section (%3)</translation>
+    </message>
+    <message>
+        <source>день недели %1 по смещению %2 вне 0..6</source>
+        <translation>weekday %1 at offset %2 is outside 0..6</translation>
+    </message>
+    <message>
+        <source>Запись суточного плана по смещению %1 (%2 байт) выходит за границу своего раздела (%3)</source>
+        <translation>The day plan record at offset %1 (%2 bytes) crosses the end of its section (%3)</translation>
+    </message>
+    <message>
+        <source>время %1:%2 по смещению %3 не является временем суток</source>
+        <translation>the time %1:%2 at offset %3 is not a time of day</translation>
+    </message>
+    <message>
+        <source>Запись цикла по смещению %1 (%2 байт) выходит за границу своего раздела (%3)</source>
+        <translation>The cycle record at offset %1 (%2 bytes) crosses the end of its section (%3)</translation>
+    </message>
+    <message>
+        <source>запись цикла по смещению %1 несёт номер %2 вместо %3</source>
+        <translation>the cycle record at offset %1 carries the number %2 instead of %3</translation>
+    </message>
+    <message>
+        <source>контрольная сумма %1 вместо %2</source>
+        <translation>the checksum is %1 instead of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLimits</name>
+    <message>
+        <source>Раб. цикл %1 - длина цикла %2 с больше допустимой (%3 с)!</source>
+        <translation>Cycle %1: the cycle length of %2 s is more than allowed (%3 s)!</translation>
+    </message>
+    <message>
+        <source>Годовой план - число записей (%1) больше допустимого для флэш-памяти (%2)!</source>
+        <translation>Year plan: the number of entries (%1) is more than the flash memory allows (%2)!</translation>
+    </message>
+    <message>
+        <source>Суточный план %1 - число записей (%2) больше допустимого для флэш-памяти (%3)!</source>
+        <translation>Day plan %1: the number of switch points (%2) is more than the flash memory allows (%3)!</translation>
+    </message>
+    <message>
+        <source>Число рабочих циклов (%1) больше допустимого для флэш-памяти (%2)!</source>
+        <translation>The number of cycles (%1) is more than the flash memory allows (%2)!</translation>
+    </message>
+    <message>
+        <source>Раб. цикл %1 - число фаз (%2) больше допустимого для флэш-памяти (%3)!</source>
+        <translation>Cycle %1: the number of phases (%2) is more than the flash memory allows (%3)!</translation>
+    </message>
+    <message>
+        <source>Размер прошивки (%1 байт) больше допустимого для флэш-памяти (%2 байт)!</source>
+        <translation>The image size (%1 bytes) is more than the flash memory allows (%2 bytes)!</translation>
+    </message>
+</context>
+<context>
     <name>PlanText</name>
     <message>
         <source>%1 января</source>
@@ -612,6 +850,127 @@
     <message>
         <source>1.0 (декабрь 2026)</source>
         <translation>1.0 (December 2026)</translation>
+    </message>
+</context>
+<context>
+    <name>Programme</name>
+    <message>
+        <source>Файл «%1»: %2</source>
+        <translation>The file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не является ни проектом (.ypp), ни прошивкой (.yp1)</source>
+        <translation>The file “%1” is neither a project (.ypp) nor an image (.yp1)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectReader</name>
+    <message>
+        <source>неверная кодировка или недопустимый символ</source>
+        <translation>wrong encoding or a character that is not allowed</translation>
+    </message>
+    <message>
+        <source>вложенность элементов глубже %1 уровней</source>
+        <translation>elements are nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>неожиданный конец файла</source>
+        <translation>unexpected end of file</translation>
+    </message>
+    <message>
+        <source>нарушена разметка XML</source>
+        <translation>the XML markup is broken</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Файл «%1» слишком велик для файла проекта</source>
+        <translation>The file “%1” is too large for a project file</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не является правильным XML-документом: файл пуст</source>
+        <translation>The file “%1” is not a well-formed XML document: the file is empty</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл «%1»: библиотека XML не создала анализатор</source>
+        <translation>Could not read the file “%1”: the XML library did not create a parser</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не является файлом проекта: объявление DOCTYPE не допускается</source>
+        <translation>The file “%1” is not a project file: a DOCTYPE declaration is not allowed</translation>
+    </message>
+    <message>
+        <source> (строка %1)</source>
+        <translation> (line %1)</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не является правильным XML-документом%2</source>
+        <translation>The file “%1” is not a well-formed XML document%2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не является правильным XML-документом%2: %3</source>
+        <translation>The file “%1” is not a well-formed XML document%2: %3</translation>
+    </message>
+    <message>
+        <source>В файле «%1» у элемента %2 (строка %3) нет атрибута %4</source>
+        <translation>In the file “%1”, the element %2 (line %3) has no attribute %4</translation>
+    </message>
+    <message>
+        <source>День недели DW=%1 вне диапазона 0..6</source>
+        <translation>Weekday DW=%1 is outside the range 0..6</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectWriter</name>
+    <message>
+        <source>неверную последовательность UTF-8</source>
+        <translation>an invalid UTF-8 sequence</translation>
+    </message>
+    <message>
+        <source>символ %1, который не сохраняется в кодировке windows-1251</source>
+        <translation>the character %1, which cannot be saved in the windows-1251 encoding</translation>
+    </message>
+    <message>
+        <source>недопустимый в XML символ %1</source>
+        <translation>the character %1, which XML does not allow</translation>
+    </message>
+    <message>
+        <source>%1 %2 - имя содержит %3, проект не сохранён</source>
+        <translation>%1 %2: the name contains %3; the project was not saved</translation>
+    </message>
+    <message>
+        <source>Раб. цикл</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Суточный план</source>
+        <translation>Day plan</translation>
+    </message>
+    <message>
+        <source>Недельный план</source>
+        <translation>Week plan</translation>
+    </message>
+    <message>
+        <source>%1 - ссылка на объект вне проекта, проект не сохранён</source>
+        <translation>%1: a reference to an object outside the project; the project was not saved</translation>
+    </message>
+    <message>
+        <source>Суточный план %1, %2</source>
+        <translation>Day plan %1, %2</translation>
+    </message>
+    <message>
+        <source>Недельный план %1</source>
+        <translation>Week plan %1</translation>
+    </message>
+    <message>
+        <source>Годовой план</source>
+        <translation>Year plan</translation>
+    </message>
+    <message>
+        <source>Библиотека XML не смогла записать документ в кодировке windows-1251</source>
+        <translation>The XML library could not write the document in the windows-1251 encoding</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2370,25 @@ save the changes?</translation>
     <message>
         <source>Символ «%1» не может входить в число</source>
         <translation>Character “%1” cannot be part of a number</translation>
+    </message>
+</context>
+<context>
+    <name>Validation</name>
+    <message>
+        <source>Не определено ни одной записи годового плана!</source>
+        <translation>The year plan has no entries!</translation>
+    </message>
+    <message>
+        <source>Недельный план %1 - не определено ни одной записи!</source>
+        <translation>Week plan %1: no day is assigned!</translation>
+    </message>
+    <message>
+        <source>Суточный план %1 - не определено ни одной записи!</source>
+        <translation>Day plan %1: no switch point is defined!</translation>
+    </message>
+    <message>
+        <source>Раб. цикл %1 - не определено ни одной фазы!</source>
+        <translation>Cycle %1: no phase is defined!</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/ErrorReport.h"
 
 #include "model/Errors.h"
+#include "translations/QtLanguage.h"
 #include "ui/Prompts.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ QString ErrorMessage(std::exception_ptr Error)
     try {
         std::rethrow_exception(Error);
     } catch (const Exception &E) {
-        return QString::fromStdString(E.what());
+        return CoreText(E.Message());
     } catch (const std::bad_alloc &) {
         return QCoreApplication::translate("ErrorReport", "Недостаточно памяти");
     } catch (const std::exception &E) {

@@ -10,8 +10,8 @@
 
 class QWidget;
 
-// The text shown for an exception: the message of an Exception or
-// std::exception unchanged, a fixed text for anything else.
+// The text shown for an exception: an Exception's message in the window's
+// language, a std::exception's unchanged, a fixed text for anything else.
 QString ErrorMessage(std::exception_ptr Error);
 
 // Shows the error through TPrompts.

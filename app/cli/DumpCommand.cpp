@@ -102,7 +102,7 @@ int Dump(const TCliCall &Args)
     try {
         Image = DecodeFlashImage(ReadFlashImageFile(Args[0]));
     } catch (const EImageError &E) {
-        ReportError(Args[0] + ": " + E.what());
+        ReportError(Args[0] + ": " + Say(E.Message()));
         return ExitRefused;
     }
     Print(Image, std::cout);

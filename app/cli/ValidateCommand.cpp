@@ -13,7 +13,7 @@ int Validate(const TCliCall &Args)
     try {
         Project->Validate();
     } catch (const Exception &E) {
-        ReportError(Args[0] + ": " + E.what());
+        ReportError(Args[0] + ": " + Say(E.Message()));
         return ExitRefused;
     }
     std::cout << Say(LUMIVAR_TEXT("lumivar-cli", "%1: проект корректен"), {Args[0]}) << "\n";

@@ -29,7 +29,7 @@ int Verify(const TCliCall &Args)
     try {
         Image = DecodeFlashImage(ReadFlashImageFile(Args[1]));
     } catch (const EImageError &E) {
-        ReportError(Args[1] + ": " + E.what());
+        ReportError(Args[1] + ": " + Say(E.Message()));
         return ExitRefused;
     }
     const TSchedule ProjectSchedule = ScheduleOf(*Project);

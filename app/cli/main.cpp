@@ -192,7 +192,8 @@ std::string Say(TTemplate Template, std::vector<TText> Args)
 
 void ReportException(const std::exception &Error)
 {
-    ReportError(Error.what());
+    const auto *Own = dynamic_cast<const Exception *>(&Error);
+    ReportError(Own ? Say(Own->Message()) : std::string(Error.what()));
     // The XML parser's own words, for whoever reads a terminal.
     const auto *File = dynamic_cast<const EFileError *>(&Error);
     if (File && !File->Detail().empty())

@@ -181,3 +181,67 @@ TEST_F(CliLanguage, ReportsInEnglish)
         EXPECT_FALSE(HasRussian(R.Err)) << R.Err;
     }
 }
+
+// The core's refusals come out in English too, naming the file or the object and
+// what is wrong; only the project's names may stay as they are.
+TEST_F(CliLanguage, CoreErrorsInEnglish)
+{
+    TSemaphoreObject Long;
+    TCycle *Cycle = Long.NewCycle();
+    Cycle->SetName("Main");
+    Cycle->AddPhase(1)->SetDuration(200);
+    Cycle->AddPhase(2)->SetDuration(100);
+    TDayPlan *Day = Long.NewDayPlan();
+    Day->SetName("Weekdays");
+    Day->AddItem(Cycle, TTimeOfDay::Encode(6, 30));
+    TWeekPlan *Week = Long.NewWeekPlan();
+    Week->SetName("Week");
+    Week->SetDay(0, Day);
+    Long.YearPlan()->AddItem(Week, TPlanDate::Encode(1, 1));
+    SaveProject(Long, Dir.Path("long.ypp"));
+    SaveProject(*ImageExample(), Dir.Path("good.ypp"));
+    WriteBytes(Dir.Path("cut.ypp"), "<Project><CycleList>");
+    WriteBytes(Dir.Path("bad.ypp"), "<Project><CycleList><Cycle Description='x' Offset='abc'/>"
+                                    "</CycleList></Project>");
+    WriteBytes(Dir.Path("bad.yp1"), std::string("\x0A\x00\x01\x00\x08\x00\x09\x00\x00\x00", 10));
+
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Expected; // a part of stderr
+    };
+    const auto Quote = [](const std::string &Name) { return "“" + Name + "”"; };
+    const std::string Empty = Dir.Path("empty.ypp");
+    const Case Cases[] = {
+        {{"validate", Dir.Path("missing.ypp")},
+         "Could not open the file " + Quote(Dir.Path("missing.ypp")) + ": No such file or directory"},
+        {{"validate", Dir.Path("cut.ypp")},
+         "The file " + Quote(Dir.Path("cut.ypp")) + " is not a well-formed XML document (line 1)"},
+        {{"validate", Dir.Path("bad.ypp")},
+         "'abc' is not a valid integer value (file " + Quote(Dir.Path("bad.ypp")) +
+             ", line 1, element Cycle)"},
+        {{"validate", Empty}, "The year plan has no entries!"},
+        {{"export", Dir.Path("long.ypp"), Dir.Path("x.yp1")},
+         "Cycle Main: the cycle length of 300 s is more than allowed (255 s)!"},
+        {{"export", Dir.Path("good.ypp"), Dir.Path("good.ypp/x.yp1")},
+         "Could not write the file " + Quote(Dir.Path("good.ypp/x.yp1")) + ": Not a directory"},
+        {{"export", Dir.Path("long.ypp"), Dir.Path("long.ypp")},
+         "The file " + Quote(Dir.Path("long.ypp")) + " is the project file " +
+             Quote(Dir.Path("long.ypp")) + " itself"},
+        {{"dump", Dir.Path("bad.yp1")}, Dir.Path("bad.yp1") + ": The image is damaged: the checksum is 0 instead of 28"},
+    };
+    for (const Case &C : Cases) {
+        std::vector<std::string> Args = C.Args;
+        Args.insert(Args.begin(), {"--lang", "en"});
+        const TCliResult R = RunCli(Dir, Args);
+        EXPECT_EQ(R.Code, 1) << C.Expected;
+        EXPECT_TRUE(Contains(R.Err, C.Expected)) << R.Err;
+        EXPECT_FALSE(HasCyrillic(R.Err)) << R.Err;
+    }
+    // Names from the project are the project's, in any language.
+    Cycle->SetName("Утро");
+    SaveProject(Long, Dir.Path("long.ypp"));
+    const TCliResult Named =
+        RunCli(Dir, {"--lang", "en", "export", Dir.Path("long.ypp"), Dir.Path("x.yp1")});
+    EXPECT_TRUE(Contains(Named.Err, "Cycle Утро: the cycle length")) << Named.Err;
+    EXPECT_EQ(Dir.Listing(), "bad.yp1;bad.ypp;cut.ypp;empty.ypp;good.ypp;long.ypp;");
+}

@@ -270,6 +270,33 @@ private slots:
                                  }),
                      Part);
     }
+
+    // A file the core refuses is reported in the window's language, naming the
+    // file and what is wrong with it.
+    void damagedFileInEnglish()
+    {
+        const QString File = FDir.filePath(QStringLiteral("cut.ypp"));
+        QFile Cut(File);
+        QVERIFY(Cut.open(QIODevice::WriteOnly));
+        Cut.write("<Project><CycleList><Cycle Description='x' Offset='abc'/>");
+        Cut.close();
+        InstallTranslations(qApp, TLanguage::English);
+        TTestPrompts Prompts;
+        {
+            TMainForm Form(File);
+            const QStringList Errors = Prompts.TakeErrors();
+            QCOMPARE(Errors.size(), 1);
+            QVERIFY2(Errors[0].startsWith(QStringLiteral("The file “%1” is not a well-formed XML "
+                                                         "document (line 1): ")
+                                              .arg(File)),
+                     qPrintable(Errors[0]));
+            QVERIFY2(!StillRussian(Errors[0]), qPrintable(Errors[0]));
+        }
+        InstallTranslations(qApp, TLanguage::Russian);
+        TMainForm Form(File);
+        QVERIFY(Prompts.TakeErrors().value(0).startsWith(
+            QStringLiteral("Файл «%1» не является правильным XML-документом (строка 1): ").arg(File)));
+    }
 };
 
 QTEST_MAIN(EnglishWindowTest)
