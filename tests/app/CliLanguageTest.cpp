@@ -59,6 +59,20 @@ private:
     std::optional<std::string> FOld;
 };
 
+constexpr int ExitRefused = 1, ExitUsage = 2;
+
+// Runs the companion with --lang en and Args: it exits with Code and says
+// Expected on stderr, all of it in English.
+void ExpectEnglish(const TTempDir &Dir, std::vector<std::string> Args, int Code,
+                   const std::string &Expected)
+{
+    Args.insert(Args.begin(), {"--lang", "en"});
+    const TCliResult R = RunCli(Dir, Args);
+    EXPECT_EQ(R.Code, Code) << Expected;
+    EXPECT_TRUE(Contains(R.Err, Expected)) << R.Err;
+    EXPECT_FALSE(HasCyrillic(R.Err)) << R.Err;
+}
+
 class CliLanguage : public ::testing::Test {
 protected:
     void SetUp() override
@@ -106,14 +120,8 @@ TEST_F(CliLanguage, WrongCallsInEnglish)
         {{"at", Empty, "2026-13-01", "10:00"}, "wrong date “2026-13-01”"},
         {{"at", Empty, "2026-12-01", "24:00"}, "wrong time “24:00”"},
     };
-    for (const Case &C : Cases) {
-        std::vector<std::string> Args = C.Args;
-        Args.insert(Args.begin(), {"--lang", "en"});
-        const TCliResult R = RunCli(Dir, Args);
-        EXPECT_EQ(R.Code, 2) << C.Expected;
-        EXPECT_TRUE(Contains(R.Err, C.Expected)) << R.Err;
-        EXPECT_FALSE(HasCyrillic(R.Err)) << R.Err;
-    }
+    for (const Case &C : Cases)
+        ExpectEnglish(Dir, C.Args, ExitUsage, C.Expected);
 }
 
 TEST_F(CliLanguage, FollowsTheDesktopUnlessTold)
@@ -229,14 +237,8 @@ TEST_F(CliLanguage, CoreErrorsInEnglish)
              Quote(Dir.Path("long.ypp")) + " itself"},
         {{"dump", Dir.Path("bad.yp1")}, Dir.Path("bad.yp1") + ": The image is damaged: the checksum is 0 instead of 28"},
     };
-    for (const Case &C : Cases) {
-        std::vector<std::string> Args = C.Args;
-        Args.insert(Args.begin(), {"--lang", "en"});
-        const TCliResult R = RunCli(Dir, Args);
-        EXPECT_EQ(R.Code, 1) << C.Expected;
-        EXPECT_TRUE(Contains(R.Err, C.Expected)) << R.Err;
-        EXPECT_FALSE(HasCyrillic(R.Err)) << R.Err;
-    }
+    for (const Case &C : Cases)
+        ExpectEnglish(Dir, C.Args, ExitRefused, C.Expected);
     // Names from the project are the project's, in any language.
     Cycle->SetName("Утро");
     SaveProject(Long, Dir.Path("long.ypp"));
