@@ -3,6 +3,7 @@
 #include "model/PlanText.h"
 #include "model/SemObjs.h"
 #include "pictures/YearCalendar.h"
+#include "translations/QtLanguage.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TBar TResolvedDay::Of(const TCycleKeys &Keys, const TResolver &Resolver,
             Segment.Tip = tr("%1 цикл %2, перенесено: переключение %3 плана %4 от %5")
                               .arg(Span, Name,
                                    QString::fromStdString(Switch.Time.ToString()), Plan,
-                                   QString::fromStdString(DayText(R.SwitchDay.Date)));
+                                   CoreText(DayWords(R.SwitchDay.Date)));
         } else {
             Segment.Label = ClockText(Segment.Start) + QLatin1Char(' ') +
                             QString::fromStdString(S.Cycles[R.Cycle].Name);

@@ -4,6 +4,9 @@
 #include "model/SemObjs.h"
 #include "pictures/ResolvedDay.h"
 #include "pictures/YearCalendar.h"
+#include "translations/QtLanguage.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -179,4 +182,22 @@ TEST(WeekGrid, EmptyDaysCarryTheNearestEarlierDay)
     // «Лето» has Monday only: every day runs «Выходной».
     const std::array<TBar, 7> Summer = TResolvedDay::WeekOf(Keys, 1);
     EXPECT_EQ(Summer[3].Title, QStringLiteral("Чт: [Нет] — как Пн, «Выходной» (перенесено)"));
+}
+
+// A carried-over segment's tip names the day it was carried from; in English
+// that day must not come out in Russian words.
+TEST(ResolvedDay, CarriedTipNamesTheDayInTheWindowsLanguage)
+{
+    const TCalendarProject C;
+    const TCycleKeys Keys(C.P);
+    const struct {
+        TLanguage Language;
+        const char *Day;
+    } Cases[] = {{TLanguage::English, "Monday"}, {TLanguage::Russian, "понедельник"}};
+    for (const auto &Case : Cases) {
+        InstallTranslations(QCoreApplication::instance(), Case.Language);
+        const TSegment &Carried = TResolvedDay::WeekOf(Keys, 0)[1].Segments[0];
+        ASSERT_TRUE(Carried.Carried);
+        EXPECT_TRUE(Carried.Tip.contains(QString::fromUtf8(Case.Day))) << Carried.Tip.toStdString();
+    }
 }
