@@ -167,7 +167,10 @@ public:
             Tag = (Tag ^ C) * 16777619u;
         char Hex[16];
         std::snprintf(Hex, sizeof Hex, "%08x", Tag);
-        FPrefix = "." + Base.substr(0, Keep) + ".lumivar-" + Hex + "-";
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
+        // a literal added in front of a temporary string.
+        FPrefix = '.';
+        FPrefix.append(Base, 0, Keep).append(".lumivar-").append(Hex).append(1, '-');
     }
 
     // A new name for this process.

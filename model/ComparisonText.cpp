@@ -162,10 +162,12 @@ TText RunDaysText(const TEffectRun &Run)
         Days = LUMIVAR_TEXT("ComparisonText", "весь год");
     else if (Run.First == Run.Last)
         Days = DateWords(Run.First.Day(), Run.First.Month());
-    else if (Run.First.Month() == Run.Last.Month())
-        Days = TText((Run.First.Day() < 10 ? "0" : "") + std::to_string(Run.First.Day())) +
-               TText("–") + DateWords(Run.Last.Day(), Run.Last.Month());
-    else
+    else if (Run.First.Month() == Run.Last.Month()) {
+        std::string First = std::to_string(Run.First.Day());
+        if (First.size() < 2)
+            First.insert(First.begin(), '0');
+        Days = TText(First) + TText("–") + DateWords(Run.Last.Day(), Run.Last.Month());
+    } else
         Days = Joined(DateWords(Run.First.Day(), Run.First.Month()),
                       DateWords(Run.Last.Day(), Run.Last.Month()), " – ");
     return Joined(Days, WeekDaysText(Run.WeekDays), ", ");
