@@ -196,7 +196,8 @@ TEST(ResolvedDay, CarriedTipNamesTheDayInTheWindowsLanguage)
     } Cases[] = {{TLanguage::English, "Monday"}, {TLanguage::Russian, "понедельник"}};
     for (const auto &Case : Cases) {
         InstallTranslations(QCoreApplication::instance(), Case.Language);
-        const TSegment &Carried = TResolvedDay::WeekOf(Keys, 0)[1].Segments[0];
+        const std::array<TBar, 7> Week = TResolvedDay::WeekOf(Keys, 0);
+        const TSegment &Carried = Week[1].Segments[0];
         ASSERT_TRUE(Carried.Carried);
         EXPECT_TRUE(Carried.Tip.contains(QString::fromUtf8(Case.Day))) << Carried.Tip.toStdString();
     }
