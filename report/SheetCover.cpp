@@ -95,8 +95,8 @@ TSheetFacts::TSheetFacts(const TSemaphoreObject &AProject, const TSheetOptions &
     ReachedScheduleOf(Project, &Reach);
     try {
         Image = BuildExportImage(Project);
-    } catch (const std::exception &E) {
-        ExportError = Core(E.what());
+    } catch (...) {
+        ExportError = ErrorMessage(std::current_exception());
     }
 }
 

@@ -1,6 +1,8 @@
 #include "translations/Language.h"
 #include "translations/QtLanguage.h"
 
+#include "model/Errors.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -8,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -131,6 +134,21 @@ std::string Translated(const TText &Text)
 QString CoreText(const TText &Text)
 {
     return QString::fromStdString(Translated(Text));
+}
+
+QString ErrorMessage(std::exception_ptr Error)
+{
+    try {
+        std::rethrow_exception(Error);
+    } catch (const Exception &E) {
+        return CoreText(E.Message());
+    } catch (const std::bad_alloc &) {
+        return QCoreApplication::translate("ErrorReport", "Недостаточно памяти");
+    } catch (const std::exception &E) {
+        return QString::fromStdString(E.what());
+    } catch (...) {
+        return QCoreApplication::translate("ErrorReport", "Неизвестная ошибка");
+    }
 }
 
 bool InstallTranslations(QCoreApplication *, TLanguage Language)

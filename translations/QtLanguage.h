@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <exception>
+
 class QCoreApplication;
 
 // Russian: Qt's Russian translation (qtbase_ru); false when it is not
@@ -21,3 +23,7 @@ QLocale InterfaceLocale();
 
 // A core text in the window's language.
 QString CoreText(const TText &Text);
+
+// The text shown for an exception: an Exception's message in the window's
+// language, a std::exception's unchanged, a fixed text for anything else.
+QString ErrorMessage(std::exception_ptr Error);

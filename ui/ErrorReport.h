@@ -3,16 +3,14 @@
 // so an exception that ends a command becomes a critical message box and the
 // program goes on.
 
+#include "translations/QtLanguage.h" // ErrorMessage
+
 #include <exception>
 #include <functional>
 
 #include <QString>
 
 class QWidget;
-
-// The text shown for an exception: an Exception's message in the window's
-// language, a std::exception's unchanged, a fixed text for anything else.
-QString ErrorMessage(std::exception_ptr Error);
 
 // Shows the error through TPrompts.
 void ReportError(QWidget *Parent, std::exception_ptr Error);

@@ -160,6 +160,18 @@ TEST_F(Report, ProjectTheExportRefusesGetsItsReasonOnTheCover)
     EXPECT_TRUE(Contains(Cover, "Первая ошибка " + Reason)) << Cover << "\n" << Reason;
     EXPECT_FALSE(Contains(Cover, "Контрольная сумма"));
     EXPECT_TRUE(Contains(Section(Text, "6. Замечания проверки", "\x01"), Reason));
+
+    // An English sheet gives the refusal in English, as validate does.
+    const TCliResult English = RunCli(Dir, {"--lang", "en", "validate", Dir.Path("faulty.ypp")});
+    ASSERT_EQ(English.Err.rfind(Prefix, 0), 0u) << English.Err;
+    const std::string EnglishReason =
+        English.Err.substr(Prefix.size(), English.Err.find('\n') - Prefix.size());
+    ASSERT_EQ(RunCli(Dir, {"--lang", "en", "report", Dir.Path("faulty.ypp"), Dir.Path("en.pdf")})
+                  .Code,
+              0);
+    const std::string EnglishCover =
+        Section(SheetText(Dir.Path("en.pdf")), "Project file", "Image capacity");
+    EXPECT_TRUE(Contains(EnglishCover, EnglishReason)) << EnglishCover << "\n" << EnglishReason;
 }
 
 TEST_F(Report, OnlyReachedLeavesOutWhatTheDefaultMarksUnused)
@@ -219,7 +231,6 @@ TEST_F(Report, EnglishInterfacePrintsAnEnglishSheet)
     for (const char *Part : {"page 1 of", "Checksum", "Prepared by", "2. Working cycles",
                              "«Запасной» not used", "5. Year plan", "January", "Mo"})
         EXPECT_TRUE(Contains(Text, Part)) << Part;
-    // The check's findings are the core's own Russian texts, as in the window's panel.
     const std::string Programme = Section(Text, "page 1 of", "6. Check findings");
     for (const char *Part : {"стр.", "Контрольная", "Рабочие", "Январь", "Пн", "не используется"})
         EXPECT_FALSE(Contains(Programme, Part)) << Part;
