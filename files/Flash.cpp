@@ -2,6 +2,7 @@
 
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
+#include "model/CycleTime.h"
 
 #include <unordered_map>
 
@@ -109,14 +110,10 @@ std::vector<uint8_t> BuildFlashImage(const TSemaphoreObject &Project)
         Image.Byte(I);
         Image.Byte(L);
         Image.Byte(Cycle.PhaseCount());
-        // Start times wrap once per phase, and only past L: a phase may start at L.
-        int S = Cycle.Offset();
+        const std::vector<int> Starts = ImageStarts(Cycle.Offset(), DurationsOf(Cycle), L);
         for (int K = 0; K < Cycle.PhaseCount(); ++K) {
-            Image.Byte(S);
+            Image.Byte(Starts[static_cast<size_t>(K)]);
             Image.Byte(Cycle.PhaseNoAt(K));
-            S += Cycle.DurationAt(K);
-            if (S > L)
-                S -= L;
         }
     }
     unsigned Sum = 0;

@@ -1,5 +1,6 @@
 #include "model/ChainText.h"
 
+#include "model/CycleTime.h"
 #include "model/Cycles.h"
 
 #include <cstdio>
@@ -174,21 +175,17 @@ TText UndefinedWords(const TResolver &Resolver, const TResolution &R)
 
 TCyclePoint CyclePointAt(const TScheduleCycle &Cycle, long long Elapsed)
 {
-    long long Length = 0;
+    std::vector<int> Durations;
+    Durations.reserve(Cycle.Phases.size());
     for (const TSchedulePhase &Phase : Cycle.Phases)
-        Length += Phase.Duration;
-    if (Length <= 0 || Elapsed < 0)
+        Durations.push_back(Phase.Duration);
+    // On the axis the pictures draw, so that the answer and the picture agree.
+    const TCycleAxis Axis = CycleAxisOf(Cycle.Offset, std::move(Durations));
+    if (Axis.Length <= 0 || Elapsed < 0)
         return {};
     TCyclePoint Point;
-    Point.Second = static_cast<int>(Elapsed % Length);
-    long long Into = ((Point.Second - Cycle.Offset) % Length + Length) % Length;
-    for (size_t K = 0; K < Cycle.Phases.size(); ++K) {
-        if (Into < Cycle.Phases[K].Duration) {
-            Point.Phase = static_cast<int>(K);
-            break;
-        }
-        Into -= Cycle.Phases[K].Duration;
-    }
+    Point.Second = static_cast<int>(Elapsed % Axis.Length);
+    Point.Phase = Axis.PhaseAt(Point.Second);
     return Point;
 }
 
