@@ -7,6 +7,7 @@
 #include "pictures/CycleColours.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -18,6 +19,8 @@ struct TSegment {
     int End = 0; // exclusive
     TColourKey Colour;
     QString Label; // drawn inside when it fits
+    // Shorter labels, tried in turn where Label does not fit; none: its first word.
+    QStringList Shorter;
     // The tooltip, where worded ahead; else the bar's SegmentTip words it.
     QString Tip;
     // The phase or switch point it stands for, by position; -1 for none.
@@ -58,6 +61,9 @@ struct TBar {
 
 // The tooltip of one of Bar's segments.
 QString TipOf(const TBar &Bar, const TSegment &Segment);
+
+// Labels Segment, carried over from the day before, with the cycle Caption.
+void LabelCarried(TSegment &Segment, const QString &Caption);
 
 // "hh:mm" of a minute of the day, 24:00 for the end of the day.
 QString ClockText(int Minute);

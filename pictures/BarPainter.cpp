@@ -30,12 +30,8 @@ void PaintSegment(QPainter &Painter, const TSegment &Segment, const QRectF &Rect
     const QRectF TextRect = Rect.adjusted(3, 0, -3, 0);
     if (TextRect.width() < Metrics.averageCharWidth() * 3)
         return;
-    // The whole label, or its first word (the phase, the time), or nothing:
-    // a cut word says less than none.
-    QString Text = Segment.Label;
-    if (Metrics.horizontalAdvance(Text) > TextRect.width())
-        Text = Text.section(QLatin1Char(' '), 0, 0);
-    if (Text.isEmpty() || Metrics.horizontalAdvance(Text) > TextRect.width())
+    const QString Text = FittingLabel(Segment, Metrics, TextRect.width());
+    if (Text.isEmpty())
         return;
     QColor TextColour = CycleColours::Text(Segment.Colour);
     if (Segment.Carried) {
@@ -159,6 +155,21 @@ void PaintBar(QPainter &Painter, const TBarLayout &Layout, const TBar &Bar, int 
 }
 
 }  // namespace
+
+QString FittingLabel(const TSegment &Segment, const QFontMetricsF &Metrics, double Width)
+{
+    // The whole label, a shorter one, or its first word (the phase, the time),
+    // or nothing: a cut word says less than none.
+    QStringList Texts{Segment.Label};
+    if (Segment.Shorter.isEmpty())
+        Texts << Segment.Label.section(QLatin1Char(' '), 0, 0);
+    else
+        Texts << Segment.Shorter;
+    for (const QString &Text : Texts)
+        if (!Text.isEmpty() && Metrics.horizontalAdvance(Text) <= Width)
+            return Text;
+    return QString();
+}
 
 TBarLayout::TBarLayout(const QRectF &Area, const QFont &Font, int ScaleLength)
     : FArea(Area), FFont(Font), FScaleLength(ScaleLength)

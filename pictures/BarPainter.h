@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QRectF>
 
+class QFontMetricsF;
 class QPainter;
 
 class TBarLayout {
@@ -43,6 +44,9 @@ struct TBarHit {
     int Bar = -1;
     int Segment = -1; // position in the bar's segments; -1 on the title or scale
 };
+
+// The label drawn inside Segment where Width is free for it; empty for none.
+QString FittingLabel(const TSegment &Segment, const QFontMetricsF &Metrics, double Width);
 
 // Paints the bars whose rows meet Exposed.
 void PaintBars(QPainter &Painter, const TBarLayout &Layout, const std::vector<TBar> &Bars,

@@ -19,6 +19,13 @@ QString ClockText(int Minute)
     return QString::fromStdString(MinuteText(Minute));
 }
 
+void LabelCarried(TSegment &Segment, const QString &Caption)
+{
+    // Short of room the word gives way, never the name: the hatch says as much.
+    Segment.Label = TDayBand::tr("перенесено: %1").arg(Caption);
+    Segment.Shorter = {TDayBand::tr("перен.: %1").arg(Caption), Caption};
+}
+
 TCarryIn TDayBand::OwnCarryIn(const TDayPlan &Plan)
 {
     if (Plan.Count() == 0)
@@ -64,7 +71,7 @@ TBar TDayBand::Of(const TCycleKeys &Keys, const TDayPlan &Plan, const TCarryIn &
         Carried.End = First;
         Carried.Colour = Keys.KeyOf(CarryIn.Cycle);
         Carried.Carried = true;
-        Carried.Label = tr("перенесено: %1").arg(CycleCaption(CarryIn.Cycle));
+        LabelCarried(Carried, CycleCaption(CarryIn.Cycle));
         Bar.Segments.push_back(std::move(Carried));
     }
     Bar.Segments.reserve(Bar.Segments.size() + static_cast<size_t>(Count));

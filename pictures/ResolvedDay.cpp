@@ -54,7 +54,7 @@ TBar TResolvedDay::Of(const TCycleKeys &Keys, const TResolver &Resolver,
             S.DayPlans[R.SwitchDay.DayPlan].Switches[static_cast<size_t>(R.Switch)];
         const QString Plan = Named(S.DayPlans[R.SwitchDay.DayPlan].Name);
         if (R.SwitchCarried) {
-            Segment.Label = tr("перенесено: %1").arg(Name);
+            LabelCarried(Segment, Name);
             Segment.Tip = tr("%1 цикл %2, перенесено: переключение %3 плана %4 от %5")
                               .arg(Span, Name,
                                    QString::fromStdString(Switch.Time.ToString()), Plan,

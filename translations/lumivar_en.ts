@@ -1195,6 +1195,10 @@
         <source> (%1 с)</source>
         <translation> (%1 s)</translation>
     </message>
+    <message>
+        <source>перен.: %1</source>
+        <translation>carr.: %1</translation>
+    </message>
 </context>
 <context>
     <name>TDayPlansPage</name>
@@ -1842,10 +1846,6 @@ save the changes?</translation>
     <message>
         <source>%1 не определено программой</source>
         <translation>%1 not defined by the programme</translation>
-    </message>
-    <message>
-        <source>перенесено: %1</source>
-        <translation>carried over: %1</translation>
     </message>
     <message>
         <source>%1 цикл %2, перенесено: переключение %3 плана %4 от %5</source>

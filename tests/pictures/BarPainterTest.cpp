@@ -3,6 +3,7 @@
 #include "pictures/BarPainter.h"
 #include "pictures/DayBand.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -75,6 +76,39 @@ TEST(BarPainterTest, EdgesAreTakenNearestWithinReach)
     EXPECT_EQ(EdgeAt(Layout, Bars, {X(720), Y}, TEdge::End).Segment, 2);
     EXPECT_EQ(EdgeAt(Layout, Bars, {X(720), Layout.TitleRect(0).top()}, TEdge::Start).Segment,
               -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Short of room a label gives up words, never the carried-over cycle's name.
+TEST(BarPainterTest, ACarriedLabelKeepsTheCyclesNameWhenShort)
+{
+    TPictureProject P;
+    P.Cycle("Утро");
+    const TDayPlan *Plan = P.Plan({{"06:00", "Утро"}});
+    const TBar Band = TDayBand::Of(TCycleKeys(P.Project), *Plan);
+    const TSegment &Carried = Band.Segments[0];
+    ASSERT_TRUE(Carried.Carried);
+    QFont Font;
+    Font.setPixelSize(12);
+    const QFontMetricsF Metrics(Font);
+    const auto Width = [&](const char *Text) { return Metrics.horizontalAdvance(QString::fromUtf8(Text)); };
+    struct Case {
+        double Width;
+        const char *Shown;
+    };
+    const Case Cases[] = {
+        {Width("перенесено: «Утро»"), "перенесено: «Утро»"},
+        {Width("перенесено: «Утро»") - 1, "перен.: «Утро»"},
+        {Width("перен.: «Утро»") - 1, "«Утро»"},
+        {Width("«Утро»") - 1, ""},
+    };
+    for (const Case &C : Cases)
+        EXPECT_EQ(FittingLabel(Carried, Metrics, C.Width), QString::fromUtf8(C.Shown)) << C.Width;
+    // Other labels keep their first word: the phase, the time.
+    EXPECT_EQ(FittingLabel(Band.Segments[1], Metrics, Width("06:00") + 1), QStringLiteral("06:00"));
 }
 
 }  // namespace
