@@ -51,16 +51,19 @@ void PaintScale(QPainter &Painter, const TBarLayout &Layout, const TBar &Bar, in
     const QRectF Scale = Layout.ScaleRect(Row);
     const QFontMetricsF Metrics(Painter.font());
     Painter.setPen(LineColour);
-    double LastRight = -1e9;
-    auto Label = [&](double X, const QString &Text) {
+    // Where labels stand already, so that none is drawn over another.
+    std::vector<std::pair<double, double>> Taken;
+    auto Label = [&](double X, const QString &Text, const QColor &Colour = LineColour) {
         const double Width = Metrics.horizontalAdvance(Text);
         double Left = std::clamp(X - Width / 2, Scale.left() - Margin + 1,
                                  Scale.right() + Margin - 1 - Width);
-        if (Left < LastRight + 4)
-            return;
+        for (const auto &[From, To] : Taken)
+            if (Left < To + 4 && From < Left + Width + 4)
+                return;
+        Painter.setPen(Colour);
         Painter.drawText(QRectF(Left, Scale.top() + 4, Width + 1, Metrics.height()),
                          Qt::AlignLeft | Qt::AlignTop, Text);
-        LastRight = Left + Width;
+        Taken.emplace_back(Left, Left + Width);
     };
     auto Tick = [&](double X, double Length) {
         Painter.drawLine(QPointF(X, BarRect.bottom()), QPointF(X, BarRect.bottom() + Length));
@@ -75,26 +78,34 @@ void PaintScale(QPainter &Painter, const TBarLayout &Layout, const TBar &Bar, in
         }
         return;
     }
-    // Every boundary ticked; the labels where they keep apart, the cycle's
-    // end always, as it gives the length.
-    std::vector<std::pair<double, QString>> Labels;
+    // Every boundary ticked; labelled where the labels keep apart: the
+    // cycle's end always, as it gives the length, then the offset's second in
+    // the offset's colour, then the others from the left.
+    std::vector<const TMark *> Boundaries;
+    const TMark *Offset = nullptr;
     for (const TMark &Mark : Bar.Marks) {
-        if (Mark.Kind != TMarkKind::Boundary)
-            continue;
-        const double X = Layout.X(Bar, Row, Mark.At);
-        Tick(X, 4);
-        Labels.emplace_back(X, Mark.Label);
+        if (Mark.Kind == TMarkKind::Offset)
+            Offset = &Mark;
+        else
+            Boundaries.push_back(&Mark);
     }
-    if (Labels.empty())
+    if (Boundaries.empty())
         return;
-    const auto &[LastX, LastText] = Labels.back();
-    const double LastLeft = LastX - Metrics.horizontalAdvance(LastText) / 2;
-    for (size_t Index = 0; Index + 1 < Labels.size(); ++Index) {
-        const auto &[X, Text] = Labels[Index];
-        if (X + Metrics.horizontalAdvance(Text) / 2 + 4 < LastLeft)
-            Label(X, Text);
-    }
-    Label(LastX, LastText);
+    for (const TMark *Mark : Boundaries)
+        Tick(Layout.X(Bar, Row, Mark->At), 4);
+    const auto LabelOf = [&](const TMark *Mark, const QColor &Colour = LineColour) {
+        Label(Layout.X(Bar, Row, Mark->At), Mark->Label, Colour);
+    };
+    LabelOf(Boundaries.back());
+    const TMark *AtOffset = nullptr;
+    for (const TMark *Mark : Boundaries)
+        if (Offset && Mark->At == Offset->At)
+            AtOffset = Mark;
+    if (AtOffset && AtOffset != Boundaries.back())
+        LabelOf(AtOffset, OffsetColour);
+    for (size_t Index = 0; Index + 1 < Boundaries.size(); ++Index)
+        if (Boundaries[Index] != AtOffset)
+            LabelOf(Boundaries[Index]);
 }
 
 void PaintOffsets(QPainter &Painter, const TBarLayout &Layout, const TBar &Bar, int Row)
@@ -103,17 +114,11 @@ void PaintOffsets(QPainter &Painter, const TBarLayout &Layout, const TBar &Bar, 
     for (const TMark &Mark : Bar.Marks) {
         if (Mark.Kind != TMarkKind::Offset)
             continue;
+        // A red line on the boundary where the first phase starts, down to its
+        // tick: it stays off the title and off the phases' labels.
         const double X = Layout.X(Bar, Row, Mark.At);
-        // A red line through the bar and a triangle above it.
-        Painter.setPen(QPen(OffsetColour, 2, Qt::DashLine));
-        Painter.drawLine(QPointF(X, BarRect.top()), QPointF(X, BarRect.bottom()));
-        const double Size = std::max(5.0, BarRect.height() / 5);
-        const QPointF Tip(X, BarRect.top());
-        const QPointF Triangle[3] = {Tip, Tip + QPointF(-Size, -Size), Tip + QPointF(Size, -Size)};
-        Painter.setPen(Qt::NoPen);
-        Painter.setBrush(OffsetColour);
-        Painter.drawPolygon(Triangle, 3);
-        Painter.setBrush(Qt::NoBrush);
+        Painter.setPen(QPen(OffsetColour, 2, Qt::SolidLine, Qt::FlatCap));
+        Painter.drawLine(QPointF(X, BarRect.top()), QPointF(X, BarRect.bottom() + 4));
     }
 }
 

@@ -1118,6 +1118,10 @@
         <source>смещ. %1</source>
         <translation>offs. %1</translation>
     </message>
+    <message>
+        <source> (как %1 с)</source>
+        <translation> (as %1 s)</translation>
+    </message>
 </context>
 <context>
     <name>TCyclesPage</name>

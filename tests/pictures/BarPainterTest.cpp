@@ -1,6 +1,7 @@
 #include "PictureFixture.h"
 
 #include "pictures/BarPainter.h"
+#include "pictures/CycleBar.h"
 #include "pictures/DayBand.h"
 
 #include <QFontMetricsF>
@@ -109,6 +110,41 @@ TEST(BarPainterTest, ACarriedLabelKeepsTheCyclesNameWhenShort)
         EXPECT_EQ(FittingLabel(Carried, Metrics, C.Width), QString::fromUtf8(C.Shown)) << C.Width;
     // Other labels keep their first word: the phase, the time.
     EXPECT_EQ(FittingLabel(Band.Segments[1], Metrics, Width("06:00") + 1), QStringLiteral("06:00"));
+}
+
+}  // namespace
+
+namespace {
+
+// The offset is marked on the boundary where the first phase starts, never
+// over the title or inside a phase, where the labels are.
+TEST(BarPainterTest, TheOffsetMarkerStaysOnItsBoundary)
+{
+    const QRgb Red = qRgb(0xC0, 0x10, 0x10);
+    TPictureProject P;
+    for (int Offset : {0, 10, 64, 75}) {
+        TCycle *Cycle = P.Cycle("Утро " + std::to_string(Offset), {20, 30, 15});
+        Cycle->SetOffset(static_cast<uint8_t>(Offset));
+        const std::vector<TBar> Bars{TCycleBar::Of(TCycleKeys(P.Project), *Cycle)};
+        QImage Image(600, 200, QImage::Format_RGB32);
+        Image.fill(Qt::white);
+        const TBarLayout Layout(Image.rect(), QFont(), 0);
+        QPainter Painter(&Image);
+        PaintBars(Painter, Layout, Bars, Image.rect());
+        Painter.end();
+        const QRectF Bar = Layout.BarRect(0);
+        const double X = Layout.X(Bars[0], 0, Offset % 65);
+        int OnTheLine = 0;
+        for (int Y = 0; Y < Bar.bottom(); ++Y)
+            for (int Column = 0; Column < Image.width(); ++Column) {
+                if (Image.pixel(Column, Y) != Red)
+                    continue;
+                EXPECT_GE(Y, Bar.top()) << Offset << ": above the bar at " << Column;
+                EXPECT_LE(std::abs(Column - X), 2) << Offset << ": inside a phase at " << Y;
+                ++OnTheLine;
+            }
+        EXPECT_GT(OnTheLine, 0) << Offset;
+    }
 }
 
 }  // namespace

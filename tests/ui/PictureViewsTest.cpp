@@ -195,6 +195,43 @@ private slots:
         QCOMPARE(Document().UndoStack().index(), Steps + 1);
     }
 
+    // «Утро» (Ф1 20, Ф2 30, Ф3 15) on the controller's axis: after the offset a
+    // phase's end moves with its duration, the cycle's end with the phase that
+    // runs past it, and before the offset a phase's start; the offset stays.
+    void draggingABoundaryOnTheAxisSetsItsPhasesDuration_data()
+    {
+        QTest::addColumn<int>("Offset");
+        QTest::addColumn<int>("From");
+        QTest::addColumn<int>("To");
+        QTest::addColumn<QList<int>>("Durations");
+        QTest::newRow("a phase's end") << 10 << 30 << 34 << QList<int>{24, 30, 15};
+        QTest::newRow("the cycle's end") << 10 << 65 << 70 << QList<int>{20, 30, 20};
+        QTest::newRow("a start before the offset") << 50 << 5 << 2 << QList<int>{20, 33, 15};
+        QTest::newRow("the offset") << 10 << 10 << 20 << QList<int>{20, 30, 15};
+    }
+
+    void draggingABoundaryOnTheAxisSetsItsPhasesDuration()
+    {
+        QFETCH(int, Offset);
+        QFETCH(int, From);
+        QFETCH(int, To);
+        QFETCH(QList<int>, Durations);
+        D.Open(0, "vtCycles");
+        TCycle *Cycle = AddCycle({20, 30, 15});
+        Document().SetCycleOffset(Cycle, static_cast<uint8_t>(Offset));
+        D.ClickCell(D.Row(0), 1);
+        TCyclesPicture &Picture = D.Form->CyclesPicture();
+        QTRY_COMPARE(Picture.ShownBars().size(), size_t(1));
+        QTRY_COMPARE(Picture.ShownBars()[0].Subject, Cycle);
+        const TBar Bar = Picture.ShownBars()[0];
+        const double Y = Picture.Layout().BarRect(0).center().y();
+        const auto At = [&](double Seconds) { return QPointF(Picture.Layout().X(Bar, 0, Seconds), Y); };
+        Drag(&Picture, At(From), At(To));
+        QCOMPARE(QList<int>({Cycle->DurationAt(0), Cycle->DurationAt(1), Cycle->DurationAt(2)}),
+                 Durations);
+        QCOMPARE(int(Cycle->Offset()), Offset);
+    }
+
     void aPhaseGrowsNoFurtherThanTheCycleLimit()
     {
         D.Open(0, "vtCycles");

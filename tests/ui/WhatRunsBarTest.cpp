@@ -12,11 +12,13 @@
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
 #include "ui/pages/YearPlanPage.h"
+#include "ui/pictures/CyclesPicture.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimeEdit>
 
 class WhatRunsBarTest : public QObject {
@@ -127,6 +129,52 @@ private slots:
         auto *Date = F.Form->findChild<QDateEdit *>(QStringLiteral("WhatRunsDate"));
         Date->setDate(QDate(2026, 3, 3));
         QVERIFY(Bar().Answer().contains(QStringLiteral("Пн: «Будни» (перенесено)")));
+    }
+
+    // The answer's phase and second against the cycles picture, at every second
+    // of a 61 s cycle: from a switch point at 06:30, minute M ends at second
+    // 60 * M modulo 61, which takes each value once for M from 0 to 60.
+    void answerAndPictureAgreeAtEverySecond_data()
+    {
+        QTest::addColumn<int>("Offset");
+        QTest::newRow("0") << 0;
+        QTest::newRow("mid-cycle") << 30;
+        QTest::newRow("length less one") << 60;
+        QTest::newRow("the length") << 61;
+        QTest::newRow("past the length") << 200;
+    }
+
+    void answerAndPictureAgreeAtEverySecond()
+    {
+        QFETCH(int, Offset);
+        LoadUsual();
+        TProjectDocument &D = Document();
+        TCycle *Morning = F.Project().GetCycle(3);
+        D.SetPhaseDuration(Morning, 0, 20);
+        D.SetPhaseDuration(Morning, 1, 30);
+        D.AddPhase(Morning, 2, 3);
+        D.SetPhaseDuration(Morning, 2, 11);
+        D.SetCycleOffset(Morning, static_cast<uint8_t>(Offset));
+        TCyclesPicture &Picture = F.Form->CyclesPicture();
+        Picture.SetShowAll(true);
+        QTRY_COMPARE(Picture.ShownBars().size(), size_t(1));
+        QTRY_COMPARE(Picture.ShownBars()[0].Length, 61);
+        const TBar Shown = Picture.ShownBars()[0];
+        Picture.SetShowAll(false);
+
+        const QRegularExpression Phase(QStringLiteral("фаза (Ф\\d+), (\\d+) с от начала цикла$"));
+        for (int Minute = 0; Minute <= 60; ++Minute) {
+            Bar().SetMoment(QDateTime(QDate(2026, 3, 2), QTime(6, 30).addSecs(60 * Minute)));
+            const QRegularExpressionMatch Match = Phase.match(Bar().Answer());
+            QVERIFY2(Match.hasMatch(), qPrintable(Bar().Answer()));
+            const int Second = Match.captured(2).toInt();
+            QCOMPARE(Second, 60 * Minute % 61);
+            QString Drawn;
+            for (const TSegment &Segment : Shown.Segments)
+                if (Segment.Start <= Second && Second < Segment.End)
+                    Drawn = QString::fromStdString(PhaseName(Morning->PhaseNoAt(Segment.Item)));
+            QCOMPARE(Drawn, Match.captured(1));
+        }
     }
 
     void linksFocusTheirRows()

@@ -54,30 +54,55 @@ TCycle *TCyclesPicture::CycleOf(const TObject *Subject) const
     return nullptr;
 }
 
-void TCyclesPicture::mousePressEvent(QMouseEvent *Event)
+std::optional<TCyclesPicture::TDrag> TCyclesPicture::GripAt(const QPointF &Point) const
 {
-    const TBarHit Hit = GrabAt(Event, TEdge::End);
-    if (Hit.Segment < 0)
-        return TPictureView::mousePressEvent(Event);
-    const TBar &Bar = ShownBars()[static_cast<size_t>(Hit.Bar)];
-    const TSegment &Segment = Bar.Segments[static_cast<size_t>(Hit.Segment)];
+    constexpr double Slack = 5;
+    const TBarLayout Layout = this->Layout();
+    const int Row = Layout.RowAt(Point.y());
+    if (Row < 0 || Row >= static_cast<int>(ShownBars().size()) ||
+        !Layout.BarRect(Row).adjusted(-Slack, -Slack, Slack, Slack).contains(Point))
+        return std::nullopt;
+    const TBar &Bar = ShownBars()[static_cast<size_t>(Row)];
     TCycle *Cycle = CycleOf(Bar.Subject);
     if (!Cycle)
-        return;
-    const int Duration = Segment.End - Segment.Start;
-    FDrag = TDrag{Hit.Bar, Cycle, Segment.Item, Segment.Start, Duration, Duration};
+        return std::nullopt;
+    std::optional<TDrag> Best;
+    double BestDistance = Slack;
+    for (const TCycleGrip &Grip : TCycleBar::Grips(*Cycle)) {
+        const double Distance = std::abs(Layout.X(Bar, Row, Grip.At) - Point.x());
+        if (Distance <= BestDistance) {
+            const int Duration = Cycle->DurationAt(Grip.Phase);
+            Best = TDrag{Row, Cycle, Grip.Phase, Grip.At, Grip.Sign, Duration, Duration};
+            BestDistance = Distance;
+        }
+    }
+    return Best;
+}
+
+void TCyclesPicture::mousePressEvent(QMouseEvent *Event)
+{
+    const std::optional<TDrag> Grip =
+        Event->button() == Qt::LeftButton ? GripAt(Event->position()) : std::nullopt;
+    if (!Grip)
+        return TPictureView::mousePressEvent(Event);
+    FDrag = Grip;
     FreezeScale(true);
 }
 
 void TCyclesPicture::mouseMoveEvent(QMouseEvent *Event)
 {
-    if (!FDrag)
-        return HoverEdges(Event->position(), TEdge::End);
+    if (!FDrag) {
+        if (GripAt(Event->position()))
+            setCursor(Qt::SplitHCursor);
+        else
+            unsetCursor();
+        return;
+    }
     const TBar &Bar = ShownBars()[static_cast<size_t>(FDrag->Bar)];
-    const double End = Layout().ValueAt(Bar, FDrag->Bar, Event->position().x());
-    const int Duration =
-        std::clamp(static_cast<int>(std::lround(End)) - FDrag->Start, 1,
-                   TCyclesPage::MaxPhaseDuration(*FDrag->Cycle, FDrag->Phase));
+    const double At = Layout().ValueAt(Bar, FDrag->Bar, Event->position().x());
+    const int Moved = static_cast<int>(std::lround(At)) - FDrag->At;
+    const int Duration = std::clamp(FDrag->Original + FDrag->Sign * Moved, 1,
+                                    TCyclesPage::MaxPhaseDuration(*FDrag->Cycle, FDrag->Phase));
     if (Duration == FDrag->Duration)
         return;
     FDrag->Duration = Duration;

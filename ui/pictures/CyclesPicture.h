@@ -1,8 +1,9 @@
 #pragma once
 // The cycles page's picture: the phase bar of the focused cycle, or every
 // user cycle stacked on one scale when no cycle row is focused. Dragging a
-// phase's right boundary sets its duration, within the rule of the duration
-// editor, as one step once the mouse is released.
+// phase boundary sets the duration of the phase it belongs to (the offset
+// stays), within the rule of the duration editor, as one step once the mouse
+// is released.
 
 #include "ui/pictures/PictureView.h"
 
@@ -33,10 +34,13 @@ private:
         int Bar;
         TCycle *Cycle;
         int Phase;
-        int Start;    // of the phase, in seconds of the cycle
+        int At;       // the boundary taken hold of, in seconds of the cycle
+        int Sign;     // +1: moving it right lengthens the phase; -1: moving it left
         int Original; // duration
         int Duration;
     };
+    // The boundary a press at Point takes hold of, within a few pixels.
+    std::optional<TDrag> GripAt(const QPointF &Point) const;
     TCycle *CycleOf(const TObject *Subject) const;
 
     TCyclesPage &FPage;
