@@ -225,6 +225,8 @@ const TChildRule ChildRules[] = {
 // the attributes of the selected elements.
 class TCollector {
 public:
+    explicit TCollector(const std::string &FileName) : FFileName(FileName) {}
+
     TParseState State;
     TRawProject Raw;
     bool RootSeen = false;
@@ -235,12 +237,15 @@ public:
     void End() { FStack.pop_back(); }
 
 private:
+    [[noreturn]] void RefuseRoot(xmlParserCtxtPtr Ctxt, const xmlChar *Name,
+                                 const xmlChar *Prefix, const xmlChar *Uri) const;
     TPlace ChildPlace(TPlace Parent, const xmlChar *Name, bool Plain) const;
     // The text of attribute Name, or null when the element has none.
     const std::string_view *Find(const char *Name);
     TRawText Text(const char *Name);
     TRawNumber Number(const char *Name);
 
+    const std::string &FFileName;
     std::vector<TPlace> FStack{TPlace::Document};
     int FAttributeCount = 0;
     const xmlChar **FAttributes = nullptr;
@@ -258,6 +263,22 @@ TPlace TCollector::ChildPlace(TPlace Parent, const xmlChar *Name, bool Plain) co
         if (Rule.Parent == Parent && xmlStrEqual(Name, BAD_CAST Rule.Name))
             return Rule.Child;
     return TPlace::Other;
+}
+
+void TCollector::RefuseRoot(xmlParserCtxtPtr Ctxt, const xmlChar *Name, const xmlChar *Prefix,
+                            const xmlChar *Uri) const
+{
+    const auto Str = [](const xmlChar *Text) {
+        return std::string(reinterpret_cast<const char *>(Text));
+    };
+    std::string Found = Prefix ? Str(Prefix) + ":" + Str(Name) : Str(Name);
+    if (Uri && !Prefix)
+        Found += " xmlns=\"" + Str(Uri) + "\"";
+    const int Line = Ctxt->input ? Ctxt->input->line : 0;
+    throw EFileError(TText(LUMIVAR_TEXT("ProjectReader",
+                                        "Файл «%1» не является файлом проекта: корневой элемент "
+                                        "%2 (строка %3), а не Project"),
+                           {FFileName, Found, std::to_string(Line)}));
 }
 
 const std::string_view *TCollector::Find(const char *Name)
@@ -319,8 +340,13 @@ void TCollector::Start(xmlParserCtxtPtr Ctxt, const xmlChar *Name, const xmlChar
     TPlace Place = Parent == TPlace::Other ? TPlace::Other
                                            : ChildPlace(Parent, Name, !Prefix && !Uri);
     FStack.push_back(Place);
-    if (Place == TPlace::Root)
+    if (Place == TPlace::Root) {
         RootSeen = true;
+        // Any other document would read as an empty project, which a save
+        // would then write over the file.
+        if (Prefix || Uri || !xmlStrEqual(Name, BAD_CAST "Project"))
+            RefuseRoot(Ctxt, Name, Prefix, Uri);
+    }
     FAttributeCount = AttributeCount;
     FAttributes = Attributes;
     // The line libxml2 gives an element node: where its start tag ends.
@@ -405,7 +431,7 @@ TRawProject Parse(std::string_view Data, const std::string &FileName)
             TText(LUMIVAR_TEXT("ProjectReader",
                                "Файл «%1» не является правильным XML-документом: файл пуст"),
                   {FileName}));
-    TCollector Collector;
+    TCollector Collector(FileName);
     TErrorHandlerScope Scope(&Collector.State);
     std::unique_ptr<xmlParserCtxt, TParserDeleter> Ctxt(
         xmlCreateMemoryParserCtxt(Data.data(), static_cast<int>(Data.size())));

@@ -189,7 +189,7 @@ TEST(ProjectFileReader, AppliesTheFormatRules)
          "Offset='1'/></CycleList><DayPlanList><DayPlan ID='5' Description='d'><ItemList>"
          "<Item Hour='1' Minute='0' Cycle='4'/></ItemList></DayPlan></DayPlanList>",
          Builtins + "C3 'a' off 0:\nC4 'b' off 1:\nD0 'd': 01:00->C4\nY:\n"},
-        {"unknown elements and attributes are ignored, the root name is not tested",
+        {"unknown elements and attributes are ignored",
          "<Extra a='1'/><CycleList x='y'><Junk/><Cycle Description='a' Offset='0' Color='red'>"
          "<PhaseList><Phase PhaseNo='1' Duration='5' More='1'/><Other/></PhaseList></Cycle>"
          "</CycleList><!-- note --><?pi data?>",
@@ -216,12 +216,33 @@ TEST(ProjectFileReader, AppliesTheFormatRules)
     }
 }
 
-TEST(ProjectFileReader, ReadsAnyRootNameAndUtf8Files)
+TEST(ProjectFileReader, ReadsUtf8Files)
 {
-    auto P = ReadProjectFromMemory("<?xml version='1.0' encoding='UTF-8'?><Other><CycleList>"
-                                   "<Cycle Description='Цикл Ж' Offset='3'/></CycleList></Other>",
+    auto P = ReadProjectFromMemory("<?xml version='1.0' encoding='UTF-8'?><Project><CycleList>"
+                                   "<Cycle Description='Цикл Ж' Offset='3'/></CycleList></Project>",
                                    "u.ypp");
     EXPECT_EQ(P->GetCycle(3)->Name(), "Цикл Ж");
+}
+
+// Well-formed XML of another kind would open as an empty project that a save
+// writes over the file: it is refused, naming the root found and its line.
+TEST(ProjectFileReader, RefusesADocumentWhoseRootIsNotProject)
+{
+    const std::pair<std::string, std::string> Cases[] = {
+        {"<Foo/>", "Foo (строка 1)"},
+        {"<?xml version='1.0' encoding='UTF-8'?>\n<!-- x -->\n<Other><CycleList><Cycle "
+         "Description='a' Offset='3'/></CycleList></Other>",
+         "Other (строка 3)"},
+        {"<project><CycleList/></project>", "project (строка 1)"},
+        {"<p:Project xmlns:p='urn:x'/>", "p:Project (строка 1)"},
+        {"<Project xmlns='urn:x'/>", "Project xmlns=\"urn:x\" (строка 1)"},
+        // The root is refused before anything after it is looked at.
+        {"<svg>\n<g></svg>", "svg (строка 1)"},
+    };
+    for (const auto &[Xml, Found] : Cases)
+        EXPECT_EQ(ReadOutcome(Xml), "EFileError: Файл «bad.ypp» не является файлом проекта: "
+                                    "корневой элемент " + Found + ", а не Project")
+            << Xml;
 }
 
 // Every failure row: the exact text of the error, then where it happened.
