@@ -35,6 +35,10 @@ public:
     {
         qFatal("unexpected question: %s", qPrintable(Text));
     }
+    int AskChoice(QWidget *, const QString &, const QString &Text, const QStringList &) override
+    {
+        qFatal("unexpected question: %s", qPrintable(Text));
+    }
     void ShowError(QWidget *, const QString &Text) override
     {
         qFatal("unexpected error: %s", qPrintable(Text));

@@ -47,9 +47,10 @@ void TProjectDocument::Reset(std::unique_ptr<TSemaphoreObject> Project)
     emit changed();
 }
 
-void TProjectDocument::Save(const std::string &FileName)
+void TProjectDocument::Save(const std::string &FileName,
+                            const std::function<void(std::string_view)> &Written)
 {
-    SaveProject(*FProject, FileName, FClock());
+    SaveProject(*FProject, FileName, FClock(), Written);
     FStack.setClean();
     SyncModified();
 }

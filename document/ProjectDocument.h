@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TSemaphoreObject;
 class TDocumentCommand;
@@ -45,8 +46,10 @@ public:
 
     // Replaces the project (New, Open): the stack starts empty, views start over.
     void Reset(std::unique_ptr<TSemaphoreObject> Project);
-    // Saves as SaveProject does and marks this state as the saved one.
-    void Save(const std::string &FileName);
+    // Saves as SaveProject does and marks this state as the saved one; Written
+    // sees the file's bytes as they go out.
+    void Save(const std::string &FileName,
+              const std::function<void(std::string_view)> &Written = {});
     // The time written into a saved file's banner; tests fix it.
     void SetClock(std::function<std::time_t()> Clock) { FClock = std::move(Clock); }
 

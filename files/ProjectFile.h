@@ -5,6 +5,7 @@
 #include "model/SemObjs.h"
 
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@
 void SaveProject(TSemaphoreObject &Project, const std::string &FileName);
 // As above, with the banner dated Now instead of the time of saving.
 void SaveProject(TSemaphoreObject &Project, const std::string &FileName, std::time_t Now);
+// As above; Written sees every piece of the file as it is written, so that the
+// caller can tell later whether the file still holds what it wrote.
+void SaveProject(TSemaphoreObject &Project, const std::string &FileName, std::time_t Now,
+                 const std::function<void(std::string_view)> &Written);
 
 // Reads a file into a new project whose file name is FileName and Modified clear.
 // Throws EFileError for an unreadable or malformed file, EConvertError/EListError

@@ -358,10 +358,20 @@ void SaveProject(TSemaphoreObject &Project, const std::string &FileName)
 
 void SaveProject(TSemaphoreObject &Project, const std::string &FileName, std::time_t Now)
 {
+    SaveProject(Project, FileName, Now, {});
+}
+
+void SaveProject(TSemaphoreObject &Project, const std::string &FileName, std::time_t Now,
+                 const std::function<void(std::string_view)> &Written)
+{
     TWriter Writer(Project);
     TAtomicFile File(FileName);
     // A failed write is reported by Commit with the system's reason.
-    Writer.Write(Now, [&File](std::string_view Data) { return File.Write(Data); });
+    Writer.Write(Now, [&File, &Written](std::string_view Data) {
+        if (Written)
+            Written(Data);
+        return File.Write(Data);
+    });
     File.Commit();
     Project.SetFileName(FileName);
     Project.SetModified(false);

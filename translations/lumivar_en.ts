@@ -921,6 +921,10 @@
         <source>День недели DW=%1 вне диапазона 0..6</source>
         <translation>Weekday DW=%1 is outside the range 0..6</translation>
     </message>
+    <message>
+        <source>Файл «%1» не является файлом проекта: корневой элемент %2 (строка %3), а не Project</source>
+        <translation>The file “%1” is not a project file: its root element is %2 (line %3), not Project</translation>
+    </message>
 </context>
 <context>
     <name>ProjectWriter</name>
@@ -1681,6 +1685,106 @@ save the changes?</translation>
     <message>
         <source>Экспорт в &amp;PDF...</source>
         <translation>Export timin&amp;g sheet as PDF...</translation>
+    </message>
+    <message>
+        <source>пользователь %1</source>
+        <translation>user %1</translation>
+    </message>
+    <message>
+        <source>компьютер %1</source>
+        <translation>computer %1</translation>
+    </message>
+    <message>
+        <source>процесс %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <source>неизвестно кто</source>
+        <translation>unknown holder</translation>
+    </message>
+    <message>
+        <source>Файл уже открыт</source>
+        <translation>File already open</translation>
+    </message>
+    <message>
+        <source>Файл «%1» уже открыт в Lumivar (%2).
+Открыть его только для чтения?</source>
+        <translation>The file “%1” is already open in Lumivar (%2).
+Open it read-only?</translation>
+    </message>
+    <message>
+        <source>Открыть только для чтения</source>
+        <translation>Open read-only</translation>
+    </message>
+    <message>
+        <source>Не открывать</source>
+        <translation>Do not open</translation>
+    </message>
+    <message>
+        <source>Файл «%1» открыт только для чтения: он открыт в другом окне (%2)</source>
+        <translation>The file “%1” is open read-only: it is open in another window (%2)</translation>
+    </message>
+    <message>
+        <source>Другие окна Lumivar не узнают, что файл «%1» открыт здесь: в его папке нельзя создать файл блокировки</source>
+        <translation>Other Lumivar windows will not know that the file “%1” is open here: no lock file can be made in its folder</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <source>Файл «%1» открыт только для чтения: он открыт в другом окне Lumivar (%2).
+Сохранить проект в другой файл?</source>
+        <translation>The file “%1” is open read-only: it is open in another Lumivar window (%2).
+Save the project to another file?</translation>
+    </message>
+    <message>
+        <source>Сохранить как...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Файл изменён</source>
+        <translation>File changed</translation>
+    </message>
+    <message>
+        <source>Файл «%1» изменён на диске после того, как был прочитан или сохранён здесь.
+Заменить его проектом из этого окна?</source>
+        <translation>The file “%1” has changed on disk since it was read or saved here.
+Replace it with the project of this window?</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Файл «%1» изменён на диске другой программой; сохранение спросит, заменять ли его</source>
+        <translation>The file “%1” was changed on disk by another program; saving will ask whether to replace it</translation>
+    </message>
+    <message>
+        <source>Файл «%1» изменён на диске другой программой.
+Перечитать его?</source>
+        <translation>The file “%1” was changed on disk by another program.
+Reload it?</translation>
+    </message>
+    <message>
+        <source>Перечитать</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Оставить как есть</source>
+        <translation>Keep as it is</translation>
+    </message>
+    <message>
+        <source>%1[*] (только для чтения)</source>
+        <translation>%1[*] (read-only)</translation>
+    </message>
+    <message>
+        <source>Файл «%1» открыт в другом окне Lumivar (%2): сохранить в него нельзя</source>
+        <translation>The file “%1” is open in another Lumivar window (%2): the project cannot be saved to it</translation>
     </message>
 </context>
 <context>

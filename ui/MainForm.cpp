@@ -4,11 +4,13 @@
 #include "ui/MainForm.h"
 
 #include "desktop/ApplicationHelp.h"
+#include "desktop/DiskWatch.h"
 #include "desktop/FileAssociation.h"
 #include "desktop/HelpLocation.h"
 #include "desktop/HelpViewer.h"
 #include "desktop/HtmlHelp.h"
 #include "desktop/IniFile.h"
+#include "desktop/ProjectLock.h"
 #include "desktop/RecentList.h"
 #include "desktop/WindowStateKeeper.h"
 #include "document/ProjectDocument.h"
@@ -52,7 +54,7 @@ TMainForm::TMainForm(const QString &FileArgument, QWidget *Parent)
     // Room for a tree and its picture side by side.
     resize(960, 600);
     setMinimumSize(500, 200);
-    setWindowTitle(tr("Новый проект"));
+    SetCaption(tr("Новый проект"));
 
     CreateActions();
     CreateMenus();
@@ -60,6 +62,13 @@ TMainForm::TMainForm(const QString &FileArgument, QWidget *Parent)
     CreatePages();
     CreateCheck();
     CreateItemCommands();
+
+    // The title's mark of unsaved changes follows the document.
+    const auto ShowModified = [this] { setWindowModified(FDocument->Modified()); };
+    connect(FDocument.get(), &TProjectDocument::changed, this, ShowModified);
+    connect(FDocument.get(), &TProjectDocument::cleanChanged, this, ShowModified);
+    FDiskWatch = new TDiskWatch(this);
+    connect(FDiskWatch, &TDiskWatch::changedOnDisk, this, &TMainForm::DiskFileChanged);
 
     auto *ContextHelp = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
     connect(ContextHelp, &QShortcut::activated, this,

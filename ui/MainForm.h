@@ -23,6 +23,8 @@ class TVirtualTree;
 class TProjectDocument;
 class TSemaphoreObject;
 class TqsRecentList;
+class TProjectLock;
+class TDiskWatch;
 class TqsFileAssociation;
 class TqsHtmlHelp;
 class TWindowStateKeeper;
@@ -96,6 +98,13 @@ public:
     void actHelpExecute();
     void actUndoExecute();
     void actRedoExecute();
+
+    // What the caption names: the project's file, or «Новый проект». The
+    // window's title adds the mark of unsaved changes.
+    const QString &Caption() const { return FCaption; }
+    // Opened while another window holds the file: Save does not write it.
+    bool ReadOnly() const;
+    TDiskWatch &DiskWatch() const { return *FDiskWatch; }
 
     TAnswer AskSaveChanges();
     void LoadProject(const QString &FileName);
@@ -184,6 +193,22 @@ private:
     void SetCaption(const QString &Caption);
     // Says in the status bar where the project was saved.
     void ReportSaved();
+    // MainFormDisk.cpp: the file as other windows and programs see it.
+    enum class TReplace { Write, SaveAs, Cancel };
+    // Whether Save may write the open file: not while another window holds
+    // it, and not over another program's changes unless the user says so.
+    TReplace MayReplaceOpenFile();
+    // The lock of a file about to be opened; null when another window holds
+    // it and the user would rather not open it read-only.
+    std::unique_ptr<TProjectLock> LockToOpen(const QString &FileName);
+    // Who holds the file, in a sentence's words.
+    QString HolderText(const TProjectLock &Lock) const;
+    // The note about the lock of the file just opened, or "" when it is held.
+    QString LockNote() const;
+    // Saves into FileName and takes it as the file on disk now.
+    void WriteProject(const QString &FileName);
+    // The open file holds something else now.
+    void DiskFileChanged();
 
     // Created first: the help launcher hooks in before the start-up code runs.
     std::unique_ptr<TqsHtmlHelp> qsHtmlHelp;
@@ -191,6 +216,10 @@ private:
     std::unique_ptr<TProjectDocument> FDocument;
     std::unique_ptr<TqsRecentList> FRecentList;
     std::unique_ptr<TqsFileAssociation> qsFileAssociation;
+    // The mark that this window has its file open; null for a new project.
+    std::unique_ptr<TProjectLock> FLock;
+    TDiskWatch *FDiskWatch = nullptr;
+    QString FCaption;
 
     QToolBar *tbMain = nullptr;
     QToolButton *btnExit = nullptr;

@@ -3,8 +3,11 @@
 
 #include "ui/MainForm.h"
 
+#include "desktop/DiskWatch.h"
+#include "desktop/ProjectLock.h"
 #include "desktop/RecentList.h"
 #include "document/ProjectDocument.h"
+#include "files/AtomicFile.h"
 #include "files/FileErrors.h"
 #include "files/Flash.h"
 #include "files/Programme.h"
@@ -48,7 +51,7 @@ TAnswer TMainForm::AskSaveChanges()
 {
     return TPrompts::Instance().AskYesNoCancel(
         this, tr("Подтверждение"),
-        tr("Проект был %1 изменен,\nсохранить изменения?").arg(windowTitle()));
+        tr("Проект был %1 изменен,\nсохранить изменения?").arg(FCaption));
 }
 
 // Whether the command that replaces or closes the project may go on. Cancel,
@@ -74,7 +77,10 @@ bool TMainForm::SaveChangesIfNeeded(bool *Saved)
 
 void TMainForm::SetCaption(const QString &Caption)
 {
-    setWindowTitle(Caption);
+    FCaption = Caption;
+    // "[*]" is where the window shows its modified mark.
+    setWindowTitle(ReadOnly() ? tr("%1[*] (только для чтения)").arg(Caption)
+                              : Caption + QStringLiteral("[*]"));
 }
 
 std::array<TPage *, 4> TMainForm::Pages() const
@@ -96,7 +102,10 @@ void TMainForm::actNewExecute()
     if (!SaveChangesIfNeeded())
         return;
     FDocument->Reset(std::make_unique<TSemaphoreObject>());
+    FLock.reset();
+    FDiskWatch->Watch(QString(), TFileContent());
     SetCaption(tr("Новый проект"));
+    ShowReport(this, QString());
 }
 
 void TMainForm::actOpenExecute()
@@ -109,17 +118,37 @@ void TMainForm::actOpenExecute()
 void TMainForm::LoadProject(const QString &FileName)
 {
     // Read first: a file that cannot be read changes nothing and asks nothing.
-    std::unique_ptr<TSemaphoreObject> NewProject = ReadProject(LocalFileName(FileName));
+    // The bytes read are the ones the project came from: what the file is
+    // compared with before it is written over.
+    TFileContent Content;
+    const auto Read = [&] {
+        const std::string Bytes = ReadWholeFile(LocalFileName(FileName), MaxProjectFileSize);
+        Content = TFileContent::Of(Bytes);
+        return ReadProjectFromMemory(Bytes, LocalFileName(FileName));
+    };
+    std::unique_ptr<TSemaphoreObject> NewProject = Read();
+    // The file open here again (reloaded) keeps its lock, or its being read only.
+    std::unique_ptr<TProjectLock> Lock;
+    if (!FLock || !FLock->Covers(FileName)) {
+        Lock = LockToOpen(FileName);
+        if (!Lock)
+            return;
+    }
     bool Saved = false;
     if (!SaveChangesIfNeeded(&Saved))
         return;
     // Saving the changes into the very file being opened makes what was read
     // stale: read it again so the changes are not lost from view.
     if (Saved && QFileInfo(DisplayFileName(Project().FileName())) == QFileInfo(FileName))
-        NewProject = ReadProject(LocalFileName(FileName));
+        NewProject = Read();
     FDocument->Reset(std::move(NewProject));
+    if (Lock)
+        FLock = std::move(Lock);
+    FDiskWatch->Watch(FileName, Content);
     SetCaption(FileName);
     FRecentList->Add(FileName);
+    // What was said about the file before is no news about this one.
+    ShowReport(this, LockNote());
 }
 
 void TMainForm::RecentFileClick(int Tag)
@@ -131,8 +160,15 @@ bool TMainForm::actSaveExecute()
 {
     if (Project().FileName().empty())
         return actSaveAsExecute();
-    FDocument->Save(Project().FileName());
-    ReportSaved();
+    switch (MayReplaceOpenFile()) {
+    case TReplace::Write:
+        break;
+    case TReplace::SaveAs:
+        return actSaveAsExecute();
+    case TReplace::Cancel:
+        return false;
+    }
+    WriteProject(DisplayFileName(Project().FileName()));
     return true;
 }
 
@@ -142,8 +178,18 @@ bool TMainForm::actSaveAsExecute()
         this, ProjectFilter(), QStringLiteral("ypp"), DisplayFileName(Project().FileName()));
     if (FileName.isEmpty())
         return false;
-    FDocument->Save(LocalFileName(FileName));
-    ReportSaved();
+    if (FLock && FLock->Covers(FileName))
+        return actSaveExecute();
+    auto Lock = std::make_unique<TProjectLock>(FileName);
+    if (Lock->State() == TLockState::HeldElsewhere)
+        throw Exception(tr("Файл «%1» открыт в другом окне Lumivar (%2): сохранить в него нельзя")
+                            .arg(FileName, HolderText(*Lock))
+                            .toStdString());
+    WriteProject(FileName);
+    FLock = std::move(Lock);
+    // From now on Save writes this file: the caption and the recent list say so.
+    SetCaption(FileName);
+    FRecentList->Add(FileName);
     return true;
 }
 

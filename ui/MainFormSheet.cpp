@@ -43,7 +43,7 @@ void TMainForm::actPrintExecute()
     Printer.setPageOrientation(QPageLayout::Portrait);
     const QString Name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(Options.FileName)))
                              .completeBaseName();
-    Printer.setDocName(Name.isEmpty() ? windowTitle() : Name);
+    Printer.setDocName(Name.isEmpty() ? FCaption : Name);
     QPrintPreviewDialog Preview(&Printer, this);
     Preview.setObjectName(QStringLiteral("PrintPreview"));
     Preview.setWindowTitle(tr("Печать листа режимов"));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 
 TAnswer TPrompts::AskYesNoCancel(QWidget *Parent, const QString &Title, const QString &Text)
@@ -17,6 +18,25 @@ TAnswer TPrompts::AskYesNoCancel(QWidget *Parent, const QString &Title, const QS
     if (Button == QMessageBox::No)
         return TAnswer::No;
     return TAnswer::Cancel;
+}
+
+int TPrompts::AskChoice(QWidget *Parent, const QString &Title, const QString &Text,
+                        const QStringList &Choices)
+{
+    QMessageBox Box(QMessageBox::Warning, Title, Text, QMessageBox::NoButton, Parent);
+    QList<QAbstractButton *> Buttons;
+    for (qsizetype Index = 0; Index < Choices.size(); ++Index) {
+        const bool Last = Index + 1 == Choices.size();
+        Buttons << Box.addButton(Choices.at(Index),
+                                 Last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    }
+    if (!Buttons.isEmpty()) {
+        Box.setDefaultButton(qobject_cast<QPushButton *>(Buttons.first()));
+        Box.setEscapeButton(Buttons.last());
+    }
+    Box.exec();
+    const qsizetype Chosen = Buttons.indexOf(Box.clickedButton());
+    return static_cast<int>(Chosen < 0 ? Choices.size() - 1 : Chosen);
 }
 
 void TPrompts::ShowError(QWidget *Parent, const QString &Text)
@@ -93,6 +113,10 @@ QLabel *ReportLabel(const QWidget *Where, bool Create)
 
 void ShowReport(QWidget *Where, const QString &Text)
 {
+    // A message that passes (an undo's) hides the report under it until the
+    // next one comes: the newer report is what the bar shows now.
+    if (auto *Window = Where ? qobject_cast<QMainWindow *>(Where->window()) : nullptr)
+        Window->statusBar()->clearMessage();
     if (QLabel *Label = ReportLabel(Where, !Text.isEmpty())) {
         Label->setText(Text);
         Label->setToolTip(Text);

@@ -4,6 +4,7 @@
 // install their own implementation that answers without a person.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -15,6 +16,10 @@ public:
 
     // Yes / No / Cancel with a warning icon.
     virtual TAnswer AskYesNoCancel(QWidget *Parent, const QString &Title, const QString &Text);
+    // A question with a button for each of Choices, the first the default and
+    // the last the one Escape chooses; returns the index of the one chosen.
+    virtual int AskChoice(QWidget *Parent, const QString &Title, const QString &Text,
+                          const QStringList &Choices);
     // The application's standard error report: a critical message box.
     virtual void ShowError(QWidget *Parent, const QString &Text);
     // Filter in Qt form ("Проекты (*.ypp)"); an empty result means cancelled.

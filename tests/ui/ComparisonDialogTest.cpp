@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(&Project(), Before);
         QVERIFY(Document().Modified());
         QCOMPARE(Project().GetCycle(4)->Name(), std::string("Полдень"));
-        QCOMPARE(FForm->windowTitle(), FProjectFile);
+        QCOMPARE(FForm->Caption(), FProjectFile);
     }
 };
 

@@ -126,7 +126,7 @@ private:
         QVERIFY(!D.Form->Project().Modified());
         D.Prompts.FileNames << FileName;
         QTest::mouseClick(D.Button("actOpen"), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(D.Form->windowTitle(), FileName);
+        QCOMPARE(D.Form->Caption(), FileName);
         QCOMPARE(D.Prompts.Questions, QStringList());
     }
 

@@ -7,6 +7,7 @@
 #include "desktop/ApplicationHelp.h"
 #include "desktop/IniFile.h"
 #include "desktop/RecentList.h"
+#include "document/ProjectDocument.h"
 #include "files/ProjectFile.h"
 #include "model/SemObjs.h"
 #include "ui/MainForm.h"
@@ -122,46 +123,64 @@ private slots:
     {
         const QString Opened = SaveFixture(QStringLiteral("opened.ypp"));
         const QString SavedAs = Path(QStringLiteral("saved-as.ypp"));
+        const QString Other = Path(QStringLiteral("other-name.ypp"));
         TMainForm Form;
+        // The title carries the mark of unsaved changes; the caption, which the
+        // question names the project by, never does.
         auto Check = [&](const QString &Caption, bool Modified, const QString &FileName) {
-            QCOMPARE(Form.windowTitle(), Caption);
+            QCOMPARE(Form.Caption(), Caption);
+            QCOMPARE(Form.windowTitle(), Caption + QStringLiteral("[*]"));
             QCOMPARE(Form.Project().Modified(), Modified);
+            QCOMPARE(Form.isWindowModified(), Modified);
             QCOMPARE(QString::fromStdString(Form.Project().FileName()), FileName);
         };
         Check(NewProjectCaption, false, QString());
 
-        Form.Project().NewCycle();
+        Form.Document().NewCycle();
         Check(NewProjectCaption, true, QString());
 
-        // Saving under a name keeps the caption, and the question still names
-        // the project by the caption.
+        // Saved under a name, the caption names the file that Save writes, and
+        // the file is in the recent list.
         FPrompts.FileNames << SavedAs;
         Trigger(Form, "actSaveAs");
-        Check(NewProjectCaption, false, SavedAs);
+        Check(SavedAs, false, SavedAs);
+        QCOMPARE(Form.RecentList().Items(0), SavedAs);
         QCOMPARE(ShownReport(&Form),
                  QStringLiteral("Проект сохранён в «%1»").arg(SavedAs));
         QCOMPARE(FPrompts.Dialogs.takeLast(), QStringLiteral("Проекты (*.ypp)|ypp|"));
-        Form.Project().NewCycle();
+        Form.Document().NewCycle();
+        Check(SavedAs, true, SavedAs);
         Trigger(Form, "actSave");
-        Check(NewProjectCaption, false, SavedAs);
-        Form.Project().NewCycle();
+        Check(SavedAs, false, SavedAs);
+        Form.Document().NewCycle();
         FPrompts.Answers << TAnswer::No;
         Trigger(Form, "actNew");
-        QCOMPARE(FPrompts.Questions, QStringList{Question(NewProjectCaption)});
+        QCOMPARE(FPrompts.Questions, QStringList{Question(SavedAs)});
+        FPrompts.Questions.clear();
         Check(NewProjectCaption, false, QString());
 
         FPrompts.FileNames << Opened;
         Trigger(Form, "actOpen");
         QCOMPARE(FPrompts.Dialogs.takeLast(), QStringLiteral("Проекты (*.ypp)||"));
         Check(Opened, false, Opened);
-        Form.Project().NewCycle();
+        Form.Document().NewCycle();
         Check(Opened, true, Opened);
 
-        // Save as offers the current name.
-        FPrompts.FileNames << SavedAs;
+        // Save as offers the current name, and from then on everything names
+        // the new file: the caption, the recent list, the question.
+        FPrompts.FileNames << Other;
         Trigger(Form, "actSaveAs");
         QCOMPARE(FPrompts.Dialogs.takeLast(), QStringLiteral("Проекты (*.ypp)|ypp|") + Opened);
-        Check(Opened, false, SavedAs);
+        Check(Other, false, Other);
+        QCOMPARE(Form.RecentList().Items(0), Other);
+        QCOMPARE(Form.RecentList().Items(1), Opened);
+        Form.Document().NewCycle();
+        FPrompts.Answers << TAnswer::Cancel;
+        QVERIFY(!Form.close());
+        QCOMPARE(FPrompts.Questions, QStringList{Question(Other)});
+        // Undone back to the saved state, nothing is unsaved.
+        Form.Document().Undo();
+        Check(Other, false, Other);
     }
 
     // Cancel, or cancelling the save dialog after Yes, stops the command and
@@ -209,7 +228,7 @@ private slots:
             Form.LoadProject(SaveTarget);
             QFile::remove(SaveTarget);
         }
-        const QString Caption = Form.windowTitle();
+        const QString Caption = Form.Caption();
         if (Modified) {
             Form.Project().NewCycle();
             FPrompts.Answers << Answer;
@@ -232,9 +251,9 @@ private slots:
         QCOMPARE(QFile::exists(SaveTarget), Saved);
         if (Command == QLatin1String("new")) {
             QCOMPARE(&Form.Project() != Before, Proceeds);
-            QCOMPARE(Form.windowTitle(), Proceeds ? NewProjectCaption : Caption);
+            QCOMPARE(Form.Caption(), Proceeds ? NewProjectCaption : Caption);
         } else if (Command == QLatin1String("open")) {
-            QCOMPARE(Form.windowTitle(), Proceeds ? Other : Caption);
+            QCOMPARE(Form.Caption(), Proceeds ? Other : Caption);
         } else {
             QCOMPARE(Closed, Proceeds);
         }
@@ -295,7 +314,7 @@ private slots:
         QVERIFY(!Closed);
         QCOMPARE(&Form.Project(), Before);
         QVERIFY(Form.Project().Modified());
-        QCOMPARE(Form.windowTitle(), Current);
+        QCOMPARE(Form.Caption(), Current);
         QCOMPARE(Form.CyclesPage().NodeCount(), 1);
     }
 
@@ -334,7 +353,7 @@ private slots:
         QCOMPARE(FPrompts.Questions, QStringList());
         QCOMPARE(&Form.Project(), Before);
         QVERIFY(Form.Project().Modified());
-        QCOMPARE(Form.windowTitle(), Good);
+        QCOMPARE(Form.Caption(), Good);
         QCOMPARE(Form.CyclesPage().NodeCount(), 1);
         QCOMPARE(Form.RecentList().Count(), 1);
         QCOMPARE(Form.RecentList().Items(0), Good);
@@ -395,10 +414,10 @@ private slots:
         TMainForm Form(Argument);
         if (Fails) {
             QCOMPARE(FPrompts.TakeErrors().size(), 1);
-            QCOMPARE(Form.windowTitle(), NewProjectCaption);
+            QCOMPARE(Form.Caption(), NewProjectCaption);
             QCOMPARE(Form.RecentList().Count(), 0);
         } else {
-            QCOMPARE(Form.windowTitle(), Path(Caption));
+            QCOMPARE(Form.Caption(), Path(Caption));
             QCOMPARE(Form.RecentList().Items(0), Path(Caption));
             QVERIFY(!Form.Project().Modified());
         }
@@ -419,7 +438,7 @@ private slots:
                 QCOMPARE(MenuCaptions(Menu), QStringList{QStringLiteral("[Нет]")});
                 Menu->actions().first()->trigger(); // does nothing
             }
-            QCOMPARE(Form.windowTitle(), NewProjectCaption);
+            QCOMPARE(Form.Caption(), NewProjectCaption);
 
             Form.LoadProject(First);
             Form.LoadProject(Second);
@@ -435,11 +454,11 @@ private slots:
         QCOMPARE(MenuCaptions(Submenu), Expected);
 
         Submenu->actions().at(1)->trigger();
-        QCOMPARE(Form.windowTitle(), First);
+        QCOMPARE(Form.Caption(), First);
         Form.popupRecentPopup();
         QCOMPARE(MenuCaptions(Recent), (QStringList{First, Path(QStringLiteral("R&&D.ypp"))}));
         Recent->actions().at(1)->trigger();
-        QCOMPARE(Form.windowTitle(), Second);
+        QCOMPARE(Form.Caption(), Second);
     }
 
     // The recent list is saved as the window goes; when that fails the error is
@@ -610,7 +629,7 @@ private slots:
                                 "00 00 32 02 0a 01 1e 02 f7"));
         }
         QCOMPARE(Form.Project().Modified(), Modified);
-        QCOMPARE(Form.windowTitle(), NewProjectCaption);
+        QCOMPARE(Form.Caption(), NewProjectCaption);
     }
 
     // The export dialog pointed at the open project (or a link to it) is refused:
@@ -651,7 +670,7 @@ private slots:
         QVERIFY(After.open(QIODevice::ReadOnly));
         QCOMPARE(After.readAll(), Bytes);
         QVERIFY(!Form.Project().Modified());
-        QCOMPARE(Form.windowTitle(), FileName);
+        QCOMPARE(Form.Caption(), FileName);
     }
 
     void helpWithoutHelpFile()

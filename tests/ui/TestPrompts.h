@@ -18,6 +18,7 @@ public:
     ~TTestPrompts() override { TPrompts::SetInstance(nullptr); }
 
     QList<TAnswer> Answers;   // for AskYesNoCancel, in order
+    QList<int> Choices;       // for AskChoice, in order: the index of the button
     QStringList FileNames;    // for the file dialogs, in order; "" cancels
     QStringList Questions;    // "title|text" of every question asked
     QStringList Dialogs;      // "filter|suffix|initial" of every file dialog
@@ -33,6 +34,18 @@ public:
             return TAnswer::Cancel;
         }
         return Answers.takeFirst();
+    }
+    // Recorded as "title|text|first choice/second choice/...".
+    int AskChoice(QWidget *, const QString &Title, const QString &Text,
+                  const QStringList &Offered) override
+    {
+        Questions << Title + QLatin1Char('|') + Text + QLatin1Char('|')
+                         + Offered.join(QLatin1Char('/'));
+        if (Choices.isEmpty()) {
+            Unexpected << QStringLiteral("choice: ") + Text;
+            return static_cast<int>(Offered.size()) - 1;
+        }
+        return Choices.takeFirst();
     }
     void ShowError(QWidget *, const QString &Text) override { Errors << Text; }
     QString GetOpenFileName(QWidget *, const QString &Filter) override
@@ -51,6 +64,7 @@ public:
     void Reset()
     {
         Answers.clear();
+        Choices.clear();
         FileNames.clear();
         Questions.clear();
         Dialogs.clear();
@@ -65,6 +79,7 @@ public:
         QCOMPARE(Errors, QStringList());
         QCOMPARE(Unexpected, QStringList());
         QCOMPARE(Answers.size(), 0);
+        QCOMPARE(Choices.size(), 0);
         QCOMPARE(FileNames, QStringList());
     }
 

@@ -13,6 +13,7 @@
 #include "ui/pages/CyclesPage.h"
 
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTabBar>
@@ -195,7 +196,7 @@ private slots:
     void modifiedFlagFollowsTheStack()
     {
         OpenFixture();
-        const QString FileName = D.Form->windowTitle();
+        const QString FileName = D.Form->Caption();
         QVERIFY(!Document().Modified());
         Document().RenameCycle(Project().GetCycle(3), "Рассвет");
         Document().SetCycleOffset(Project().GetCycle(3), 5);
@@ -203,7 +204,7 @@ private slots:
         Document().Undo();
         Document().Undo();
         QVERIFY(!Document().Modified());
-        QCOMPARE(D.Form->windowTitle(), FileName);
+        QCOMPARE(D.Form->Caption(), FileName);
         QVERIFY(D.Form->close()); // no question: nothing unsaved
         D.Form->show();
 
@@ -269,6 +270,36 @@ private slots:
                  QStringLiteral("Отменено: изменение длительности фазы Ф2 цикла «Утро»"));
     }
 
+    // The undo's message gives way at once to a newer report (a save, a
+    // refusal's reason); opening another file clears the report of the last.
+    void newerReportReplacesTheUndoMessage()
+    {
+        OpenFixture();
+        const QString FileName = D.Form->Caption();
+        auto *Report = D.Form->statusBar()->findChild<QLabel *>(QStringLiteral("StatusReport"));
+        const auto Undone = [&] {
+            Document().SetCycleOffset(Project().GetCycle(3), 5);
+            D.Press("actUndo");
+            QVERIFY(!D.Form->statusBar()->currentMessage().isEmpty());
+        };
+        Undone();
+        D.Press("actSave");
+        QCOMPARE(D.Form->statusBar()->currentMessage(), QString());
+        Report = D.Form->statusBar()->findChild<QLabel *>(QStringLiteral("StatusReport"));
+        QVERIFY(Report && Report->isVisible());
+        QCOMPARE(ShownReport(D.Form.get()), QStringLiteral("Проект сохранён в «%1»").arg(FileName));
+
+        Undone();
+        RefuseInput(D.Form.get(), QStringLiteral("время 06:30 уже занято"));
+        QCOMPARE(D.Form->statusBar()->currentMessage(), QString());
+        QVERIFY(Report->isVisible());
+        QCOMPARE(ShownReport(D.Form.get()), QStringLiteral("время 06:30 уже занято"));
+
+        D.Form->LoadProject(FileName);
+        QCOMPARE(ShownReport(D.Form.get()), QString());
+        D.Prompts.Beeps = 0;
+    }
+
     // Rename a cycle, change a duration, add and delete a switch point, set a
     // week day, drag a phase, Ctrl-drag a week plan: each undone in turn with
     // the rows, padlocks and buttons right, redone, undone again; saving then
@@ -276,7 +307,7 @@ private slots:
     void sessionUndoneEndsInTheOriginalFile()
     {
         OpenFixture();
-        const QString FileName = D.Form->windowTitle();
+        const QString FileName = D.Form->Caption();
         const QByteArray Original = FileBytes(FileName);
         QCOMPARE(QByteArray::fromStdString(Bytes()), Original);
         std::vector<std::string> States{Bytes()};
