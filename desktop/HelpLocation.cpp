@@ -1,5 +1,7 @@
 #include "desktop/HelpLocation.h"
 
+#include "desktop/ChmFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +13,11 @@ QStringList HelpFolders()
             QDir::cleanPath(Program + QStringLiteral("/../share/lumivar"))};
 }
 
-QString FindFileIn(const QString &FileName, const QStringList &Folders)
+QString FindHelpFile(const QString &FileName, const QStringList &Folders)
 {
     for (const QString &Folder : Folders) {
         const QFileInfo File(QDir(Folder), FileName);
-        if (File.isFile())
+        if (File.isFile() && TChmFile().Open(File.absoluteFilePath()))
             return File.absoluteFilePath();
     }
     return QString();

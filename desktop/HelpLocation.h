@@ -8,5 +8,8 @@
 
 QStringList HelpFolders();
 
-// The full name of FileName in the first of Folders that holds it; empty when none does.
-QString FindFileIn(const QString &FileName, const QStringList &Folders);
+// The full name of FileName in the first of Folders where it opens as a help
+// archive; empty when none does. A file that cannot be read (no permission, not
+// an archive) hides nothing: a stray Lumivar.chm in the current folder leaves
+// the installed manual in use.
+QString FindHelpFile(const QString &FileName, const QStringList &Folders);

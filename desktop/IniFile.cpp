@@ -265,11 +265,34 @@ void TIniFile::UpdateFile()
         Fail();
 }
 
-QString IniFilePath(const QString &ExePath)
+namespace {
+
+// The real location of a folder, links resolved, so that /usr/local/bin and a
+// link to it compare equal; a folder that does not exist keeps its clean path.
+QString RealFolder(const QString &Folder)
+{
+    const QString Canonical = QFileInfo(Folder).canonicalFilePath();
+    return Canonical.isEmpty() ? QDir::cleanPath(QFileInfo(Folder).absoluteFilePath()) : Canonical;
+}
+
+bool IsWithin(const QString &Folder, const QString &Ancestor)
+{
+    const QString Inner = RealFolder(Folder);
+    QString Outer = RealFolder(Ancestor);
+    if (!Outer.endsWith(QLatin1Char('/')))
+        Outer += QLatin1Char('/');
+    return Inner + QLatin1Char('/') == Outer || Inner.startsWith(Outer);
+}
+
+}  // namespace
+
+QString IniFilePath(const QString &ExePath, const QString &InstallPrefix)
 {
     const QFileInfo Exe(ExePath.isEmpty() ? QCoreApplication::applicationFilePath() : ExePath);
+    const QString Prefix =
+        InstallPrefix.isEmpty() ? QStringLiteral(LUMIVAR_INSTALL_PREFIX) : InstallPrefix;
     const QString Name = Exe.completeBaseName() + QStringLiteral(".ini");
-    if (QFileInfo(Exe.absolutePath()).isWritable())
+    if (!IsWithin(Exe.absolutePath(), Prefix) && QFileInfo(Exe.absolutePath()).isWritable())
         return Exe.absolutePath() + QLatin1Char('/') + Name;
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
            + QLatin1Char('/') + Name;

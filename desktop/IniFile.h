@@ -74,8 +74,10 @@ private:
     std::vector<TSection> FSections;
 };
 
-// Where the program keeps its settings: the executable's path with ".ini" when
-// that folder is writable, otherwise the same file name in the user's
-// configuration folder (XDG_CONFIG_HOME, or ~/.config). ExePath defaults to the
-// running executable.
-QString IniFilePath(const QString &ExePath = QString());
+// Where the program keeps its settings: the user's configuration folder
+// (XDG_CONFIG_HOME, or ~/.config) for a program installed under InstallPrefix
+// (the prefix it was built for, by default), so an installed program never
+// writes into its installation; otherwise, run from a build folder, the
+// executable's path with ".ini" when that folder is writable. ExePath defaults
+// to the running executable.
+QString IniFilePath(const QString &ExePath = QString(), const QString &InstallPrefix = QString());

@@ -172,7 +172,7 @@ void TMainForm::actAboutExecute()
 void TMainForm::LocateHelpFile()
 {
     const QString Name = QStringLiteral("Lumivar.chm");
-    const QString Found = FindFileIn(Name, HelpFolders());
+    const QString Found = FindHelpFile(Name, HelpFolders());
     const QString HelpFile = Found.isEmpty() ? Name : Found;
     TApplicationHelp::SetHelpFile(HelpFile);
     qsHtmlHelp->SetHelpFile(HelpFile);

@@ -278,18 +278,26 @@ private slots:
                  QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/lumivar"));
     }
 
-    void findFileInTakesTheFirstFolderThatHasIt_data()
+    void findHelpFileTakesTheFirstFolderThatHasIt_data()
     {
         QTest::addColumn<QStringList>("Holding"); // of the folders a, b, c
+        QTest::addColumn<QByteArray>("InFirst");  // what a stray file in a holds, if any
         QTest::addColumn<QString>("Found");
-        QTest::newRow("first") << QStringList{"a", "b", "c"} << "a";
-        QTest::newRow("later") << QStringList{"c"} << "c";
-        QTest::newRow("none") << QStringList{} << "";
+        QTest::newRow("first") << QStringList{"a", "b", "c"} << QByteArray() << "a";
+        QTest::newRow("later") << QStringList{"c"} << QByteArray() << "c";
+        QTest::newRow("none") << QStringList{} << QByteArray() << "";
+        // A file of the manual's name that is no manual hides nothing.
+        QTest::newRow("empty file first") << QStringList{"b"} << QByteArray("") << "b";
+        QTest::newRow("not an archive first")
+            << QStringList{"c"} << QByteArray("<html>not a help archive</html>") << "c";
+        QTest::newRow("cut short first")
+            << QStringList{"b"} << QByteArray("ITSF\x03") << "b";
     }
 
-    void findFileInTakesTheFirstFolderThatHasIt()
+    void findHelpFileTakesTheFirstFolderThatHasIt()
     {
         QFETCH(QStringList, Holding);
+        QFETCH(QByteArray, InFirst);
         QFETCH(QString, Found);
         QTemporaryDir Dir;
         // A folder of the file's name, looked in first, does not count as the file.
@@ -302,7 +310,12 @@ private slots:
             if (Holding.contains(Name))
                 QVERIFY(QFile::copy(Manual, Dir.filePath(Name + "/Lumivar.chm")));
         }
-        QCOMPARE(FindFileIn(QStringLiteral("Lumivar.chm"), Folders),
+        if (!InFirst.isNull()) {
+            QFile Stray(Dir.filePath(QStringLiteral("a/Lumivar.chm")));
+            QVERIFY(Stray.open(QIODevice::WriteOnly));
+            QCOMPARE(Stray.write(InFirst), InFirst.size());
+        }
+        QCOMPARE(FindHelpFile(QStringLiteral("Lumivar.chm"), Folders),
                  Found.isEmpty() ? QString() : Dir.filePath(Found + "/Lumivar.chm"));
     }
 

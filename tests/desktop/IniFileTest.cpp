@@ -55,6 +55,8 @@ private slots:
     void reportsWriteFailure();
     void neverOverwritesAFileItCouldNotRead();
     void iniPathBesideExecutableOrInConfig();
+    void installedProgramKeepsSettingsInConfig_data();
+    void installedProgramKeepsSettingsInConfig();
 };
 
 void IniFileTest::readsHandWrittenFile_data()
@@ -235,6 +237,40 @@ void IniFileTest::iniPathBesideExecutableOrInConfig()
     qunsetenv("XDG_CONFIG_HOME");
     QCOMPARE(IniFilePath(Dir.filePath("no such folder/lumivar")),
              QDir::homePath() + "/.config/lumivar.ini");
+}
+
+// A program under the prefix it was installed to never writes into the
+// installation (running /usr/bin/lumivar as root once left /usr/bin/lumivar.ini
+// behind, which no package removal takes away), even where it may write.
+void IniFileTest::installedProgramKeepsSettingsInConfig_data()
+{
+    QTest::addColumn<QString>("Program"); // under the scratch folder, which is writable
+    QTest::addColumn<QString>("Prefix");
+    QTest::addColumn<bool>("InConfig");
+    QTest::newRow("in the prefix's bin") << "usr/bin/lumivar" << "usr" << true;
+    QTest::newRow("prefix with a trailing slash") << "usr/bin/lumivar" << "usr/" << true;
+    QTest::newRow("in the prefix itself") << "usr/lumivar" << "usr" << true;
+    QTest::newRow("prefix through a link") << "usr/bin/lumivar" << "link" << true;
+    QTest::newRow("a folder that only starts like the prefix")
+        << "usr2/bin/lumivar" << "usr" << false;
+    QTest::newRow("a build folder outside the prefix") << "build/app/lumivar" << "usr" << false;
+}
+
+void IniFileTest::installedProgramKeepsSettingsInConfig()
+{
+    QFETCH(QString, Program);
+    QFETCH(QString, Prefix);
+    QFETCH(bool, InConfig);
+    QTemporaryDir Dir;
+    QTemporaryDir Config;
+    qputenv("XDG_CONFIG_HOME", Config.path().toUtf8());
+    for (const char *Folder : {"usr/bin", "usr2/bin", "build/app"})
+        QVERIFY(QDir(Dir.path()).mkpath(Folder));
+    QVERIFY(QFile::link(Dir.filePath("usr"), Dir.filePath("link")));
+    const QString Ini = IniFilePath(Dir.filePath(Program), Dir.filePath(Prefix));
+    QCOMPARE(Ini, InConfig ? Config.filePath("lumivar.ini")
+                           : QFileInfo(Dir.filePath(Program)).absolutePath() + "/lumivar.ini");
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 QTEST_GUILESS_MAIN(IniFileTest)

@@ -40,13 +40,16 @@ private slots:
     void f1OpensTheDefaultTopic_data()
     {
         QTest::addColumn<bool>("InCurrentFolder");
-        QTest::newRow("beside the program") << false;
-        QTest::newRow("the current folder first") << true;
+        QTest::addColumn<bool>("StrayInCurrentFolder"); // a file of its name that is no manual
+        QTest::newRow("beside the program") << false << false;
+        QTest::newRow("the current folder first") << true << false;
+        QTest::newRow("past a stray file in the current folder") << false << true;
     }
 
     void f1OpensTheDefaultTopic()
     {
         QFETCH(bool, InCurrentFolder);
+        QFETCH(bool, StrayInCurrentFolder);
         // Started elsewhere, as from a file manager.
         QTemporaryDir Elsewhere;
         QVERIFY(QDir::setCurrent(Elsewhere.path()));
@@ -54,6 +57,11 @@ private slots:
         const QString Current = Elsewhere.filePath(QStringLiteral("Lumivar.chm"));
         if (InCurrentFolder)
             QVERIFY(QFile::copy(Beside, Current));
+        if (StrayInCurrentFolder) {
+            QFile Stray(Current);
+            QVERIFY(Stray.open(QIODevice::WriteOnly));
+            QVERIFY(Stray.write("not a help archive") > 0);
+        }
 
         TMainForm Form;
         Form.show();
