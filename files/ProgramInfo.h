@@ -25,7 +25,8 @@ inline constexpr const char *WebAddress = "https://lumivar.org/";
 // Release text (FileVersion) and dotted version (ProductVersion).
 inline constexpr const char *FileVersion =
     LUMIVAR_TEXT("ProgramInfo", "1.0 (декабрь 2026)");
-inline constexpr const char *ProductVersion = "1.0.0.0";
-inline constexpr int VersionNumbers[4] = {1, 0, 0, 0};
+// Both from debian/changelog, through the generated Version.cpp.
+extern const char *const ProductVersion;
+extern const int VersionNumbers[4];
 
 } // namespace ProgramInfo

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 reps="${1:-5}"
 scripts/setup.sh
 dir=build-bench
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVAR_BENCH=ON -DLUMIVAR_GUI=ON \
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVAR_CCACHE=ON -DLUMIVAR_BENCH=ON \
+      -DLUMIVAR_GUI=ON \
       -DLUMIVAR_TESTS=OFF >/dev/null
 targets=(lumivar_bench lumivar-bench-gen lumivar-bench-save lumivar-cli)
 # The window's benchmark exists once the editor's pages do.

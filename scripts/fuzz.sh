@@ -9,7 +9,7 @@ seconds="${1:-${FUZZ_SECONDS:-60}}"
 dir=build-fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLUMIVAR_GUI=OFF -DLUMIVAR_TESTS=OFF -DLUMIVAR_BENCH=OFF \
+    -DLUMIVAR_CCACHE=ON -DLUMIVAR_GUI=OFF -DLUMIVAR_TESTS=OFF -DLUMIVAR_BENCH=OFF \
     -DLUMIVAR_SANITIZE=ON -DLUMIVAR_FUZZ=ON \
     -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target fuzz_project fuzz_image

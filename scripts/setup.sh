@@ -1,28 +1,35 @@
 #!/usr/bin/env bash
-# Installs what building and testing Lumivar needs on Debian 12, only what is missing.
+# Installs what building, testing and packaging Lumivar needs on Debian 12, only
+# what is missing: the Build-Depends of debian/control (what dpkg-buildpackage
+# needs) and the developer's own tools beside them.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 PACKAGES=(
-    build-essential cmake ninja-build pkg-config ccache
-    libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
-    qt6-tools-dev qt6-l10n-tools
-    libchm-dev fp-utils
-    shared-mime-info desktop-file-utils
-    dpkg-dev lintian appstream librsvg2-bin man-db
+    build-essential dpkg-dev ccache
+    libbenchmark-dev
+    lintian appstream
     xvfb xauth clang libclang-rt-14-dev
-    poppler-utils fonts-dejavu-core
 )
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+updated=""
+update() { [ -n "$updated" ] || { $SUDO apt-get update -qq; updated=1; }; }
 
 missing=()
 for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    $SUDO apt-get update -qq
+    update
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
+# The build's own dependencies, all profiles included (the tests too).
+if ! dpkg-checkbuilddeps debian/control 2>/dev/null; then
+    echo "Installing the Build-Depends of debian/control"
+    update
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get build-dep -y -qq ./
 fi

@@ -85,7 +85,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Lumivar"));
     QApplication::setOrganizationName(QString::fromUtf8(ProgramInfo::CompanyName));
     QApplication::setApplicationVersion(QString::fromUtf8(ProgramInfo::ProductVersion));
-    QApplication::setDesktopFileName(QStringLiteral("lumivar"));
+    // The desktop entry, named after the AppStream ID.
+    QApplication::setDesktopFileName(QStringLiteral("org.lumivar.lumivar"));
     try {
         QApplication::setWindowIcon(LoadProgramIcon(QStringLiteral("MAINICON")));
     } catch (const std::exception &Error) {

@@ -93,9 +93,9 @@ void PackageTest::holdsExactlyItsFiles()
         "usr/bin/lumivar",
         "usr/bin/lumivar-cli",
         "usr/share/lumivar/Lumivar.chm",
-        "usr/share/applications/lumivar.desktop",
+        "usr/share/applications/org.lumivar.lumivar.desktop",
         "usr/share/mime/packages/lumivar.xml",
-        "usr/share/metainfo/org.lumivar.Lumivar.metainfo.xml",
+        "usr/share/metainfo/org.lumivar.lumivar.metainfo.xml",
         "usr/share/man/man1/lumivar.1.gz",
         "usr/share/man/man1/lumivar-cli.1.gz",
         "usr/share/man/ru/man1/lumivar.1.gz",
@@ -170,11 +170,17 @@ void PackageTest::controlFieldsAndVersions()
                                 "libxml2 (>=", "libchm1 (>="})
         QVERIFY2(Control.contains(Library), qPrintable(Control));
 
+    // The one place that says the version is the changelog's last entry, read
+    // as dpkg-buildpackage reads it; the programs and the package took theirs from it.
+    const TRun Parsed = Run("dpkg-parsechangelog", {"-l", LUMIVAR_SOURCE_DIR "/debian/changelog",
+                                                    "-SVersion"});
+    QCOMPARE(Parsed.Out.trimmed(), QByteArray(LUMIVAR_VERSION));
+
     // The changelog and the AppStream release name the package's version.
     const TRun Changelog = Run("gzip", {"-dc", Root("usr/share/doc/lumivar/changelog.gz")});
     QVERIFY(Changelog.Out.startsWith("lumivar (" LUMIVAR_VERSION ") "));
     const QString Metainfo =
-        QString::fromUtf8(ReadAll(Root("usr/share/metainfo/org.lumivar.Lumivar.metainfo.xml")));
+        QString::fromUtf8(ReadAll(Root("usr/share/metainfo/org.lumivar.lumivar.metainfo.xml")));
     const auto Release =
         QRegularExpression(R"re(<release\s+version="([^"]+)")re").match(Metainfo);
     QCOMPARE(Release.captured(1), QString(LUMIVAR_VERSION));
@@ -183,11 +189,11 @@ void PackageTest::controlFieldsAndVersions()
 void PackageTest::metadataIsValid()
 {
     const TRun Desktop =
-        Run("desktop-file-validate", {Root("usr/share/applications/lumivar.desktop")});
+        Run("desktop-file-validate", {Root("usr/share/applications/org.lumivar.lumivar.desktop")});
     QVERIFY2(Desktop.Code == 0 && Desktop.Out.isEmpty(), (Desktop.Out + Desktop.Err).constData());
     const TRun AppStream = Run("appstreamcli", {"validate", "--no-net", "--no-color",
                                                 Root("usr/share/metainfo/"
-                                                     "org.lumivar.Lumivar.metainfo.xml")});
+                                                     "org.lumivar.lumivar.metainfo.xml")});
     QVERIFY2(AppStream.Code == 0, (AppStream.Out + AppStream.Err).constData());
     // The manual pages format without a warning from groff.
     QDirIterator Pages(Root("usr/share/man"), {"*.1.gz"}, QDir::Files,
@@ -253,7 +259,7 @@ void PackageTest::fileTypesComeFromPackage()
 
     // The desktop entry opens the project type, with the installed program.
     const QString Entry =
-        QString::fromUtf8(ReadAll(Root("usr/share/applications/lumivar.desktop")));
+        QString::fromUtf8(ReadAll(Root("usr/share/applications/org.lumivar.lumivar.desktop")));
     QVERIFY(Entry.contains("\nMimeType=" + ProjectType + ";\n"));
     QVERIFY(Entry.contains("\nExec=lumivar %f\n"));
 

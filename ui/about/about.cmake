@@ -7,7 +7,8 @@ set(ABOUT_VERSION_DATA ${CMAKE_CURRENT_BINARY_DIR}/about/version.json)
 get_target_property(ABOUT_UI_SOURCES lumivar_ui SOURCES)
 list(FILTER ABOUT_UI_SOURCES EXCLUDE REGEX "/about/tools/")
 set_property(TARGET lumivar_ui PROPERTY SOURCES ${ABOUT_UI_SOURCES})
-add_executable(lumivar_versiondata ${ABOUT_DIR}/tools/MakeVersionData.cpp)
+add_executable(lumivar_versiondata ${ABOUT_DIR}/tools/MakeVersionData.cpp
+               ${LUMIVAR_VERSION_SOURCE})
 target_include_directories(lumivar_versiondata PRIVATE ${CMAKE_SOURCE_DIR})
 
 add_custom_command(
