@@ -2503,16 +2503,20 @@ Reload it?</translation>
     <name>lumivar</name>
     <message>
         <source>Использование: lumivar [--lang ru|en] [ФАЙЛ.ypp]
+       lumivar --help | --version
 </source>
         <translation>Usage: lumivar [--lang ru|en] [FILE.ypp]
+       lumivar --help | --version
 </translation>
     </message>
     <message>
         <source>Открывает редактор; ФАЙЛ.ypp, если задан, открывается сразу.
 --lang: язык окна (по умолчанию язык рабочего стола).
+--help: эта справка; --version: версия программы.
 </source>
         <translation>Opens the editor; FILE.ypp, if given, is opened at once.
 --lang: the language of the window (by default the desktop&apos;s).
+--help: this text; --version: the program&apos;s version.
 </translation>
     </message>
     <message>

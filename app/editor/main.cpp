@@ -40,13 +40,17 @@ bool HasDisplay(int Argc, char **Argv)
 void PrintUsage()
 {
     std::printf("%s",
-                TranslateText("lumivar", "Использование: lumivar [--lang ru|en] [ФАЙЛ.ypp]\n").c_str());
+                TranslateText("lumivar", "Использование: lumivar [--lang ru|en] [ФАЙЛ.ypp]\n"
+                                         "       lumivar --help | --version\n")
+                    .c_str());
     std::printf("%s %s\n\n", TranslateText("ProgramInfo", ProgramInfo::TitleRu1).c_str(),
                 TranslateText("ProgramInfo", ProgramInfo::TitleRu2).c_str());
     std::printf("%s", TranslateText("lumivar", "Открывает редактор; ФАЙЛ.ypp, если задан, "
                                                "открывается сразу.\n"
                                                "--lang: язык окна (по умолчанию язык "
-                                               "рабочего стола).\n")
+                                               "рабочего стола).\n"
+                                               "--help: эта справка; --version: версия "
+                                               "программы.\n")
                           .c_str());
 }
 

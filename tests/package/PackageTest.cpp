@@ -145,6 +145,13 @@ void PackageTest::programsRunFromRoot()
     const TRun Editor = Run(Root("usr/bin/lumivar"), {"--version"});
     QVERIFY2(Editor.Code == 0, Editor.Err.constData());
     QCOMPARE(Editor.Out, QByteArray("lumivar " LUMIVAR_VERSION "\n"));
+    // The usage names every option the editor takes, in either language.
+    for (const char *Language : {"ru", "en"}) {
+        const TRun Usage = Run(Root("usr/bin/lumivar"), {"--lang", Language, "--help"});
+        QVERIFY2(Usage.Code == 0, Usage.Err.constData());
+        for (const char *Option : {"--lang", "--help", "--version"})
+            QVERIFY2(Usage.Out.contains(Option), Usage.Out.constData());
+    }
 
     // Stripped, whatever the build type of the tree.
     for (const char *Program : {"usr/bin/lumivar", "usr/bin/lumivar-cli"}) {
