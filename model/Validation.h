@@ -6,6 +6,8 @@
 #include "model/YearPlans.h"
 
 #include <string>
+#include <type_traits>
+#include <unordered_set>
 
 enum class TValidationFault { NoYearEntries, NoAssignedDays, NoSwitchPoints, NoPhases };
 
@@ -27,50 +29,71 @@ TText FaultMessage(const TFaultSite &Site);
 [[noreturn]] void RaiseFault(const TFaultSite &Site);
 
 // Depth-first, as Validate goes: each entry's week plan, the day plan of each
-// assigned day from Monday, each switch point's cycle; an object reached twice
-// is walked twice. Fault(Site) answers whether to go on; each Walk answers
-// whether the walk went to its end.
+// assigned day from Monday, each switch point's cycle. A week plan or day plan
+// is walked at its first visit only: walking it again meets the same faults
+// again, which Validate (stopped at the first) never reaches and the checker
+// (keeping each object's first) drops, while a year plan of many entries over
+// one large day plan would pay entries × switch points. Fault(Site) answers
+// whether to go on; each Walk answers whether the walk went to its end.
 template <class TVisit>
-bool WalkValidation(const TCycle &Cycle, TVisit &&Fault)
-{
-    return Cycle.PhaseCount() > 0 ||
-           Fault(TFaultSite{TValidationFault::NoPhases, {}, {}, &Cycle});
-}
+class TValidationWalk {
+public:
+    explicit TValidationWalk(TVisit &Fault) : FFault(Fault) {}
 
-template <class TVisit>
-bool WalkValidation(const TDayPlan &Plan, TVisit &&Fault)
-{
-    if (Plan.Count() == 0)
-        return Fault(TFaultSite{TValidationFault::NoSwitchPoints, {}, &Plan, {}});
-    for (int I = 0; I < Plan.Count(); ++I)
-        if (const TCycle *Cycle = Plan.CycleAt(I))
-            if (!WalkValidation(*Cycle, Fault))
-                return false;
-    return true;
-}
+    bool Walk(const TCycle &Cycle)
+    {
+        return Cycle.PhaseCount() > 0 ||
+               FFault(TFaultSite{TValidationFault::NoPhases, {}, {}, &Cycle});
+    }
 
-template <class TVisit>
-bool WalkValidation(const TWeekPlan &Plan, TVisit &&Fault)
-{
-    if (Plan.AssignedCount() == 0)
-        return Fault(TFaultSite{TValidationFault::NoAssignedDays, &Plan, {}, {}});
-    for (int Day = 0; Day < DaysInWeek; ++Day)
-        if (const TDayPlan *DayPlan = Plan.GetDay(Day))
-            if (!WalkValidation(*DayPlan, Fault))
-                return false;
-    return true;
-}
+    bool Walk(const TDayPlan &Plan)
+    {
+        if (!FWalked.insert(&Plan).second)
+            return true;
+        if (Plan.Count() == 0)
+            return FFault(TFaultSite{TValidationFault::NoSwitchPoints, {}, &Plan, {}});
+        for (int I = 0; I < Plan.Count(); ++I)
+            if (const TCycle *Cycle = Plan.CycleAt(I))
+                if (!Walk(*Cycle))
+                    return false;
+        return true;
+    }
 
-template <class TVisit>
-bool WalkValidation(const TYearPlan &Year, TVisit &&Fault)
+    bool Walk(const TWeekPlan &Plan)
+    {
+        if (!FWalked.insert(&Plan).second)
+            return true;
+        if (Plan.AssignedCount() == 0)
+            return FFault(TFaultSite{TValidationFault::NoAssignedDays, &Plan, {}, {}});
+        for (int Day = 0; Day < DaysInWeek; ++Day)
+            if (const TDayPlan *DayPlan = Plan.GetDay(Day))
+                if (!Walk(*DayPlan))
+                    return false;
+        return true;
+    }
+
+    bool Walk(const TYearPlan &Year)
+    {
+        if (Year.Count() == 0)
+            return FFault(TFaultSite{TValidationFault::NoYearEntries});
+        for (int I = 0; I < Year.Count(); ++I)
+            if (const TWeekPlan *Plan = Year.GetItem(I)->WeekPlan())
+                if (!Walk(*Plan))
+                    return false;
+        return true;
+    }
+
+private:
+    TVisit &FFault;
+    // The week plans and day plans walked so far.
+    std::unordered_set<const void *> FWalked;
+};
+
+// The walk from Object (any layer) with Fault as above.
+template <class T, class TVisit>
+bool WalkValidation(const T &Object, TVisit &&Fault)
 {
-    if (Year.Count() == 0)
-        return Fault(TFaultSite{TValidationFault::NoYearEntries});
-    for (int I = 0; I < Year.Count(); ++I)
-        if (const TWeekPlan *Plan = Year.GetItem(I)->WeekPlan())
-            if (!WalkValidation(*Plan, Fault))
-                return false;
-    return true;
+    return TValidationWalk<std::remove_reference_t<TVisit>>(Fault).Walk(Object);
 }
 
 // Validate of any layer: the walk from Object, raising its first fault.
