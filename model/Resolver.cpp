@@ -107,16 +107,30 @@ TResolver::TResolver(const TSchedule &Schedule) : FSchedule(Schedule)
 
 TDayLinks TResolver::ResolveDay(const TCalendarDay &Date) const
 {
+    return LinksOf(Date, std::nullopt);
+}
+
+TDayLinks TResolver::ResolveDay(const TCalendarDay &Date, int WeekPlan) const
+{
+    return LinksOf(Date, WeekPlan);
+}
+
+TDayLinks TResolver::LinksOf(const TCalendarDay &Date, std::optional<int> AllYear) const
+{
     TDayLinks Links;
     Links.Date = Date;
-    const auto [Entry, Carried] = FEntryOfDay[Date.DayOfYear()];
-    if (Entry < 0) {
-        Links.Undefined = TUndefined::NoYearEntries;
-        return Links;
+    if (AllYear) {
+        Links.WeekPlan = *AllYear;
+    } else {
+        const auto [Entry, Carried] = FEntryOfDay[Date.DayOfYear()];
+        if (Entry < 0) {
+            Links.Undefined = TUndefined::NoYearEntries;
+            return Links;
+        }
+        Links.YearEntry = Entry;
+        Links.YearCarried = Carried;
+        Links.WeekPlan = FSchedule.Year[Entry].WeekPlan;
     }
-    Links.YearEntry = Entry;
-    Links.YearCarried = Carried;
-    Links.WeekPlan = FSchedule.Year[Entry].WeekPlan;
     if (!InRange(Links.WeekPlan, FSchedule.WeekPlans)) {
         Links.Undefined = TUndefined::ForeignReference;
         return Links;
@@ -138,7 +152,7 @@ TDayLinks TResolver::ResolveDay(const TCalendarDay &Date) const
     return Links;
 }
 
-TResolution TResolver::CarryInto(const TDayLinks &Day) const
+TResolution TResolver::CarryInto(const TDayLinks &Day, std::optional<int> AllYear) const
 {
     TResolution Result;
     Result.Day = Day;
@@ -146,7 +160,7 @@ TResolution TResolver::CarryInto(const TDayLinks &Day) const
     TCalendarDay Date = Day.Date;
     for (int Back = 1; Back <= LongestWalkBack; ++Back) {
         Date = Date.Previous();
-        TDayLinks Earlier = ResolveDay(Date);
+        TDayLinks Earlier = LinksOf(Date, AllYear);
         Result.SwitchDay = Earlier;
         Result.DaysBack = Back;
         if (Earlier.Undefined != TUndefined::None) {
@@ -182,7 +196,7 @@ TResolution TResolver::Resolve(const TCalendarDay &Date, TTimeOfDay Time) const
         return T < Plan.Switches[I].Time;
     });
     if (After == Order.begin())
-        return CarryInto(Day);
+        return CarryInto(Day, std::nullopt);
     TResolution Result;
     Result.Day = Result.SwitchDay = Day;
     Result.Switch = *(After - 1);
@@ -201,9 +215,21 @@ std::vector<TDayPiece> TResolver::ResolveWholeDay(const TCalendarDay &Date) cons
 
 void TResolver::ResolveWholeDay(const TCalendarDay &Date, std::vector<TDayPiece> &Pieces) const
 {
+    WholeDay(Date, std::nullopt, Pieces);
+}
+
+void TResolver::ResolveWholeDay(const TCalendarDay &Date, int WeekPlan,
+                                std::vector<TDayPiece> &Pieces) const
+{
+    WholeDay(Date, WeekPlan, Pieces);
+}
+
+void TResolver::WholeDay(const TCalendarDay &Date, std::optional<int> AllYear,
+                         std::vector<TDayPiece> &Pieces) const
+{
     Pieces.clear();
     TResolution Direct;
-    Direct.Day = Direct.SwitchDay = ResolveDay(Date);
+    Direct.Day = Direct.SwitchDay = LinksOf(Date, AllYear);
     if (Direct.Day.Undefined != TUndefined::None) {
         Direct.Undefined = Direct.Day.Undefined;
         Pieces.push_back({0, Direct});
@@ -212,7 +238,7 @@ void TResolver::ResolveWholeDay(const TCalendarDay &Date, std::vector<TDayPiece>
     const TScheduleDayPlan &Plan = FSchedule.DayPlans[Direct.Day.DayPlan];
     const std::vector<int> &Order = FOrder[Direct.Day.DayPlan];
     if (Order.empty() || Plan.Switches[Order.front()].Time.Minutes() > 0)
-        Pieces.push_back({0, CarryInto(Direct.Day)});
+        Pieces.push_back({0, CarryInto(Direct.Day, AllYear)});
     // Among switch points of one minute the last in order is in force.
     for (size_t K = 0; K < Order.size(); ++K) {
         const int Minute = Plan.Switches[Order[K]].Time.Minutes();

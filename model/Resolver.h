@@ -6,6 +6,7 @@
 #include "model/Schedule.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -79,12 +80,22 @@ public:
     std::vector<TDayPiece> ResolveWholeDay(const TCalendarDay &Date) const;
     // The same into Pieces, reusing its storage across many days.
     void ResolveWholeDay(const TCalendarDay &Date, std::vector<TDayPiece> &Pieces) const;
+    // The same as if the week plan at WeekPlan were in force on every day of
+    // the year, whatever the year plan says (YearEntry stays -1): what the
+    // plan's days run week after week, carried over within the plan alone.
+    TDayLinks ResolveDay(const TCalendarDay &Date, int WeekPlan) const;
+    void ResolveWholeDay(const TCalendarDay &Date, int WeekPlan,
+                         std::vector<TDayPiece> &Pieces) const;
     // What runs at a resolution; only meaningful when it is defined.
     const TCycleRun &RunAt(const TResolution &Resolution) const;
 
 private:
+    // AllYear: the week plan in force every day, or none for the year plan's.
+    TDayLinks LinksOf(const TCalendarDay &Date, std::optional<int> AllYear) const;
+    void WholeDay(const TCalendarDay &Date, std::optional<int> AllYear,
+                  std::vector<TDayPiece> &Pieces) const;
     // The switch point in force at the end of the day before Date.
-    TResolution CarryInto(const TDayLinks &Day) const;
+    TResolution CarryInto(const TDayLinks &Day, std::optional<int> AllYear) const;
 
     const TSchedule &FSchedule;
     // Per day of the (leap) year: the year entry in force and whether carried.

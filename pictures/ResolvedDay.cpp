@@ -71,25 +71,29 @@ TBar TResolvedDay::Of(const TCycleKeys &Keys, const TResolver &Resolver,
 
 std::array<TBar, 7> TResolvedDay::WeekOf(const TCycleKeys &Keys, int Position)
 {
+    const TSchedule Schedule = ScheduleOf(Keys.Project());
+    return WeekOf(Keys, TResolver(Schedule), Position);
+}
+
+std::array<TBar, 7> TResolvedDay::WeekOf(const TCycleKeys &Keys, const TResolver &Resolver,
+                                         int Position)
+{
     const TSemaphoreObject &Project = Keys.Project();
-    // The week plan in force all year: each day then resolves, and carries
-    // over, exactly as it would under a year-plan entry of it.
-    TSchedule Schedule = ScheduleOf(Project);
-    Schedule.Year = {TScheduleEntry{TPlanDate(), Position}};
-    const TResolver Resolver(Schedule);
+    const TSchedule &Schedule = Resolver.Schedule();
     const TScheduleWeekPlan &Plan = Schedule.WeekPlans[static_cast<size_t>(Position)];
     std::array<TBar, 7> Week;
     std::vector<TDayPiece> Pieces;
     for (TWeekDay Day = 0; Day < DaysInWeek; ++Day) {
-        // A day in the middle of the year: its week, and the week before, run the plan.
+        // The week plan in force all year: each day resolves, and carries over,
+        // exactly as it would under a year-plan entry of it.
         const TCalendarDay Date{6, 10 + Day, Day, true};
-        Resolver.ResolveWholeDay(Date, Pieces);
+        Resolver.ResolveWholeDay(Date, Position, Pieces);
         TBar &Bar = Week[static_cast<size_t>(Day)];
         Bar = Of(Keys, Resolver, Pieces);
         Bar.Subject = Project.GetWeekPlan(Position);
         const QString Short = WeekDayShortText(Day);
         const int Own = Plan.Days[static_cast<size_t>(Day)];
-        const TDayLinks Links = Resolver.ResolveDay(Date);
+        const TDayLinks Links = Resolver.ResolveDay(Date, Position);
         if (Own >= 0) {
             Bar.Title = Short + QStringLiteral(": ") + Named(Schedule.DayPlans[Own].Name);
             Bar.Tip = tr("%1: суточный план %2").arg(Short, Named(Schedule.DayPlans[Own].Name));

@@ -25,4 +25,8 @@ public:
     // runs them week after week: an empty day runs the day plan of the
     // nearest earlier day, and its title says so.
     static std::array<TBar, 7> WeekOf(const TCycleKeys &Keys, int Position);
+    // The same from a resolver of the whole project's schedule (ScheduleOf),
+    // made once for many week plans.
+    static std::array<TBar, 7> WeekOf(const TCycleKeys &Keys, const TResolver &Resolver,
+                                      int Position);
 };

@@ -90,7 +90,8 @@ QString UnusedText()
 }
 
 TSheetFacts::TSheetFacts(const TSemaphoreObject &AProject, const TSheetOptions &AOptions)
-    : Project(AProject), Options(AOptions), Check(CheckProject(AProject))
+    : Project(AProject), Options(AOptions), Check(CheckProject(AProject)),
+      Schedule(ScheduleOf(AProject)), Resolver(Schedule), Keys(AProject)
 {
     ReachedScheduleOf(Project, &Reach);
     try {

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintDevice>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -88,6 +89,35 @@ QTextOption WrappedText()
     return Option;
 }
 
+QString TSheetKit::Fitted(const QFont &Font, const QString &Text, double Width) const
+{
+    const QFontMetricsF Metrics(Font, &FDevice);
+    QTextBoundaryFinder Breaks(QTextBoundaryFinder::Line, Text);
+    QTextBoundaryFinder Clusters(QTextBoundaryFinder::Grapheme, Text);
+    QString Result;
+    Result.reserve(Text.size());
+    double Run = 0; // width since the last place where a line may break
+    for (qsizetype Start = 0; Start < Text.size();) {
+        Clusters.setPosition(Start);
+        qsizetype End = Clusters.toNextBoundary();
+        if (End < 0)
+            End = Text.size();
+        Breaks.setPosition(Start);
+        if (Start > 0 && Breaks.isAtBoundary())
+            Run = 0;
+        const QString Cluster = Text.mid(Start, End - Start);
+        const double Advance = Metrics.horizontalAdvance(Cluster);
+        if (Run > 0 && Run + Advance > Width) {
+            Result += QChar::LineSeparator;
+            Run = 0;
+        }
+        Result += Cluster;
+        Run += Advance;
+        Start = End;
+    }
+    return Result;
+}
+
 double TSheetKit::TextHeight(const QFont &Font, const QString &Text, double Width) const
 {
     double Height = 0;
@@ -107,16 +137,17 @@ double TSheetKit::TextHeight(const QFont &Font, const QString &Text, double Widt
 TSheetPiece TSheetKit::Heading(const QString &Text, bool NewPage) const
 {
     const QFont Font = FHeading;
-    const double Height = TextHeight(Font, Text, FWidth);
+    const QString Shown = Fitted(Font, Text, FWidth);
+    const double Height = TextHeight(Font, Shown, FWidth);
     TSheetPiece Piece;
     Piece.Height = Height + 14;
     Piece.KeepWithNext = true;
     Piece.NewPage = NewPage;
-    Piece.Paint = [Font, Text, Height](QPainter &Painter, const QRectF &Rect) {
+    Piece.Paint = [Font, Shown, Height](QPainter &Painter, const QRectF &Rect) {
         Painter.setFont(Font);
         Painter.setPen(Qt::black);
         const QRectF Line(Rect.left(), Rect.top() + 6, Rect.width(), Height);
-        Painter.drawText(Line, Text, WrappedText());
+        Painter.drawText(Line, Shown, WrappedText());
         Painter.setPen(QPen(RuleColour, 0.8));
         Painter.drawLine(QPointF(Rect.left(), Line.bottom() + 3),
                          QPointF(Rect.right(), Line.bottom() + 3));
@@ -139,11 +170,12 @@ TSheetPiece TSheetKit::SubHeading(const QString &Text) const
 TSheetPiece TSheetKit::Paragraph(const QString &Text, const QFont &Font, QColor Colour) const
 {
     TSheetPiece Piece;
-    Piece.Height = TextHeight(Font, Text, FWidth) + 2;
-    Piece.Paint = [Font, Text, Colour](QPainter &Painter, const QRectF &Rect) {
+    const QString Shown = Fitted(Font, Text, FWidth);
+    Piece.Height = TextHeight(Font, Shown, FWidth) + 2;
+    Piece.Paint = [Font, Shown, Colour](QPainter &Painter, const QRectF &Rect) {
         Painter.setFont(Font);
         Painter.setPen(Colour);
-        Painter.drawText(Rect, Text, WrappedText());
+        Painter.drawText(Rect, Shown, WrappedText());
     };
     return Piece;
 }
@@ -156,33 +188,33 @@ TSheetPiece TSheetKit::Space(double Height) const
     return Piece;
 }
 
-TSheetTable::TSheetTable(const TSheetKit &Kit, std::vector<double> Widths)
-    : FKit(Kit), FWidths(std::move(Widths))
-{
-}
-
-std::vector<double> TSheetTable::Columns() const
+TSheetTable::TSheetTable(const TSheetKit &Kit, const std::vector<double> &Widths) : FKit(Kit)
 {
     double Total = 0;
-    for (double W : FWidths)
+    for (double W : Widths)
         Total += W;
-    std::vector<double> Result;
-    for (double W : FWidths)
-        Result.push_back(FKit.Width() * W / Total);
-    return Result;
+    std::vector<double> Columns;
+    for (double W : Widths)
+        Columns.push_back(FKit.Width() * W / Total);
+    FColumns = std::make_shared<const std::vector<double>>(std::move(Columns));
 }
 
-TSheetPiece TSheetTable::Make(const QStringList &Cells, const QFont &Font, QColor Fill) const
+TSheetPiece TSheetTable::Make(const QStringList &Texts, const QFont &Font, QColor Fill) const
 {
-    const std::vector<double> Widths = Columns();
+    const std::vector<double> &Widths = *FColumns;
+    QStringList Cells;
     double Height = 0;
-    for (int C = 0; C < Cells.size() && C < static_cast<int>(Widths.size()); ++C)
-        Height = std::max(Height, FKit.TextHeight(Font, Cells[C],
-                                                  Widths[static_cast<size_t>(C)] - 2 * CellPadding));
+    for (int C = 0; C < Texts.size() && C < static_cast<int>(Widths.size()); ++C) {
+        const double Width = Widths[static_cast<size_t>(C)] - 2 * CellPadding;
+        Cells << FKit.Fitted(Font, Texts[C], Width);
+        Height = std::max(Height, FKit.TextHeight(Font, Cells.back(), Width));
+    }
     Height += 2 * CellPadding;
     TSheetPiece Piece;
     Piece.Height = Height;
-    Piece.Paint = [Cells, Font, Fill, Widths](QPainter &Painter, const QRectF &Rect) {
+    // The rows of a table share its columns.
+    Piece.Paint = [Cells, Font, Fill, Columns = FColumns](QPainter &Painter, const QRectF &Rect) {
+        const std::vector<double> &Widths = *Columns;
         if (Fill.isValid())
             Painter.fillRect(Rect, Fill);
         Painter.setFont(Font);

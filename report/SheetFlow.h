@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -58,6 +59,11 @@ public:
     const QFont &Title() const { return FTitle; }
     QFont Font(double Points, bool Bold = false) const;
 
+    // Text as the pieces lay it out into Width: a word wider than Width is cut
+    // by forced line breaks where the width is full. Qt would break it there
+    // too, but lays the rest of the word out again for every line it fills, at
+    // a cost that grows with the square of the word's length.
+    QString Fitted(const QFont &Font, const QString &Text, double Width) const;
     // Height of Text wrapped into Width, as the pieces paint it: at word
     // boundaries, or anywhere in a word too long for the width.
     double TextHeight(const QFont &Font, const QString &Text, double Width) const;
@@ -80,7 +86,7 @@ private:
 // continues on.
 class TSheetTable {
 public:
-    TSheetTable(const TSheetKit &Kit, std::vector<double> Widths);
+    TSheetTable(const TSheetKit &Kit, const std::vector<double> &Widths);
     // The head row; added to Pieces, with every following row pointing at it.
     void Head(std::vector<TSheetPiece> &Pieces, const QStringList &Cells);
     // One row; Shade: a light background (an unused object).
@@ -89,9 +95,9 @@ public:
 
 private:
     TSheetPiece Make(const QStringList &Cells, const QFont &Font, QColor Fill) const;
-    std::vector<double> Columns() const;
 
     const TSheetKit &FKit;
-    std::vector<double> FWidths;
+    // The columns' widths on the sheet.
+    std::shared_ptr<const std::vector<double>> FColumns;
     int FHead = -1;
 };

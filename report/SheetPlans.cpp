@@ -25,18 +25,19 @@ constexpr int LegendColumns = 3;
 // Switch points side by side in a day plan's table.
 constexpr int SwitchGroups = 3;
 
-// Bars drawn one below another in one piece: a cycle's, a day plan's, a week.
-TSheetPiece BarsPiece(const TSheetKit &Kit, std::vector<TBar> Bars, int ScaleLength,
-                      const QFont &Font)
+// Rows bars drawn one below another in one piece: a cycle's, a day plan's, a
+// week. Made only as the piece is painted, and dropped after: a sheet of
+// thousands of plans never holds all its pictures at once.
+TSheetPiece BarsPiece(const TSheetKit &Kit, int Rows, std::function<std::vector<TBar>()> Make,
+                      int ScaleLength, const QFont &Font)
 {
-    const int Rows = static_cast<int>(Bars.size());
     TSheetPiece Piece;
     Piece.Height = std::ceil(TBarLayout(QRectF(0, 0, Kit.Width(), 1), Font).Height(Rows));
-    Piece.Paint = [Font, Bars = std::move(Bars), ScaleLength](QPainter &Painter,
-                                                               const QRectF &Rect) {
+    Piece.Paint = [Font, Make = std::move(Make), ScaleLength](QPainter &Painter,
+                                                              const QRectF &Rect) {
         const TBarLayout Layout(Rect, Font, ScaleLength);
         Painter.setFont(Font);
-        PaintBars(Painter, Layout, Bars, Rect);
+        PaintBars(Painter, Layout, Make(), Rect);
     };
     return Piece;
 }
@@ -126,7 +127,6 @@ void AddPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TShe
 void AddCycles(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts)
 {
     const TSemaphoreObject &Project = Facts.Project;
-    const TCycleKeys Keys(Project);
     Pieces.push_back(Kit.Heading(TimingSheet::tr("2. Рабочие циклы"), true));
     // Cycles share one scale, so that their lengths compare at a glance.
     int Longest = 1;
@@ -155,7 +155,10 @@ void AddCycles(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSh
                    QString::number(Cycle.Length())},
                   Unused, !BuiltIn);
         if (!BuiltIn) {
-            Pieces.push_back(BarsPiece(Kit, {TCycleBar::Of(Keys, Cycle)}, Longest, Kit.Small()));
+            const auto Bar = [&Facts, &Cycle] {
+                return std::vector{TCycleBar::Of(Facts.Keys, Cycle)};
+            };
+            Pieces.push_back(BarsPiece(Kit, 1, Bar, Longest, Kit.Small()));
             Pieces.back().Repeat = -1;
         }
     }
@@ -165,10 +168,10 @@ void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
                  const TSheetFacts &Facts)
 {
     const TSemaphoreObject &Project = Facts.Project;
-    const TCycleKeys Keys(Project);
     const auto Body = [&](int K) {
         const TDayPlan &Plan = *Project.GetDayPlan(K);
-        Pieces.push_back(BarsPiece(Kit, {TDayBand::Of(Keys, Plan)}, MinutesPerDay, Kit.Small()));
+        const auto Band = [&Facts, &Plan] { return std::vector{TDayBand::Of(Facts.Keys, Plan)}; };
+        Pieces.push_back(BarsPiece(Kit, 1, Band, MinutesPerDay, Kit.Small()));
         Pieces.back().KeepWithNext = true;
         std::vector<double> Widths;
         QStringList Head;
@@ -200,13 +203,17 @@ void AddWeekPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
                   const TSheetFacts &Facts)
 {
     const TSemaphoreObject &Project = Facts.Project;
-    const TCycleKeys Keys(Project);
     // A size smaller than the rest keeps two weeks to a page.
     const QFont Font = Kit.Font(7);
     const auto Body = [&](int K) {
-        const std::array<TBar, 7> Week = TResolvedDay::WeekOf(Keys, K);
-        Pieces.push_back(
-            BarsPiece(Kit, std::vector<TBar>(Week.begin(), Week.end()), MinutesPerDay, Font));
+        Pieces.push_back(BarsPiece(
+            Kit, DaysInWeek,
+            [&Facts, K] {
+                const std::array<TBar, 7> Week =
+                    TResolvedDay::WeekOf(Facts.Keys, Facts.Resolver, K);
+                return std::vector<TBar>(Week.begin(), Week.end());
+            },
+            MinutesPerDay, Font));
     };
     AddPlans(Pieces, Kit, Facts, TimingSheet::tr("4. Недельные планы"),
              TimingSheet::tr("недельных планов нет"), Facts.Reach.WeekPlans,
@@ -233,8 +240,7 @@ void AddYearPlan(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
                                            : QStringLiteral("—")});
     }
 
-    const TSchedule Schedule = ScheduleOf(Project);
-    const TResolver Resolver(Schedule);
+    const TResolver &Resolver = Facts.Resolver;
     const TYearCalendar Calendar = TYearCalendarMaker::Of(Resolver, Facts.Options.Year);
     Pieces.push_back(Kit.SubHeading(
         TimingSheet::tr("Календарь на %1 год").arg(Facts.Options.Year)));

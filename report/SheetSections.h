@@ -4,13 +4,15 @@
 // check's findings.
 
 #include "files/ProjectCheck.h"
+#include "model/Resolver.h"
 #include "model/Schedule.h"
+#include "pictures/CycleColours.h"
 #include "report/SheetFlow.h"
 #include "report/TimingSheet.h"
 
 #include <optional>
 
-// What the sections share, worked out once.
+// What the sections share, worked out once; it outlives the pieces' painting.
 struct TSheetFacts {
     TSheetFacts(const TSemaphoreObject &Project, const TSheetOptions &Options);
 
@@ -18,6 +20,10 @@ struct TSheetFacts {
     const TSheetOptions &Options;
     TCheckResult Check;
     TReach Reach;
+    // The whole programme resolved once, for the week plans and the calendar.
+    TSchedule Schedule;
+    TResolver Resolver;
+    TCycleKeys Keys;
     // The image as the export would write it; empty when the export refuses.
     std::optional<std::vector<uint8_t>> Image;
     QString ExportError; // the export's refusal when there is no image

@@ -1,5 +1,6 @@
 #include "ModelCheck.h"
 
+#include "RandomProject.h"
 #include "model/Resolver.h"
 
 #include <string>
@@ -295,4 +296,48 @@ TEST_F(ResolverFixture, ComparisonFindsTheFirstDivergentMinute)
     Split.Cycles[4].Phases = {{2, 15}, {2, 25}};
     TResolver D(Split);
     EXPECT_TRUE(CompareSchedules(A, D).Identical);
+}
+
+// A week plan resolved as in force all year, by one resolver of the whole
+// schedule, runs exactly as a year plan of that week plan alone would make it
+// run: every piece of every weekday, carry-overs from the days before included.
+TEST_F(ResolverFixture, WeekPlanInForceAllYearRunsAsAYearPlanOfItAlone)
+{
+    auto Check = [](const TSchedule &Whole) {
+        const TResolver Shared(Whole);
+        std::vector<TDayPiece> Got, Expected;
+        for (int Week = 0; Week < static_cast<int>(Whole.WeekPlans.size()); ++Week) {
+            TSchedule Alone = Whole;
+            Alone.Year = {TScheduleEntry{TPlanDate::Encode(1, 1), Week}};
+            const TResolver Own(Alone);
+            for (TCalendarDay Date : {Day(10, 6, 0), Day(11, 6, 1), Day(12, 6, 2), Day(13, 6, 3),
+                                      Day(14, 6, 4), Day(15, 6, 5), Day(16, 6, 6),
+                                      Day(1, 3, 2, false), Day(1, 1, 0)}) {
+                SCOPED_TRACE(std::to_string(Week) + ": " + std::to_string(Date.Day) + "." +
+                             std::to_string(Date.Month));
+                const TDayLinks L = Shared.ResolveDay(Date, Week), E = Own.ResolveDay(Date);
+                EXPECT_EQ(L.WeekPlan, E.WeekPlan);
+                EXPECT_EQ(L.DayPlan, E.DayPlan);
+                EXPECT_EQ(L.SlotDay, E.SlotDay);
+                EXPECT_EQ(L.SlotCarried, E.SlotCarried);
+                EXPECT_EQ(L.Undefined, E.Undefined);
+                Shared.ResolveWholeDay(Date, Week, Got);
+                Own.ResolveWholeDay(Date, Expected);
+                ASSERT_EQ(Got.size(), Expected.size());
+                for (size_t K = 0; K < Got.size(); ++K) {
+                    const TResolution &G = Got[K].Resolution, &X = Expected[K].Resolution;
+                    EXPECT_EQ(Got[K].Minute, Expected[K].Minute);
+                    EXPECT_EQ(G.Cycle, X.Cycle);
+                    EXPECT_EQ(G.Undefined, X.Undefined);
+                    EXPECT_EQ(G.Switch, X.Switch);
+                    EXPECT_EQ(G.SwitchCarried, X.SwitchCarried);
+                    EXPECT_EQ(G.SwitchDay.DayPlan, X.SwitchDay.DayPlan);
+                    EXPECT_EQ(G.SwitchDay.Date, X.SwitchDay.Date);
+                }
+            }
+        }
+    };
+    Check(Schedule);
+    for (uint64_t Seed = 1; Seed <= 30; ++Seed)
+        Check(ScheduleOf(*RandomProjectMaker(Seed).Make()));
 }

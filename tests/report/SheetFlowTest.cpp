@@ -4,6 +4,7 @@
 #include "report/SheetFlow.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPdfWriter>
 
@@ -123,4 +124,32 @@ TEST_F(SheetText, HeightsFollowTheWrapping)
         EXPECT_GE(Height, C.MinLines * Line - 1) << C.Text.toStdString();
         EXPECT_LE(Height, C.MaxLines * Line + 1) << C.Text.toStdString();
     }
+}
+
+// A word wider than its column is cut where the width is full, by forced line
+// breaks only: the text stays as it was, every piece fits, and the height is
+// the one Qt gives when it breaks the word itself.
+TEST_F(SheetText, AWordTooWideIsCutIntoLinesThatFit)
+{
+    QBuffer Buffer;
+    Buffer.open(QIODevice::WriteOnly);
+    QPdfWriter Writer(&Buffer);
+    const TSheetKit Kit(Writer, Writer.logicalDpiX() / 96.0, 600);
+    const QFont &Font = Kit.Body();
+    const QFontMetricsF Metrics(Font, &Writer);
+    const QString Word = QStringLiteral("ЖфЩ").repeated(300);
+    const QString Named = QStringLiteral("«") + Word + QStringLiteral("» не используется");
+    for (const QString &Text : {Word, Named}) {
+        const QString Shown = Kit.Fitted(Font, Text, 100);
+        QString Restored = Shown;
+        Restored.remove(QChar::LineSeparator);
+        EXPECT_EQ(Restored, Text);
+        for (const QString &Piece : Shown.split(QChar::LineSeparator))
+            for (const QString &Part : Piece.split(QLatin1Char(' ')))
+                EXPECT_LE(Metrics.horizontalAdvance(Part), 100);
+        EXPECT_NEAR(Kit.TextHeight(Font, Shown, 100), Kit.TextHeight(Font, Text, 100),
+                    Kit.TextHeight(Font, QStringLiteral("Ж"), 100) + 1);
+    }
+    const QString Plain = QStringLiteral("слово ").repeated(20);
+    EXPECT_EQ(Kit.Fitted(Font, Plain, 100), Plain);
 }
