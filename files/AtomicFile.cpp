@@ -31,7 +31,7 @@ constexpr TTemplate ReadError = LUMIVAR_TEXT("AtomicFile", "Не удалось 
 // The system's own words on Error stay as the C library gives them.
 [[noreturn]] void Fail(TTemplate What, const std::string &FileName, int Error)
 {
-    throw EFileError(TText(What, {FileName, std::strerror(Error)}));
+    throw EFileAccessError(TText(What, {FileName, std::strerror(Error)}));
 }
 
 [[noreturn]] void Refuse(const std::string &FileName, const TText &Reason)
@@ -300,9 +300,22 @@ void RemoveAndResignal(int Signal)
 
 } // namespace
 
-TAtomicFile::TAtomicFile(const std::string &FileName)
-    : FFileName(FileName), FTarget(ResolveLinks(FileName))
+TAtomicFile::TAtomicFile(const std::string &FileName) : FFileName(FileName)
 {
+    Open();
+}
+
+TAtomicFile::TAtomicFile(const std::string &FileName, const std::string &ProjectFile)
+    : FFileName(FileName)
+{
+    CheckNotProjectFile(ProjectFile, FileName);
+    Open();
+}
+
+void TAtomicFile::Open()
+{
+    const std::string &FileName = FFileName;
+    FTarget = ResolveLinks(FileName);
     struct stat Existing;
     const bool Exists = stat(FTarget.c_str(), &Existing) == 0;
     if (!Exists && errno != ENOENT)
@@ -479,12 +492,12 @@ std::string ReadWholeFile(const std::string &FileName, size_t MaxSize)
     auto TooLarge = [&](const std::string &Size) {
         close(Fd);
         if (Size.empty())
-            throw EFileError(TText(LUMIVAR_TEXT("AtomicFile",
-                                                "Файл «%1» слишком велик (больше %2 байт)"),
-                                   {FileName, std::to_string(MaxSize)}));
-        throw EFileError(TText(LUMIVAR_TEXT("AtomicFile",
-                                            "Файл «%1» слишком велик (%2 байт, больше %3 байт)"),
-                               {FileName, Size, std::to_string(MaxSize)}));
+            throw EFileAccessError(
+                TText(LUMIVAR_TEXT("AtomicFile", "Файл «%1» слишком велик (больше %2 байт)"),
+                      {FileName, std::to_string(MaxSize)}));
+        throw EFileAccessError(
+            TText(LUMIVAR_TEXT("AtomicFile", "Файл «%1» слишком велик (%2 байт, больше %3 байт)"),
+                  {FileName, Size, std::to_string(MaxSize)}));
     };
     // A regular file tells its size: refuse it before reading, not after reading
     // as much as is allowed.

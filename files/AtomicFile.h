@@ -17,6 +17,10 @@
 class TAtomicFile {
 public:
     explicit TAtomicFile(const std::string &FileName);
+    // For a file made from the project file ProjectFile (an image, a sheet):
+    // refuses the project itself too (CheckNotProjectFile). Opened before the
+    // content is made, so that every refusal of the target comes before that work.
+    TAtomicFile(const std::string &FileName, const std::string &ProjectFile);
     ~TAtomicFile();
     TAtomicFile(const TAtomicFile &) = delete;
     TAtomicFile &operator=(const TAtomicFile &) = delete;
@@ -27,6 +31,8 @@ public:
     void Commit();
 
 private:
+    // Checks the target and creates the temporary file beside it.
+    void Open();
     // Closes and removes the temporary file unless committed.
     void Forget();
 

@@ -24,6 +24,13 @@ private:
     std::string FDetail;
 };
 
+// The file itself could not be opened, read or written, for the reason the system
+// gives (or its size), as against content that is not a project or an image.
+class EFileAccessError : public EFileError {
+public:
+    using EFileError::EFileError;
+};
+
 // Where in a project file a reader error happened.
 struct TFilePlace {
     std::string FileName;

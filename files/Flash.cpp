@@ -141,9 +141,9 @@ std::vector<uint8_t> BuildExportImage(const TSemaphoreObject &Project)
 std::vector<uint8_t> ExportFlashImage(const TSemaphoreObject &Project,
                                       const std::string &FileName)
 {
-    CheckNotProjectFile(Project.FileName(), FileName);
+    TAtomicFile File(FileName, Project.FileName());
     std::vector<uint8_t> Image = BuildExportImage(Project);
-    WriteFileAtomically(FileName, std::string_view(reinterpret_cast<const char *>(Image.data()),
-                                                   Image.size()));
+    File.Write(std::string_view(reinterpret_cast<const char *>(Image.data()), Image.size()));
+    File.Commit();
     return Image;
 }

@@ -20,9 +20,10 @@ void WriteFlashImage(const std::string &FileName, const TSemaphoreObject &Projec
 // Project (and Modified) is untouched; the copy is freed on every path.
 std::vector<uint8_t> BuildExportImage(const TSemaphoreObject &Project);
 
-// The export: refuse a target that is the project's own file, Validate, copy into a
-// fresh project, refuse what the format cannot hold, Optimize the copy and write its
-// image. Project (and Modified) is untouched; on any error nothing is written.
+// The export: refuse a target that cannot be written (TAtomicFile: the project's own
+// file, a folder that allows no new file, anything but a regular file), Validate, copy
+// into a fresh project, refuse what the format cannot hold, Optimize the copy and write
+// its image. Project (and Modified) is untouched; on any error nothing is written.
 // Returns the image written, for reporting.
 std::vector<uint8_t> ExportFlashImage(const TSemaphoreObject &Project,
                                       const std::string &FileName);

@@ -6,9 +6,9 @@
 #include "report/SheetSections.h"
 #include "report/SheetText.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -71,6 +71,23 @@ private:
     QString FName, FFile, FPrinted;
 };
 
+// A TAtomicFile as a device for QPdfWriter. A failed write is kept by the file,
+// whose Commit reports it.
+class TAtomicFileDevice : public QIODevice {
+public:
+    explicit TAtomicFileDevice(TAtomicFile &File) : FFile(File) {}
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *Data, qint64 Size) override
+    {
+        return FFile.Write(std::string_view(Data, static_cast<size_t>(Size))) ? Size : -1;
+    }
+
+private:
+    TAtomicFile &FFile;
+};
+
 } // namespace
 
 int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Options,
@@ -116,19 +133,26 @@ int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Optio
 }
 
 int WriteTimingSheetPdf(const TSemaphoreObject &Project, const TSheetOptions &Options,
-                         const std::string &Path)
+                        const std::string &Path)
 {
-    CheckNotProjectFile(Project.FileName(), Path);
-    QBuffer Buffer;
-    Buffer.open(QIODevice::WriteOnly);
+    TAtomicFile File(Path, Project.FileName());
+    return WriteTimingSheetPdf(Project, Options, File);
+}
+
+int WriteTimingSheetPdf(const TSemaphoreObject &Project, const TSheetOptions &Options,
+                        TAtomicFile &File)
+{
     int Pages = 0;
     {
-        QPdfWriter Writer(&Buffer);
+        // Page after page into the file: a sheet of thousands of pages is never
+        // held in memory as a whole.
+        TAtomicFileDevice Device(File);
+        Device.open(QIODevice::WriteOnly);
+        QPdfWriter Writer(&Device);
         Writer.setCreator(QStringLiteral("Lumivar"));
         Writer.setTitle(TimingSheet::tr("Лист режимов: %1").arg(ProjectName(Options)));
         Pages = PaintTimingSheet(Project, Options, Writer);
     }
-    const QByteArray &Bytes = Buffer.data();
-    WriteFileAtomically(Path, std::string_view(Bytes.constData(), static_cast<size_t>(Bytes.size())));
+    File.Commit();
     return Pages;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 class QPagedPaintDevice;
+class TAtomicFile;
 class TSemaphoreObject;
 
 struct TSheetOptions {
@@ -29,8 +30,14 @@ struct TSheetOptions {
 int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Options,
                      QPagedPaintDevice &Device);
 
-// Writes the sheet as a PDF, replacing Path as a whole or not at all; refuses
-// the project's own file. Throws EFileError naming the file and the reason.
-// Returns the number of pages.
+// Writes the sheet as a PDF, replacing Path as a whole or not at all. The target
+// is checked before anything is built, as the export checks its own: not the
+// project's own file, a regular file or none, in a folder that allows a new
+// file. Throws EFileError naming the file and the reason. Returns the number of
+// pages.
 int WriteTimingSheetPdf(const TSemaphoreObject &Project, const TSheetOptions &Options,
-                         const std::string &Path);
+                        const std::string &Path);
+// The same into File, opened for the project's file (and so checked) by the
+// caller; committed when the sheet is complete.
+int WriteTimingSheetPdf(const TSemaphoreObject &Project, const TSheetOptions &Options,
+                        TAtomicFile &File);

@@ -2,6 +2,7 @@
 // Gui (fonts, painting), and it runs without a display.
 #include "app/cli/Command.h"
 
+#include "files/AtomicFile.h"
 #include "files/ProjectFile.h"
 #include "report/TimingSheet.h"
 #include "translations/QtLanguage.h"
@@ -54,8 +55,10 @@ int Report(const TCliCall &Call)
     // The cover names the file wherever the sheet ends up.
     Options.FileName = QFileInfo(QString::fromStdString(Call[0])).absoluteFilePath().toStdString();
     auto Project = ReadProject(Call[0]);
+    // The target is refused, if at all, before any of the sheet's work.
+    TAtomicFile File(Call[1], Project->FileName());
     const auto App = StartGui();
-    WriteTimingSheetPdf(*Project, Options, Call[1]);
+    WriteTimingSheetPdf(*Project, Options, File);
     std::cout << Say(LUMIVAR_TEXT("lumivar-cli", "Лист режимов записан: %1"), {Call[1]}) << "\n";
     return ExitOk;
 }

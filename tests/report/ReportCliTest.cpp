@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include <sys/stat.h>
+
 namespace {
 
 // What a shell command prints.
@@ -219,6 +221,30 @@ TEST_F(Report, RefusalsWriteNothing)
     EXPECT_EQ(Dir.Listing(), "damaged.ypp;old.pdf;small.ypp;");
     EXPECT_EQ(ReadBytes(Dir.Path("old.pdf")), "old sheet");
     EXPECT_EQ(ReadBytes(Dir.Path("small.ypp")), Small);
+}
+
+// A target the sheet cannot go to is refused before any of the sheet's work,
+// as the export refuses its own: with a display platform Qt cannot start, the
+// refusal is the only answer the command can give.
+TEST_F(Report, TargetIsRefusedBeforeAnyOfTheSheetsWork)
+{
+    ASSERT_EQ(mkfifo(Dir.Path("pipe.pdf").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(Dir.Path("folder.pdf").c_str(), 0755), 0);
+    const std::pair<std::string, const char *> Cases[] = {
+        {Dir.Path("no/such/folder.pdf"), "Не удалось записать файл"},
+        {Dir.Path("pipe.pdf"), "именованный канал (FIFO)"},
+        {Dir.Path("folder.pdf"), "это папка, а не обычный файл"},
+        {Dir.Path("small.ypp"), "- это сам файл проекта"},
+    };
+    setenv("QT_QPA_PLATFORM", "no-such-platform", 1);
+    for (const auto &[Target, Message] : Cases) {
+        const TCliResult R = Run({Dir.Path("small.ypp"), Target});
+        EXPECT_EQ(R.Code, 1) << Target << "\n" << R.Err;
+        EXPECT_EQ(R.Out, "");
+        EXPECT_TRUE(Contains(R.Err, Message)) << R.Err;
+    }
+    unsetenv("QT_QPA_PLATFORM");
+    EXPECT_EQ(Dir.Listing(), "folder.pdf;pipe.pdf;small.ypp;");
 }
 
 TEST_F(Report, EnglishInterfacePrintsAnEnglishSheet)
