@@ -2760,5 +2760,23 @@ For diff: 0 - what runs does not change, 1 - it changes, 2 - a wrong call or an 
         <source>начало %1 с</source>
         <translation>start %1 s</translation>
     </message>
+    <message>
+        <source>
+--json: результат в JSON, всегда в правильном UTF-8. Байт, не входящий в символ UTF-8
+(имя файла из старой системы), записан как \uFFFD, а рядом с полем «file»
+стоит «file_bytes»: точные байты имени, где такие байты и «%» записаны как %XX.
+Если файл не прочитан, в stdout выводится {&quot;error&quot;: {&quot;kind&quot;, &quot;message&quot;, &quot;file&quot;}},
+kind: unreadable (не открыт или не прочитан), invalid (не проект и не прошивка),
+out-of-memory или internal; код выхода тот же, что без --json.
+</source>
+        <translation>
+--json: the result as JSON, always valid UTF-8. A byte that is no part of a UTF-8 character
+(a file name from an older system) is written as \uFFFD, and beside the field “file”
+stands “file_bytes”: the name's exact bytes, such bytes and “%” written as %XX.
+A file that cannot be read gives {&quot;error&quot;: {&quot;kind&quot;, &quot;message&quot;, &quot;file&quot;}} on stdout,
+kind: unreadable (not opened or not read), invalid (neither a project nor an image),
+out-of-memory or internal; the exit code is the same as without --json.
+</translation>
+    </message>
 </context>
 </TS>

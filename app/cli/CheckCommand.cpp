@@ -8,6 +8,7 @@
 #include "files/ProjectFile.h"
 
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -50,7 +51,7 @@ void PrintJson(const std::string &FileName, const TCheckResult &Result)
 {
     TJsonWriter Json(std::cout);
     Json.BeginObject();
-    Json.Key("file").String(FileName);
+    Json.FileName("file", FileName);
     Json.Key("errors").Number(Result.Errors());
     Json.Key("warnings").Number(Result.Warnings());
     Json.Key("findings").BeginArray();
@@ -82,7 +83,13 @@ void PrintJson(const std::string &FileName, const TCheckResult &Result)
 
 int Check(const TCliCall &Args)
 {
-    auto Project = ReadProject(Args[0]);
+    std::unique_ptr<TSemaphoreObject> Project;
+    try {
+        Project = ReadProject(Args[0]);
+    } catch (const std::exception &E) {
+        ReportReadError(E, Args[0], Args.Has("--json"));
+        return ExitRefused;
+    }
     const TCheckResult Result = CheckProject(*Project);
     if (Args.Has("--json"))
         PrintJson(Args[0], Result);

@@ -74,6 +74,14 @@ std::string Say(TTemplate Template, std::vector<TText> Args = {});
 
 // "lumivar-cli: Message" on stderr.
 void ReportError(const std::string &Message);
+// The error's message in the companion's language.
+std::string ErrorText(const std::exception &Error);
 // ReportError with the error's message; a file error's detail (the XML
 // parser's English words) follows on a line of its own.
 void ReportException(const std::exception &Error);
+// An error met while reading FileName: reported as by ReportException, and with
+// Json also on stdout, so that a script tells it from a result, as
+// {"error": {"kind", "message", "file"}}; kind is "unreadable" (the file could
+// not be opened or read), "invalid" (it is not a project or an image),
+// "out-of-memory" or "internal".
+void ReportReadError(const std::exception &Error, const std::string &FileName, bool Json);

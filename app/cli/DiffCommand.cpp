@@ -139,7 +139,7 @@ void WriteStructure(TJsonWriter &J, const std::vector<TStructureChange> &Changes
 
 void WriteSide(TJsonWriter &J, const TProgramme &P)
 {
-    J.BeginObject().Key("file").String(P.FileName);
+    J.BeginObject().FileName("file", P.FileName);
     J.Key("kind").String(P.Image ? "image" : "project").EndObject();
 }
 
@@ -167,11 +167,13 @@ int Diff(const TCliCall &Args)
 {
     TDiff D;
     // Input that cannot be read is a wrong call here: 1 means "runs differently".
+    const std::string *Reading = &Args[0];
     try {
-        D.A = ReadProgramme(Args[0]);
-        D.B = ReadProgramme(Args[1]);
+        D.A = ReadProgramme(*Reading);
+        Reading = &Args[1];
+        D.B = ReadProgramme(*Reading);
     } catch (const std::exception &E) {
-        ReportException(E);
+        ReportReadError(E, *Reading, Args.Has("--json"));
         return ExitUsage;
     }
     D.Result = CompareProgrammes(D.A, D.B);

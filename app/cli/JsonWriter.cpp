@@ -1,5 +1,7 @@
 #include "JsonWriter.h"
 
+#include "Utf8.h"
+
 #include <cstdio>
 
 TJsonWriter &TJsonWriter::Key(std::string_view Name)
@@ -16,6 +18,27 @@ TJsonWriter &TJsonWriter::String(std::string_view Text)
     Next();
     Quote(Text);
     return *this;
+}
+
+TJsonWriter &TJsonWriter::FileName(std::string_view KeyName, std::string_view Name)
+{
+    Key(KeyName).String(Name);
+    if (IsValidUtf8(Name))
+        return *this;
+    std::string Exact;
+    while (!Name.empty()) {
+        const size_t Length = Utf8CharacterLength(Name);
+        if (Length > 0 && Name[0] != '%') {
+            Exact.append(Name.substr(0, Length));
+            Name.remove_prefix(Length);
+            continue;
+        }
+        char Escape[4];
+        std::snprintf(Escape, sizeof Escape, "%%%02X", static_cast<unsigned char>(Name[0]));
+        Exact += Escape;
+        Name.remove_prefix(1);
+    }
+    return Key(std::string(KeyName) + "_bytes").String(Exact);
 }
 
 TJsonWriter &TJsonWriter::Number(long long Value)
@@ -81,7 +104,18 @@ void TJsonWriter::Indent()
 void TJsonWriter::Quote(std::string_view Text)
 {
     FOut << '"';
-    for (char C : Text) {
+    while (!Text.empty()) {
+        const char C = Text.front();
+        if (static_cast<unsigned char>(C) >= 0x80) {
+            const size_t Length = Utf8CharacterLength(Text);
+            if (Length == 0)
+                FOut << "\\uFFFD";
+            else
+                FOut << Text.substr(0, Length);
+            Text.remove_prefix(Length == 0 ? 1 : Length);
+            continue;
+        }
+        Text.remove_prefix(1);
         switch (C) {
         case '"':
             FOut << "\\\"";

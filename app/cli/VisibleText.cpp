@@ -1,5 +1,7 @@
 #include "VisibleText.h"
 
+#include "Utf8.h"
+
 #include <cstdio>
 
 namespace {
@@ -18,30 +20,6 @@ const TRange Invisible[] = {
     {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
     {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
 };
-
-// Length of the UTF-8 sequence a byte begins; 0 for a byte that begins none.
-size_t SequenceLength(unsigned char Lead)
-{
-    return Lead < 0x80          ? 1
-           : (Lead >> 5) == 6   ? 2
-           : (Lead >> 4) == 14  ? 3
-           : (Lead >> 3) == 30  ? 4
-                                : 0;
-}
-
-// The character of a complete sequence; a value above U+10FFFF when it is not one.
-char32_t Decode(const char *Text, size_t Length)
-{
-    const auto Byte = [&](size_t I) { return static_cast<unsigned char>(Text[I]); };
-    char32_t Code = Length == 1 ? Byte(0) : Byte(0) & (0x7F >> Length);
-    for (size_t I = 1; I < Length; ++I) {
-        if ((Byte(I) & 0xC0) != 0x80)
-            return 0x110000;
-        Code = (Code << 6) | (Byte(I) & 0x3F);
-    }
-    static const char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
-    return Code < Least[Length] ? 0x110000 : Code;
-}
 
 } // namespace
 
@@ -81,10 +59,10 @@ bool TVisibleText::Put(const char *Text, size_t Count)
             FPending.clear();
         }
         FPending += static_cast<char>(Byte);
-        const size_t Length = SequenceLength(static_cast<unsigned char>(FPending[0]));
+        const size_t Length = Utf8SequenceLength(static_cast<unsigned char>(FPending[0]));
         if (Length > FPending.size())
             continue;
-        const char32_t Code = Length == 0 ? 0x110000 : Decode(FPending.data(), Length);
+        const char32_t Code = Length == 0 ? 0x110000 : DecodeUtf8(FPending.data(), Length);
         bool Ok;
         if (Code <= 0x10FFFF && IsInvisible(Code)) {
             // Beyond U+FFFF as a surrogate pair, as JSON and JavaScript write it:

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <new>
 
 namespace {
 
@@ -54,6 +55,18 @@ void PrintUsage(std::ostream &Out)
                             "2 - неверный вызов.\n"
                             "У diff: 0 - работа не меняется, 1 - меняется, 2 - неверный вызов "
                             "или файл не прочитан.\n"));
+    Out << Say(LUMIVAR_TEXT("lumivar-cli",
+                            "\n--json: результат в JSON, всегда в правильном UTF-8. Байт, не "
+                            "входящий в символ UTF-8\n"
+                            "(имя файла из старой системы), записан как \\uFFFD, а рядом с "
+                            "полем «file»\n"
+                            "стоит «file_bytes»: точные байты имени, где такие байты и «%» "
+                            "записаны как %XX.\n"
+                            "Если файл не прочитан, в stdout выводится {\"error\": {\"kind\", "
+                            "\"message\", \"file\"}},\n"
+                            "kind: unreadable (не открыт или не прочитан), invalid (не проект и "
+                            "не прошивка),\n"
+                            "out-of-memory или internal; код выхода тот же, что без --json.\n"));
 }
 
 // Sorts the words after the command's name into its arguments and options; the
@@ -128,12 +141,8 @@ int Dispatch(const std::vector<std::string> &Args)
     }
     try {
         return Found->Run(Call);
-    } catch (const Exception &E) {
-        ReportException(E);
-    } catch (const std::bad_alloc &) {
-        ReportError(Say(LUMIVAR_TEXT("lumivar-cli", "недостаточно памяти")));
     } catch (const std::exception &E) {
-        ReportError(Say(LUMIVAR_TEXT("lumivar-cli", "внутренняя ошибка: %1"), {E.what()}));
+        ReportException(E);
     }
     return ExitRefused;
 }
@@ -190,10 +199,18 @@ std::string Say(TTemplate Template, std::vector<TText> Args)
     return Say(TText(Template, std::move(Args)));
 }
 
+std::string ErrorText(const std::exception &Error)
+{
+    if (const auto *Own = dynamic_cast<const Exception *>(&Error))
+        return Say(Own->Message());
+    if (dynamic_cast<const std::bad_alloc *>(&Error))
+        return Say(LUMIVAR_TEXT("lumivar-cli", "недостаточно памяти"));
+    return Say(LUMIVAR_TEXT("lumivar-cli", "внутренняя ошибка: %1"), {Error.what()});
+}
+
 void ReportException(const std::exception &Error)
 {
-    const auto *Own = dynamic_cast<const Exception *>(&Error);
-    ReportError(Own ? Say(Own->Message()) : std::string(Error.what()));
+    ReportError(ErrorText(Error));
     // The XML parser's own words, for whoever reads a terminal.
     const auto *File = dynamic_cast<const EFileError *>(&Error);
     if (File && !File->Detail().empty())

@@ -8,6 +8,8 @@
 
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::vector<std::string> Lines(const std::string &Text)
@@ -126,19 +128,72 @@ TEST_F(CompanionCheck, JsonHoldsTheSameFindingsAsTheText)
     EXPECT_EQ(Three["findings"][0]["index"], 4);
 }
 
-TEST_F(CompanionCheck, UnreadableProjectIsAFileErrorAndNoOutput)
+// Without --json the output stays empty; with it a script gets an object that
+// tells "could not read" from "errors found", with the message stderr gives.
+TEST_F(CompanionCheck, UnreadableProjectIsAFileErrorAndWithJsonAnErrorObject)
 {
     WriteBytes(Dir.Path("bad.ypp"), "<Project><CycleList><Cycle Description='x' Offset='abc'/>"
                                     "</CycleList></Project>");
-    for (const char *File : {"bad.ypp", "missing.ypp"})
+    ASSERT_EQ(mkdir(Dir.Path("folder.ypp").c_str(), 0755), 0);
+    const std::pair<const char *, const char *> Files[] = {
+        {"bad.ypp", "invalid"}, {"missing.ypp", "unreadable"}, {"folder.ypp", "unreadable"}};
+    for (const auto &[File, Kind] : Files)
         for (const bool Json : {false, true}) {
+            SCOPED_TRACE(File);
             std::vector<std::string> Call = {"check", Dir.Path(File)};
             if (Json)
                 Call.push_back("--json");
             const TCliResult R = RunCli(Dir, Call);
-            EXPECT_EQ(R.Code, 1) << File;
-            EXPECT_EQ(R.Out, "");
+            EXPECT_EQ(R.Code, 1);
             EXPECT_TRUE(Contains(R.Err, "lumivar-cli: ")) << R.Err;
             EXPECT_TRUE(Contains(R.Err, Dir.Path(File))) << R.Err;
+            if (!Json) {
+                EXPECT_EQ(R.Out, "");
+                continue;
+            }
+            nlohmann::json Out;
+            try {
+                Out = nlohmann::json::parse(R.Out);
+            } catch (const std::exception &E) {
+                FAIL() << E.what() << "\n" << R.Out;
+            }
+            EXPECT_EQ(Out.size(), 1u) << R.Out;
+            EXPECT_EQ(Out["error"]["kind"], Kind);
+            EXPECT_EQ(Out["error"]["file"], Dir.Path(File));
+            EXPECT_EQ("lumivar-cli: " + Out["error"]["message"].get<std::string>() + "\n",
+                      R.Err.substr(0, R.Err.find('\n') + 1));
         }
+}
+
+// A file name that is not UTF-8 (windows-1251 from an older system, and a "%"):
+// the output still parses, with U+FFFD in "file" and the exact bytes, percent-
+// escaped, in "file_bytes"; a UTF-8 name has no such field.
+TEST_F(CompanionCheck, JsonStaysValidForAFileNameThatIsNotUtf8)
+{
+    const std::string Name = "\xCF\xEB\xE0\xED 100%.ypp"; // "План" in windows-1251
+    const std::string Shown = "\uFFFD\uFFFD\uFFFD\uFFFD 100%.ypp";
+    WriteBytes(Dir.Path(Name), ReadBytes(Dir.Path("clean.ypp")));
+    for (const std::string &File : {Name, std::string("missing \xCF.ypp")}) {
+        SCOPED_TRACE(File);
+        const TCliResult R = RunCli(Dir, {"check", "--json", Dir.Path(File)});
+        EXPECT_EQ(R.Code, File == Name ? 0 : 1);
+        nlohmann::json Out;
+        try {
+            Out = nlohmann::json::parse(R.Out);
+        } catch (const std::exception &E) {
+            FAIL() << E.what() << "\n" << R.Out;
+        }
+        const nlohmann::json &Where = File == Name ? Out : Out["error"];
+        EXPECT_EQ(PercentDecoded(Where["file_bytes"].get<std::string>()), Dir.Path(File));
+        if (File == Name) {
+            EXPECT_EQ(Where["file"], Dir.Path(Shown));
+            EXPECT_EQ(Where["file_bytes"], Dir.Path("%CF%EB%E0%ED 100%25.ypp"));
+        } else {
+            EXPECT_TRUE(Contains(Where["message"], Dir.Path("missing \uFFFD.ypp")))
+                << Where["message"];
+        }
+    }
+    const auto Clean = nlohmann::json::parse(RunCli(Dir, {"check", "--json",
+                                                          Dir.Path("clean.ypp")}).Out);
+    EXPECT_FALSE(Clean.contains("file_bytes"));
 }

@@ -38,3 +38,17 @@ bool Contains(const std::string &Text, const std::string &Part)
 {
     return Text.find(Part) != std::string::npos;
 }
+
+std::string PercentDecoded(const std::string &Text)
+{
+    std::string Bytes;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        if (Text[I] == '%' && I + 2 < Text.size()) {
+            Bytes += static_cast<char>(std::stoi(Text.substr(I + 1, 2), nullptr, 16));
+            I += 2;
+        } else {
+            Bytes += Text[I];
+        }
+    }
+    return Bytes;
+}

@@ -16,3 +16,6 @@ struct TCliResult {
 TCliResult RunCli(const TTempDir &Dir, std::vector<std::string> Args);
 
 bool Contains(const std::string &Text, const std::string &Part);
+
+// Text with each %XX replaced by its byte, as --json gives exact file names.
+std::string PercentDecoded(const std::string &Text);

@@ -217,6 +217,64 @@ TEST_F(CompanionDiff, WrongCallsAndUnreadableInputExitTwo)
     }
 }
 
+// With --json a script gets, beside the message on stderr and the same exit
+// code, an object naming the side that could not be read and why.
+TEST_F(CompanionDiff, WithJsonUnreadableInputIsAnErrorObjectNamingTheFile)
+{
+    std::string Damaged = ReadBytes(Dir.Path("base.yp1"));
+    Damaged.back() = static_cast<char>(Damaged.back() + 1);
+    WriteBytes(Dir.Path("damaged.yp1"), Damaged);
+    WriteBytes(Dir.Path("notes.txt"), "не программа");
+    const std::string Base = Dir.Path("base.ypp"), Missing = Dir.Path("missing.yp1");
+    struct Case {
+        std::string A, B;
+        const char *Kind;
+        std::string File;
+    };
+    const Case Cases[] = {
+        {Base, Missing, "unreadable", Missing},
+        {Dir.Path("damaged.yp1"), Missing, "invalid", Dir.Path("damaged.yp1")},
+        {Base, Dir.Path("notes.txt"), "invalid", Dir.Path("notes.txt")},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.File);
+        const TCliResult R = Diff(C.A, C.B, true);
+        EXPECT_EQ(R.Code, 2);
+        EXPECT_TRUE(Contains(R.Err, "lumivar-cli: ")) << R.Err;
+        nlohmann::json Out;
+        try {
+            Out = nlohmann::json::parse(R.Out);
+        } catch (const std::exception &E) {
+            FAIL() << E.what() << "\n" << R.Out;
+        }
+        const nlohmann::json &Error = Out["error"];
+        EXPECT_EQ(Error["kind"], C.Kind);
+        EXPECT_EQ(Error["file"], C.File);
+        EXPECT_EQ("lumivar-cli: " + Error["message"].get<std::string>(),
+                  R.Err.substr(0, R.Err.find('\n')));
+    }
+}
+
+// Sides named in windows-1251 bytes: JSON still, and the names byte-exact.
+TEST_F(CompanionDiff, JsonStaysValidForFileNamesThatAreNotUtf8)
+{
+    const std::string A = Dir.Path("\xC1\xE0\xE7\xE0.ypp"), B = Dir.Path("\xCD\xEE\xE2.yp1");
+    WriteBytes(A, ReadBytes(Dir.Path("base.ypp")));
+    WriteBytes(B, ReadBytes(Dir.Path("base.yp1")));
+    const TCliResult R = Diff(A, B, true);
+    EXPECT_EQ(R.Code, 0) << R.Err;
+    nlohmann::json Out;
+    try {
+        Out = nlohmann::json::parse(R.Out);
+    } catch (const std::exception &E) {
+        FAIL() << E.what() << "\n" << R.Out;
+    }
+    EXPECT_EQ(Out["a"]["file"], Dir.Path("\uFFFD\uFFFD\uFFFD\uFFFD.ypp"));
+    EXPECT_EQ(PercentDecoded(Out["a"]["file_bytes"].get<std::string>()), A);
+    EXPECT_EQ(PercentDecoded(Out["b"]["file_bytes"].get<std::string>()), B);
+    EXPECT_EQ(Out["b"]["kind"], "image");
+}
+
 namespace {
 
 // One edit of the kind an engineer makes, somewhere in the project; many land
