@@ -11,7 +11,7 @@ dir=build-bench
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVAR_CCACHE=ON -DLUMIVAR_BENCH=ON \
       -DLUMIVAR_GUI=ON \
       -DLUMIVAR_TESTS=OFF >/dev/null
-targets=(lumivar_bench lumivar-bench-gen lumivar-bench-save lumivar-cli)
+targets=(lumivar_bench lumivar-bench-gen lumivar-bench-save lumivar-cli lumivar_bench_sheet)
 # The window's benchmark exists once the editor's pages do.
 grep -q 'lumivar_bench_window' "$dir/build.ninja" && targets+=(lumivar_bench_window)
 if ! cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}" >"$dir/bench-build.log" 2>&1; then
@@ -37,6 +37,11 @@ if [ -x "$dir/bench/lumivar_bench_window" ]; then
         --benchmark_enable_random_interleaving=true 2>/dev/null |
         grep -v '^name,' >>"$work/bench.csv"
 fi
+# The timing sheet, in a Qt application of its own; x100 runs once.
+QT_QPA_PLATFORM=offscreen "$dir/bench/lumivar_bench_sheet" \
+    --benchmark_repetitions="$reps" --benchmark_format=csv \
+    --benchmark_enable_random_interleaving=true 2>/dev/null |
+    grep -v '^name,' >>"$work/bench.csv"
 
 # Peak memory of the command-line export of the x100 project. The export refuses
 # the project (the image cannot hold it), but only after reading and validating.
@@ -46,13 +51,20 @@ x100="$work/projects/x100.ypp"
     >/dev/null 2>"$work/time.txt" || true
 rss_kb="$(awk -F': *' '/Maximum resident set size/ {print $2}' "$work/time.txt")"
 file_bytes="$(stat -c %s "$x100")"
+# Peak memory of the companion's timing sheet of the x10 project.
+x10="$work/projects/x10.ypp"
+/usr/bin/time -v "$dir/app/lumivar-cli" report "$x10" "$work/x10.pdf" \
+    >/dev/null 2>"$work/time-report.txt"
+report_kb="$(awk -F': *' '/Maximum resident set size/ {print $2}' "$work/time-report.txt")"
+x10_bytes="$(stat -c %s "$x10")"
 # Peak memory while saving the x100 project (the loaded project included), as the
 # window's save does.
 read -r save_before_kb save_peak_kb < <("$dir/bench/lumivar-bench-save" "$x100" \
     "$work/x100-saved.ypp")
 
 awk -F, -v rss_kb="$rss_kb" -v file_bytes="$file_bytes" -v save_before_kb="$save_before_kb" \
-    -v save_peak_kb="$save_peak_kb" -v when="$(date '+%Y-%m-%d %H:%M')" '
+    -v save_peak_kb="$save_peak_kb" -v report_kb="$report_kb" -v x10_bytes="$x10_bytes" \
+    -v when="$(date '+%Y-%m-%d %H:%M')" '
 function num(op, size) { return (op "/" size) in best ? best[op "/" size] : "" }
 function cell(v, fmt) { return v == "" ? "-" : sprintf(fmt, v) }
 function ratio(a, b) { return (a == "" || b == "" || b == 0) ? "" : a / b }
@@ -83,6 +95,15 @@ function onerow(label, op, most,   l) {
     if (l == "") return
     row(label " (ms)", cell(l, "%.3f"), "-", "-", "", "", "<= " most, verdict(l, most))
     if (l > most) missed++
+}
+# The worse of the two long-list files, against reading the same file.
+function longrow(label, op, limit,   a, d, worst) {
+    a = ratio(num(op, "ascending"), num("ReadOrdered", "ascending"))
+    d = ratio(num(op, "descending"), num("ReadOrdered", "descending"))
+    worst = a == "" ? d : (d == "" || a > d) ? a : d
+    if (worst == "") return
+    row(label, "-", "-", sprintf("%.2f", worst), "", "", "<= " limit, verdict(worst, limit))
+    if (worst > limit) missed++
 }
 function ratiorow(label, a, b, limit, sizes,   n, s, v, out, worst, k) {
     n = split(sizes, s, " "); worst = ""
@@ -118,6 +139,7 @@ END {
     timerow("WriteFlashImage", "WriteFlashImage")
     timerow("whole export", "ExportFlashImage")
     timerow("open into window (offscreen)", "OpenWindow")
+    timerow("timing sheet PDF", "TimingSheet")
     limitrow("diff: read both, effect, structure", "Diff", 1000)
     onerow("paint all cycles stacked", "PaintCyclesStacked", 16)
     onerow("paint all day plans stacked", "PaintDayPlansStacked", 16)
@@ -143,6 +165,17 @@ END {
     ratiorow("CheckProject / (Assign + Optimize)", "CheckProject", "AssignOptimize", 3,
              "x10 x100")
     ratiorow("window open / ReadProject", "OpenWindow", "ReadProjectAlone", 3, "limit")
+    # A cycle name ten times as long: the sheet at most 13 times the time.
+    short = num("SheetLongName", "name1e4"); long = num("SheetLongName", "name1e5")
+    textgrowth = ratio(long, short)
+    if (textgrowth != "") {
+        row("sheet, 10^5 / 10^4 chars of a name", "-", "-", sprintf("%.1fx", textgrowth), "",
+            "", "<= 13x", verdict(textgrowth, 13))
+        if (textgrowth > 13) missed++
+    }
+    # The long lists: validating and checking them costs at most twice reading them.
+    longrow("Validate long lists / ReadProject", "ValidateOrdered", 2)
+    longrow("CheckProject long lists / ReadProject", "CheckOrdered", 2)
     asc = num("ReadOrdered", "ascending"); desc = num("ReadOrdered", "descending")
     order = ratio(desc, asc)
     if (order != "") {
@@ -155,6 +188,12 @@ END {
         row("cli export peak RSS / file size", "-", "-", sprintf("%.2f", mem), "", "", "<= 10",
             verdict(mem, 10))
         if (mem > 10) missed++
+    }
+    if (report_kb != "" && x10_bytes > 0) {
+        sheet = report_kb * 1024 / x10_bytes
+        row("cli report peak RSS / file size", "-", sprintf("%.2f", sheet), "-", "", "",
+            "<= 10", verdict(sheet, 10))
+        if (sheet > 10) missed++
     }
     if (save_peak_kb != "" && file_bytes > 0) {
         save = save_peak_kb * 1024 / file_bytes
@@ -174,7 +213,13 @@ END {
             total / commands
     }
     if (asc != "")
-        printf "ReadProject of the long lists: ascending %.1f ms, descending %.1f ms.\n",
-            asc, desc
+        printf "ReadProject of the long lists: ascending %.1f ms, descending %.1f ms; " \
+            "Validate %.1f and %.1f ms; CheckProject %.1f and %.1f ms.\n", asc, desc,
+            num("ValidateOrdered", "ascending"), num("ValidateOrdered", "descending"),
+            num("CheckOrdered", "ascending"), num("CheckOrdered", "descending")
+    if (report_kb != "")
+        printf "lumivar-cli report of x10 (%.1f MB): peak RSS %.1f MB; timing sheet of a " \
+            "name of 10^4 / 10^5 characters: %.1f / %.1f ms.\n", x10_bytes / 1048576,
+            report_kb / 1024, short, long
     if (missed) printf "\n%d target(s) missed.\n", missed
 }' "$work/bench.csv"
