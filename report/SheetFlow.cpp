@@ -28,6 +28,16 @@ double KeptHeight(const std::vector<TSheetPiece> &Pieces, size_t First)
     return Height;
 }
 
+// Each cell's text fitted to its column, as the row is measured and painted.
+QStringList FittedCells(const TSheetKit &Kit, const std::vector<double> &Widths,
+                        const QStringList &Texts, const QFont &Font)
+{
+    QStringList Cells;
+    for (int C = 0; C < Texts.size() && C < static_cast<int>(Widths.size()); ++C)
+        Cells << Kit.Fitted(Font, Texts[C], Widths[static_cast<size_t>(C)] - 2 * CellPadding);
+    return Cells;
+}
+
 } // namespace
 
 std::vector<TSheetPage> PaginatePieces(const std::vector<TSheetPiece> &Pieces, double Height)
@@ -199,22 +209,25 @@ TSheetTable::TSheetTable(const TSheetKit &Kit, const std::vector<double> &Widths
     FColumns = std::make_shared<const std::vector<double>>(std::move(Columns));
 }
 
-TSheetPiece TSheetTable::Make(const QStringList &Texts, const QFont &Font, QColor Fill) const
+TSheetPiece TSheetTable::Make(std::function<QStringList()> Texts, const QFont &Font,
+                              QColor Fill) const
 {
     const std::vector<double> &Widths = *FColumns;
-    QStringList Cells;
+    const QStringList Cells = FittedCells(FKit, Widths, Texts(), Font);
     double Height = 0;
-    for (int C = 0; C < Texts.size() && C < static_cast<int>(Widths.size()); ++C) {
-        const double Width = Widths[static_cast<size_t>(C)] - 2 * CellPadding;
-        Cells << FKit.Fitted(Font, Texts[C], Width);
-        Height = std::max(Height, FKit.TextHeight(Font, Cells.back(), Width));
-    }
+    for (int C = 0; C < Cells.size(); ++C)
+        Height = std::max(Height, FKit.TextHeight(Font, Cells[C],
+                                                  Widths[static_cast<size_t>(C)] - 2 * CellPadding));
     Height += 2 * CellPadding;
     TSheetPiece Piece;
     Piece.Height = Height;
-    // The rows of a table share its columns.
-    Piece.Paint = [Cells, Font, Fill, Columns = FColumns](QPainter &Painter, const QRectF &Rect) {
+    // Rows are made again to be painted and hold no text in between: a sheet
+    // may have hundreds of thousands. The rows of a table share its columns;
+    // the kit lives while the sheet is painted.
+    Piece.Paint = [Kit = &FKit, Columns = FColumns, Texts = std::move(Texts), Font,
+                   Fill](QPainter &Painter, const QRectF &Rect) {
         const std::vector<double> &Widths = *Columns;
+        const QStringList Cells = FittedCells(*Kit, Widths, Texts(), Font);
         if (Fill.isValid())
             Painter.fillRect(Rect, Fill);
         Painter.setFont(Font);
@@ -237,7 +250,7 @@ TSheetPiece TSheetTable::Make(const QStringList &Texts, const QFont &Font, QColo
 
 void TSheetTable::Head(std::vector<TSheetPiece> &Pieces, const QStringList &Cells)
 {
-    TSheetPiece Piece = Make(Cells, FKit.Bold(), QColor(0xE4, 0xE4, 0xE4));
+    TSheetPiece Piece = Make([Cells] { return Cells; }, FKit.Bold(), QColor(0xE4, 0xE4, 0xE4));
     Piece.KeepWithNext = true;
     FHead = static_cast<int>(Pieces.size());
     Pieces.push_back(std::move(Piece));
@@ -246,7 +259,14 @@ void TSheetTable::Head(std::vector<TSheetPiece> &Pieces, const QStringList &Cell
 void TSheetTable::Row(std::vector<TSheetPiece> &Pieces, const QStringList &Cells, bool Shade,
                       bool KeepWithNext)
 {
-    TSheetPiece Piece = Make(Cells, FKit.Body(), Shade ? QColor(0xF2, 0xF2, 0xF2) : QColor());
+    Row(Pieces, [Cells] { return Cells; }, Shade, KeepWithNext);
+}
+
+void TSheetTable::Row(std::vector<TSheetPiece> &Pieces, std::function<QStringList()> Cells,
+                      bool Shade, bool KeepWithNext)
+{
+    TSheetPiece Piece =
+        Make(std::move(Cells), FKit.Body(), Shade ? QColor(0xF2, 0xF2, 0xF2) : QColor());
     Piece.Repeat = FHead;
     Piece.KeepWithNext = KeepWithNext;
     Pieces.push_back(std::move(Piece));

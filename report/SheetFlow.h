@@ -92,9 +92,13 @@ public:
     // One row; Shade: a light background (an unused object).
     void Row(std::vector<TSheetPiece> &Pieces, const QStringList &Cells, bool Shade = false,
              bool KeepWithNext = false);
+    // The same, with cells made by Cells as the row is measured and again as it
+    // is painted, for the long tables: what it refers to must outlive the painting.
+    void Row(std::vector<TSheetPiece> &Pieces, std::function<QStringList()> Cells,
+             bool Shade = false, bool KeepWithNext = false);
 
 private:
-    TSheetPiece Make(const QStringList &Cells, const QFont &Font, QColor Fill) const;
+    TSheetPiece Make(std::function<QStringList()> Cells, const QFont &Font, QColor Fill) const;
 
     const TSheetKit &FKit;
     // The columns' widths on the sheet.

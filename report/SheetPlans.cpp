@@ -185,13 +185,15 @@ void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
             Table.Row(Pieces, {QString(), QString(), TimingSheet::tr("нет точек переключения")});
         // In time order along each row, then down.
         for (int First = 0; First < Plan.Count(); First += SwitchGroups) {
-            QStringList Cells;
-            for (int I = First; I < std::min(First + SwitchGroups, Plan.Count()); ++I) {
-                const TCycle *Cycle = Plan.CycleAt(I);
-                Cells << QString::number(I + 1) << TimeText(Plan.TimeAt(I))
-                      << (Cycle ? QuotedName(Cycle->Name()) : QStringLiteral("—"));
-            }
-            Table.Row(Pieces, Cells);
+            Table.Row(Pieces, [&Plan, First] {
+                QStringList Cells;
+                for (int I = First; I < std::min(First + SwitchGroups, Plan.Count()); ++I) {
+                    const TCycle *Cycle = Plan.CycleAt(I);
+                    Cells << QString::number(I + 1) << TimeText(Plan.TimeAt(I))
+                          << (Cycle ? QuotedName(Cycle->Name()) : QStringLiteral("—"));
+                }
+                return Cells;
+            });
         }
     };
     AddPlans(Pieces, Kit, Facts, TimingSheet::tr("3. Суточные планы"),
