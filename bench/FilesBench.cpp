@@ -2,6 +2,7 @@
 #include "bench/BenchProjects.h"
 #include "bench/BenchFiles.h"
 #include "files/Flash.h"
+#include "files/ImageImport.h"
 #include "files/Programme.h"
 #include "files/ProjectFile.h"
 #include "model/PointerMap.h"
@@ -193,6 +194,15 @@ void BM_ExportFlashImage(benchmark::State &State)
         ExportFlashImage(Project, Path);
 }
 
+// The limit project's image read back into a project, with the proof that its
+// export gives the same bytes.
+void BM_ImportImage(benchmark::State &State)
+{
+    const std::vector<uint8_t> Image = BuildFlashImage(OptimizedLimit());
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ImportFlashImage(Image));
+}
+
 // lumivar-cli diff of the limit project against itself with one switch point
 // moved: both files read, the effect over both kinds of year, the structure.
 void BM_Diff(benchmark::State &State)
@@ -228,4 +238,5 @@ LUMIVAR_ALL_SIZES(BM_SaveProject);
 BENCHMARK(BM_BuildFlashImage)->Name("BM_BuildFlashImage/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFlashImage)->Name("BM_WriteFlashImage/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportFlashImage)->Name("BM_ExportFlashImage/limit")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportImage)->Name("BM_ImportImage/limit")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Diff)->Name("BM_Diff/limit")->Unit(benchmark::kMillisecond);

@@ -444,16 +444,34 @@ void WriteFileAtomically(const std::string &FileName, std::string_view Data)
     File.Commit();
 }
 
+namespace {
+
+// Throws Refusal (with Target and Source) when writing Target would replace Source.
+void CheckNotSameFile(const std::string &Source, const std::string &Target, TTemplate Refusal)
+{
+    struct stat SourceSt, TargetSt;
+    if (Source.empty() || stat(Source.c_str(), &SourceSt) != 0 ||
+        stat(Target.c_str(), &TargetSt) != 0 || !SameFile(SourceSt, TargetSt))
+        return;
+    throw EFileError(TText(Refusal, {Target, Source}));
+}
+
+} // namespace
+
 void CheckNotProjectFile(const std::string &Project, const std::string &Target)
 {
-    struct stat ProjectSt, TargetSt;
-    if (Project.empty() || stat(Project.c_str(), &ProjectSt) != 0 ||
-        stat(Target.c_str(), &TargetSt) != 0 || !SameFile(ProjectSt, TargetSt))
-        return;
-    throw EFileError(TText(LUMIVAR_TEXT("AtomicFile",
-                                        "Файл «%1» - это сам файл проекта «%2»: запись заменила "
-                                        "бы проект. Ничего не записано; выберите другое имя файла"),
-                           {Target, Project}));
+    CheckNotSameFile(Project, Target,
+                     LUMIVAR_TEXT("AtomicFile",
+                                  "Файл «%1» - это сам файл проекта «%2»: запись заменила "
+                                  "бы проект. Ничего не записано; выберите другое имя файла"));
+}
+
+void CheckNotImageFile(const std::string &Image, const std::string &Target)
+{
+    CheckNotSameFile(Image, Target,
+                     LUMIVAR_TEXT("AtomicFile",
+                                  "Файл «%1» - это сама прошивка «%2»: запись заменила бы "
+                                  "её. Ничего не записано; выберите другое имя файла"));
 }
 
 void RemovePendingTemporaryFile() noexcept

@@ -51,6 +51,8 @@ void WriteFileAtomically(const std::string &FileName, std::string_view Data);
 // after following links, also through a hard link), which writing Target would
 // replace. A Project that does not exist, or an empty name, protects nothing.
 void CheckNotProjectFile(const std::string &Project, const std::string &Target);
+// As CheckNotProjectFile, for a controller image that a project is read from.
+void CheckNotImageFile(const std::string &Image, const std::string &Target);
 
 // Removes the temporary file of the write in progress, if any. Safe in a signal
 // handler.

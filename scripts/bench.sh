@@ -162,6 +162,7 @@ END {
     ratiorow("SaveProject / libxml2 build+write", "SaveProject", "BuildWriteBare", 1.5,
              "limit x10 x100")
     ratiorow("whole export / ReadProject", "ExportFlashImage", "ReadProject", 1, "limit")
+    ratiorow("import of its image / ReadProject", "ImportImage", "ReadProject", 1, "limit")
     ratiorow("CheckProject / (Assign + Optimize)", "CheckProject", "AssignOptimize", 3,
              "x10 x100")
     ratiorow("window open / ReadProject", "OpenWindow", "ReadProjectAlone", 3, "limit")

@@ -83,6 +83,10 @@
         <source>Файл «%1» слишком велик (%2 байт, больше %3 байт)</source>
         <translation>The file “%1” is too large (%2 bytes, more than %3 bytes)</translation>
     </message>
+    <message>
+        <source>Файл «%1» - это сама прошивка «%2»: запись заменила бы её. Ничего не записано; выберите другое имя файла</source>
+        <translation>The file “%1” is the image “%2” itself: writing would replace it. Nothing was written; choose another file name</translation>
+    </message>
 </context>
 <context>
     <name>Capacity</name>
@@ -681,6 +685,73 @@
     <message>
         <source>контрольная сумма %1 вместо %2</source>
         <translation>the checksum is %1 instead of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageImport</name>
+    <message>
+        <source>цикл #%1 (@%2) - встроенный цикл «%3»; в проекте он один и стоит перед циклами пользователя, экспорт запишет его на другом месте</source>
+        <translation>cycle #%1 (@%2) is the built-in cycle «%3»; a project holds it once, ahead of the user's cycles, so the export writes it elsewhere</translation>
+    </message>
+    <message>
+        <source>цикл #%1 (@%2): длина %3 с не сходится с началами фаз; последняя фаза прочитана как %4 с</source>
+        <translation>cycle #%1 (@%2): the length of %3 s does not agree with the phase starts; the last phase was read as %4 s</translation>
+    </message>
+    <message>
+        <source>цикл #%1 (@%2): начало фазы %3 (@%4) %5 с не получается ни из какого смещения и длительностей; экспорт запишет %6 с</source>
+        <translation>cycle #%1 (@%2): the start of phase %3 (@%4), %5 s, follows from no offset and durations; the export writes %6 s</translation>
+    </message>
+    <message>
+        <source>суточный план #%1 (@%2): точка %3 (@%4) не позже предыдущей; проект держит точки по возрастанию времени</source>
+        <translation>day plan #%1 (@%2): switch point %3 (@%4) is not later than the one before; a project keeps switch points in order of time</translation>
+    </message>
+    <message>
+        <source>недельный план #%1 (@%2): день %3 (@%4) не после предыдущего; в проекте у дня один суточный план</source>
+        <translation>week plan #%1 (@%2): day %3 (@%4) does not follow the one before; a project gives a day one day plan</translation>
+    </message>
+    <message>
+        <source>недельный план #%1 (@%2): день %3 (@%4) повторяет суточный план предыдущего дня; экспорт его не запишет</source>
+        <translation>week plan #%1 (@%2): day %3 (@%4) repeats the day plan of the day before; the export does not write it</translation>
+    </message>
+    <message>
+        <source>годовой план (@%1): запись %2 (@%3) не позже предыдущей; проект держит записи по возрастанию даты</source>
+        <translation>year plan (@%1): entry %2 (@%3) is not later than the one before; a project keeps entries in order of date</translation>
+    </message>
+    <message>
+        <source>недельный план #%1 (@%2) не нужен ни одной записи годового плана; экспорт его не запишет</source>
+        <translation>week plan #%1 (@%2) is used by no year-plan entry; the export does not write it</translation>
+    </message>
+    <message>
+        <source>цикл #%1 (@%2) равен циклу #%3; экспорт запишет их одной записью</source>
+        <translation>cycle #%1 (@%2) equals cycle #%3; the export writes them as one record</translation>
+    </message>
+    <message>
+        <source>суточный план #%1 (@%2) равен суточному плану #%3; экспорт запишет их одной записью</source>
+        <translation>day plan #%1 (@%2) equals day plan #%3; the export writes them as one record</translation>
+    </message>
+    <message>
+        <source>недельный план #%1 (@%2) равен недельному плану #%3; экспорт запишет их одной записью</source>
+        <translation>week plan #%1 (@%2) equals week plan #%3; the export writes them as one record</translation>
+    </message>
+    <message>
+        <source>экспорт проекта отличается от прошивки с байта @%1</source>
+        <translation>the project's export differs from the image from byte @%1 on</translation>
+    </message>
+    <message>
+        <source>проект из прошивки не экспортируется: %1</source>
+        <translation>the project read from the image cannot be exported: %1</translation>
+    </message>
+    <message>
+        <source>Цикл %1</source>
+        <translation>Cycle %1</translation>
+    </message>
+    <message>
+        <source>Суточный план %1</source>
+        <translation>Day plan %1</translation>
+    </message>
+    <message>
+        <source>Недельный план %1</source>
+        <translation>Week plan %1</translation>
     </message>
 </context>
 <context>
@@ -2777,6 +2848,24 @@ A file that cannot be read gives {&quot;error&quot;: {&quot;kind&quot;, &quot;me
 kind: unreadable (not opened or not read), invalid (neither a project nor an image),
 out-of-memory or internal; the exit code is the same as without --json.
 </translation>
+        <source>Проект записан: %1 (циклов %2, суточных планов %3, недельных планов %4, записей года %5)</source>
+        <translation>Project written: %1 (%2 cycles, %3 day plans, %4 week plans, %5 year-plan entries)</translation>
+    </message>
+    <message>
+        <source>предупреждение: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>ПРОШИВКА.yp1 ПРОЕКТ.ypp</source>
+        <translation>IMAGE.yp1 PROJECT.ypp</translation>
+    </message>
+    <message>
+        <source>прочитать прошивку в новый файл проекта</source>
+        <translation>read an image into a new project file</translation>
+    </message>
+    <message>
+        <source>СТАРЫЙ.ypp</source>
+        <translation>OLD.ypp</translation>
     </message>
 </context>
 </TS>
