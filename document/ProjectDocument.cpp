@@ -47,6 +47,14 @@ void TProjectDocument::Reset(std::unique_ptr<TSemaphoreObject> Project)
     emit changed();
 }
 
+void TProjectDocument::ResetUnsaved(std::unique_ptr<TSemaphoreObject> Project)
+{
+    Reset(std::move(Project));
+    // No state of the stack is the saved one until a save makes one.
+    FStack.resetClean();
+    SyncModified();
+}
+
 void TProjectDocument::Save(const std::string &FileName,
                             const std::function<void(std::string_view)> &Written)
 {

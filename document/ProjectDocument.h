@@ -46,6 +46,9 @@ public:
 
     // Replaces the project (New, Open): the stack starts empty, views start over.
     void Reset(std::unique_ptr<TSemaphoreObject> Project);
+    // As Reset, for a project no file holds yet (read back from a controller image):
+    // it has unsaved changes until it is saved, whatever is undone.
+    void ResetUnsaved(std::unique_ptr<TSemaphoreObject> Project);
     // Saves as SaveProject does and marks this state as the saved one; Written
     // sees the file's bytes as they go out.
     void Save(const std::string &FileName,

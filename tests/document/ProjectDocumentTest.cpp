@@ -342,6 +342,16 @@ private slots:
         QVERIFY(!Document.UndoStack().canRedo());
         QVERIFY(!Document.Modified());
         QCOMPARE(Document.Project().CycleCount(), 6);
+
+        // A project read back from an image is unsaved, also after an edit undone,
+        // until it is saved.
+        Document.ResetUnsaved(SmallProject());
+        QVERIFY(Document.Modified());
+        Document.NewCycle();
+        Document.Undo();
+        QVERIFY(Document.Modified());
+        Document.Save(FileName);
+        QVERIFY(!Document.Modified());
     }
 
     // Edits that change nothing, or that the rules refuse, make no step.
