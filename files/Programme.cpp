@@ -10,13 +10,6 @@
 
 namespace {
 
-// An image's header holds the constants 1 and 0 in its third and fourth bytes,
-// where a project file has XML text.
-bool LooksLikeImage(const std::string &Bytes)
-{
-    return Bytes.size() >= 4 && Bytes[2] == 1 && Bytes[3] == 0;
-}
-
 bool LooksLikeXml(const std::string &Bytes)
 {
     size_t At = Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
@@ -44,6 +37,13 @@ void PrintRuns(const std::vector<TEffectRun> &Runs, std::ostream &Out,
 }
 
 } // namespace
+
+// An image's header holds the constants 1 and 0 in its third and fourth bytes,
+// where a project file has XML text.
+bool LooksLikeImage(std::string_view Bytes)
+{
+    return Bytes.size() >= 4 && Bytes[2] == 1 && Bytes[3] == 0;
+}
 
 TProgramme ReadProgramme(const std::string &FileName)
 {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TProgramme {
@@ -15,6 +16,10 @@ struct TProgramme {
     bool Image = false;
     TSchedule Schedule; // an image's objects have no names
 };
+
+// Whether the bytes are a controller image rather than a project file: an image's
+// header has 1 and 0 where a project file has text.
+bool LooksLikeImage(std::string_view Bytes);
 
 // Throws EFileError for a file that cannot be read or is neither kind, and the
 // reader's or decoder's error, naming the file, for a damaged one.

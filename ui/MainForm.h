@@ -107,6 +107,8 @@ public:
     TDiskWatch &DiskWatch() const { return *FDiskWatch; }
 
     TAnswer AskSaveChanges();
+    // A project file, or a controller image (told by its content) read back into a
+    // new project that no file holds yet.
     void LoadProject(const QString &FileName);
     void RecentFileClick(int Tag);
 
@@ -209,6 +211,16 @@ private:
     void WriteProject(const QString &FileName);
     // The open file holds something else now.
     void DiskFileChanged();
+
+    // Opening a controller image (MainFormImport.cpp).
+    static QString OpenFilter();
+    static bool IsImageFile(const QString &FileName);
+    void OpenImage(const QString &FileName);
+    QString SuggestedProjectName() const;
+    // Refuses to save the project over the image it was read from.
+    void CheckNotOverImage(const QString &FileName) const;
+    // The image the project was read from, until it is saved as a project.
+    QString FImportedFrom;
 
     // Created first: the help launcher hooks in before the start-up code runs.
     std::unique_ptr<TqsHtmlHelp> qsHtmlHelp;

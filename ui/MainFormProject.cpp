@@ -104,19 +104,24 @@ void TMainForm::actNewExecute()
     FDocument->Reset(std::make_unique<TSemaphoreObject>());
     FLock.reset();
     FDiskWatch->Watch(QString(), TFileContent());
+    FImportedFrom.clear();
     SetCaption(tr("Новый проект"));
     ShowReport(this, QString());
 }
 
 void TMainForm::actOpenExecute()
 {
-    const QString FileName = TPrompts::Instance().GetOpenFileName(this, ProjectFilter());
+    const QString FileName = TPrompts::Instance().GetOpenFileName(this, OpenFilter());
     if (!FileName.isEmpty())
         LoadProject(FileName);
 }
 
 void TMainForm::LoadProject(const QString &FileName)
 {
+    if (IsImageFile(FileName)) {
+        OpenImage(FileName);
+        return;
+    }
     // Read first: a file that cannot be read changes nothing and asks nothing.
     // The bytes read are the ones the project came from: what the file is
     // compared with before it is written over.
@@ -145,6 +150,7 @@ void TMainForm::LoadProject(const QString &FileName)
     if (Lock)
         FLock = std::move(Lock);
     FDiskWatch->Watch(FileName, Content);
+    FImportedFrom.clear();
     SetCaption(FileName);
     FRecentList->Add(FileName);
     // What was said about the file before is no news about this one.
@@ -175,9 +181,10 @@ bool TMainForm::actSaveExecute()
 bool TMainForm::actSaveAsExecute()
 {
     const QString FileName = TPrompts::Instance().GetSaveFileName(
-        this, ProjectFilter(), QStringLiteral("ypp"), DisplayFileName(Project().FileName()));
+        this, ProjectFilter(), QStringLiteral("ypp"), SuggestedProjectName());
     if (FileName.isEmpty())
         return false;
+    CheckNotOverImage(FileName);
     if (FLock && FLock->Covers(FileName))
         return actSaveExecute();
     auto Lock = std::make_unique<TProjectLock>(FileName);
@@ -186,6 +193,7 @@ bool TMainForm::actSaveAsExecute()
                             .arg(FileName, HolderText(*Lock))
                             .toStdString());
     WriteProject(FileName);
+    FImportedFrom.clear();
     FLock = std::move(Lock);
     // From now on Save writes this file: the caption and the recent list say so.
     SetCaption(FileName);

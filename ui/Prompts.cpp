@@ -44,6 +44,11 @@ void TPrompts::ShowError(QWidget *Parent, const QString &Text)
     QMessageBox::critical(Parent, QApplication::applicationDisplayName(), Text);
 }
 
+void TPrompts::ShowWarning(QWidget *Parent, const QString &Text)
+{
+    QMessageBox::warning(Parent, QApplication::applicationDisplayName(), Text);
+}
+
 QString TPrompts::GetOpenFileName(QWidget *Parent, const QString &Filter)
 {
     return QFileDialog::getOpenFileName(Parent, QString(), QString(), Filter);

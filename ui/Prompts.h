@@ -22,6 +22,8 @@ public:
                           const QStringList &Choices);
     // The application's standard error report: a critical message box.
     virtual void ShowError(QWidget *Parent, const QString &Text);
+    // Something done only in part, said with a warning icon.
+    virtual void ShowWarning(QWidget *Parent, const QString &Text);
     // Filter in Qt form ("Проекты (*.ypp)"); an empty result means cancelled.
     virtual QString GetOpenFileName(QWidget *Parent, const QString &Filter);
     // Asks before overwriting; DefaultSuffix without the dot ("ypp").

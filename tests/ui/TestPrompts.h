@@ -23,6 +23,7 @@ public:
     QStringList Questions;    // "title|text" of every question asked
     QStringList Dialogs;      // "filter|suffix|initial" of every file dialog
     QStringList Errors;       // every error shown
+    QStringList Warnings;     // every warning shown
     QStringList Unexpected;   // questions or dialogs without a queued answer
     int Beeps = 0;
 
@@ -48,6 +49,7 @@ public:
         return Choices.takeFirst();
     }
     void ShowError(QWidget *, const QString &Text) override { Errors << Text; }
+    void ShowWarning(QWidget *, const QString &Text) override { Warnings << Text; }
     QString GetOpenFileName(QWidget *, const QString &Filter) override
     {
         return NextFileName(Filter + QStringLiteral("||"));
@@ -69,6 +71,7 @@ public:
         Questions.clear();
         Dialogs.clear();
         Errors.clear();
+        Warnings.clear();
         Unexpected.clear();
         Beeps = 0;
     }
