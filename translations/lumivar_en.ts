@@ -691,7 +691,7 @@
     <name>ImageImport</name>
     <message>
         <source>цикл #%1 (@%2) - встроенный цикл «%3»; в проекте он один и стоит перед циклами пользователя, экспорт запишет его на другом месте</source>
-        <translation>cycle #%1 (@%2) is the built-in cycle «%3»; a project holds it once, ahead of the user's cycles, so the export writes it elsewhere</translation>
+        <translation>cycle #%1 (@%2) is the built-in cycle «%3»; a project holds it once, ahead of the user&apos;s cycles, so the export writes it elsewhere</translation>
     </message>
     <message>
         <source>цикл #%1 (@%2): длина %3 с не сходится с началами фаз; последняя фаза прочитана как %4 с</source>
@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>экспорт проекта отличается от прошивки с байта @%1</source>
-        <translation>the project's export differs from the image from byte @%1 on</translation>
+        <translation>the project&apos;s export differs from the image from byte @%1 on</translation>
     </message>
     <message>
         <source>проект из прошивки не экспортируется: %1</source>
@@ -1856,6 +1856,34 @@ Reload it?</translation>
     <message>
         <source>Файл «%1» открыт в другом окне Lumivar (%2): сохранить в него нельзя</source>
         <translation>The file “%1” is open in another Lumivar window (%2): the project cannot be saved to it</translation>
+    </message>
+    <message>
+        <source>Прошивка контроллера (*.yp1)</source>
+        <translation>Controller image (*.yp1)</translation>
+    </message>
+    <message>
+        <source>Имена из проекта</source>
+        <translation>Names from a project</translation>
+    </message>
+    <message>
+        <source>В прошивке «%1» нет имён циклов и планов.
+Взять имена из более раннего проекта этого перекрёстка?</source>
+        <translation>The image “%1” holds no names of cycles and plans.
+Take the names from an earlier project of this intersection?</translation>
+    </message>
+    <message>
+        <source>Новый проект из прошивки «%1»</source>
+        <translation>New project from the image “%1”</translation>
+    </message>
+    <message>
+        <source>Прошивка «%1» прочитана в новый проект; сохраните его как проект (.ypp)</source>
+        <translation>The image “%1” was read into a new project; save it as a project (.ypp)</translation>
+    </message>
+    <message>
+        <source>Проект передаёт прошивку «%1» не точно:
+%2</source>
+        <translation>The project does not carry the image “%1” exactly:
+%2</translation>
     </message>
 </context>
 <context>
