@@ -161,7 +161,7 @@ private slots:
 
         FPrompts.FileNames << Opened;
         Trigger(Form, "actOpen");
-        QCOMPARE(FPrompts.Dialogs.takeLast(), QStringLiteral("Проекты (*.ypp)||"));
+        QCOMPARE(FPrompts.Dialogs.takeLast(), QStringLiteral("Проекты (*.ypp);;Прошивка контроллера (*.yp1)||"));
         Check(Opened, false, Opened);
         Form.Document().NewCycle();
         Check(Opened, true, Opened);
