@@ -38,6 +38,46 @@ TText Listed(const std::vector<std::string> &Names)
 
 } // namespace
 
+TText ChangedByReadingMessage(const std::string &CycleName, const TChangedValue &Value)
+{
+    const std::vector<TText> Args = {CycleName, Number(Value.Written), Number(Value.Read),
+                                     Number(Value.Line)};
+    switch (Value.Field) {
+    case TReadField::Offset:
+        return TText(LUMIVAR_TEXT("CheckMessages",
+                                  "Раб. цикл %1 - смещение %2 прочитано как %3 (строка %4): "
+                                  "файл хранит его в 8 битах (0…255)"),
+                     Args);
+    case TReadField::PhaseNo:
+        return TText(LUMIVAR_TEXT("CheckMessages",
+                                  "Раб. цикл %1 - номер фазы %2 прочитан как %3 (строка %4): "
+                                  "файл хранит его в 8 битах (0…255)"),
+                     Args);
+    case TReadField::Duration:
+        break;
+    }
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Раб. цикл %1 - длительность %2 прочитана как %3 (строка %4): "
+                              "файл хранит её в 8 битах (0…255)"),
+                 Args);
+}
+
+TText PhaseNoOutOfRangeMessage(const std::string &CycleName, int Phase, int PhaseNo)
+{
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Раб. цикл %1 - фаза %2 имеет номер %3 (%4), а у фаз рабочего "
+                              "цикла номера от 1 до 12 (Ф1…Ф12)"),
+                 {CycleName, Number(Phase + 1), Number(PhaseNo), PhaseName(PhaseNo)});
+}
+
+TText ZeroDurationMessage(const std::string &CycleName, int Phase, int PhaseNo)
+{
+    return TText(LUMIVAR_TEXT("CheckMessages",
+                              "Раб. цикл %1 - фаза %2 (%3) длится 0 с, а редактор задаёт фазе "
+                              "не меньше 1 с"),
+                 {CycleName, Number(Phase + 1), PhaseName(PhaseNo)});
+}
+
 TText RepeatedPhaseMessage(const std::string &CycleName, int PhaseNo, int First, int Last,
                            int MergedDuration)
 {

@@ -12,6 +12,12 @@
 // A cycle longer than this is legal but probably not meant, in seconds.
 constexpr int LongCycleLength = 180;
 
+// "Раб. цикл Утро - длительность 256 прочитана как 0 (строка 14)...": a value
+// of the cycle that the reading changed.
+TText ChangedByReadingMessage(const std::string &CycleName, const TChangedValue &Value);
+// Phase: position in the cycle, from 0.
+TText PhaseNoOutOfRangeMessage(const std::string &CycleName, int Phase, int PhaseNo);
+TText ZeroDurationMessage(const std::string &CycleName, int Phase, int PhaseNo);
 TText RepeatedPhaseMessage(const std::string &CycleName, int PhaseNo, int First, int Last,
                            int MergedDuration);
 TText LongCycleMessage(const std::string &CycleName, int Length);

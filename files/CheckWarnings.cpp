@@ -7,6 +7,10 @@
 
 namespace {
 
+// The phase numbers of a working cycle, Ф1..Ф12.
+constexpr int FirstPhaseNo = 1;
+constexpr int LastPhaseNo = 12;
+
 TFinding Warning(TFindingKind Kind, TFindingObject Object, int Index, int Item, int OtherItem,
                  TText Message)
 {
@@ -29,16 +33,79 @@ void ForEachRun(int Count, TSame Same, TRun Run)
     }
 }
 
+// The value a changed value's place holds now; -1 where the place is gone.
+int ValueNow(const TCycle &Cycle, const TChangedValue &Value)
+{
+    if (Value.Field == TReadField::Offset)
+        return Cycle.Offset();
+    if (Value.Phase < 0 || Value.Phase >= Cycle.PhaseCount())
+        return -1;
+    return Value.Field == TReadField::PhaseNo ? Cycle.PhaseNoAt(Value.Phase)
+                                              : Cycle.DurationAt(Value.Phase);
+}
+
+// The values the reading changed that their places still hold, by cycle
+// position, each cycle's offset first and then by phase. An edit of the value
+// clears its warning; an undo of the edit brings it back.
+std::vector<std::vector<TChangedValue>> StillChanged(const TSemaphoreObject &Project,
+                                                     const std::vector<TChangedValue> &Changed)
+{
+    std::vector<std::vector<TChangedValue>> Result;
+    if (Changed.empty())
+        return Result;
+    Result.resize(static_cast<size_t>(Project.CycleCount()));
+    const TProjectPositions Positions(Project);
+    for (const TChangedValue &Value : Changed) {
+        const int Position = Positions.Cycles.Get(Value.Cycle);
+        if (Position >= 0 && ValueNow(*Project.GetCycle(Position), Value) == Value.Read)
+            Result[static_cast<size_t>(Position)].push_back(Value);
+    }
+    for (std::vector<TChangedValue> &Values : Result)
+        std::stable_sort(Values.begin(), Values.end(), [](const auto &A, const auto &B) {
+            return A.Phase < B.Phase;
+        });
+    return Result;
+}
+
+// What the reading changed in cycle I, then phases numbered outside Ф1..Ф12 or
+// lasting 0 s, unless the reading's own warning says so already.
+void ReadingWarnings(const TCycle &Cycle, int I, const std::vector<TChangedValue> &Changed,
+                     std::vector<TFinding> &Findings)
+{
+    for (const TChangedValue &Value : Changed)
+        Findings.push_back(Warning(TFindingKind::ChangedByReading, TFindingObject::Cycle, I,
+                                   Value.Phase, -1, ChangedByReadingMessage(Cycle.Name(), Value)));
+    if (IsEmbeddedCycle(&Cycle))
+        return;
+    auto Said = [&](int Phase, TReadField Field) {
+        return std::any_of(Changed.begin(), Changed.end(), [&](const TChangedValue &Value) {
+            return Value.Phase == Phase && Value.Field == Field;
+        });
+    };
+    for (int K = 0; K < Cycle.PhaseCount(); ++K) {
+        const int PhaseNo = Cycle.PhaseNoAt(K);
+        if ((PhaseNo < FirstPhaseNo || PhaseNo > LastPhaseNo) && !Said(K, TReadField::PhaseNo))
+            Findings.push_back(Warning(TFindingKind::PhaseNoOutOfRange, TFindingObject::Cycle, I,
+                                       K, -1, PhaseNoOutOfRangeMessage(Cycle.Name(), K, PhaseNo)));
+        if (Cycle.DurationAt(K) == 0 && !Said(K, TReadField::Duration))
+            Findings.push_back(Warning(TFindingKind::ZeroDuration, TFindingObject::Cycle, I, K, -1,
+                                       ZeroDurationMessage(Cycle.Name(), K, PhaseNo)));
+    }
+}
+
 void CycleWarnings(const TSemaphoreObject &Project, const TReach &Reach,
-                   std::vector<TFinding> &Findings)
+                   const std::vector<TChangedValue> &Changed, std::vector<TFinding> &Findings)
 {
     // A cycle the export refuses as too long needs no warning about its length.
     std::vector<bool> TooLong(Reach.Cycles.size());
     for (const TFinding &F : Findings)
         if (F.Kind == TFindingKind::CycleTooLong)
             TooLong[F.Index] = true;
+    const std::vector<std::vector<TChangedValue>> Still = StillChanged(Project, Changed);
+    const std::vector<TChangedValue> None;
     for (int I = 0; I < Project.CycleCount(); ++I) {
         const TCycle &Cycle = *Project.GetCycle(I);
+        ReadingWarnings(Cycle, I, Still.empty() ? None : Still[I], Findings);
         if (!Reach.Cycles[I] && !IsEmbeddedCycle(&Cycle))
             Findings.push_back(Warning(TFindingKind::Unreached, TFindingObject::Cycle, I, -1, -1,
                                        UnreachedCycleMessage(Cycle.Name())));
@@ -195,12 +262,13 @@ void YearPlanWarnings(const TSemaphoreObject &Project, const TResolver &Resolver
 
 } // namespace
 
-void AddWarnings(const TSemaphoreObject &Project, std::vector<TFinding> &Findings)
+void AddWarnings(const TSemaphoreObject &Project, const std::vector<TChangedValue> &Changed,
+                 std::vector<TFinding> &Findings)
 {
     TReach Reach;
     const TSchedule Schedule = ReachedScheduleOf(Project, &Reach);
     const TResolver Resolver(Schedule);
-    CycleWarnings(Project, Reach, Findings);
+    CycleWarnings(Project, Reach, Changed, Findings);
     DayPlanWarnings(Project, Reach, Resolver, Findings);
     WeekPlanWarnings(Project, Reach, Findings);
     YearPlanWarnings(Project, Resolver, Findings);

@@ -3,6 +3,8 @@
 
 #include "files/ProjectCheck.h"
 
-// Appends the warnings about Project in the order of the pages. Findings holds
-// the errors already found, which some warnings would only repeat.
-void AddWarnings(const TSemaphoreObject &Project, std::vector<TFinding> &Findings);
+// Appends the warnings about Project in the order of the pages. Changed: what
+// reading its file changed. Findings holds the errors already found, which some
+// warnings would only repeat.
+void AddWarnings(const TSemaphoreObject &Project, const std::vector<TChangedValue> &Changed,
+                 std::vector<TFinding> &Findings);

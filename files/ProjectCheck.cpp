@@ -130,7 +130,8 @@ int TCheckResult::Warnings() const
     return static_cast<int>(Findings.size()) - Errors();
 }
 
-TCheckResult CheckProject(const TSemaphoreObject &Project)
+TCheckResult CheckProject(const TSemaphoreObject &Project,
+                          const std::vector<TChangedValue> &Changed)
 {
     TCheckResult Result;
     // The export validates first and reduces its copy only then; the checker
@@ -139,7 +140,7 @@ TCheckResult CheckProject(const TSemaphoreObject &Project)
     const TExportCopy Copy = MakeExportCopy(
         Project, [&](const TLimitSite &Site) { Result.Findings.push_back(LimitFinding(Site)); });
     Result.Capacity = CapacityOf(Copy);
-    AddWarnings(Project, Result.Findings);
+    AddWarnings(Project, Changed, Result.Findings);
     return Result;
 }
 
@@ -166,6 +167,12 @@ const char *FindingCode(TFindingKind Kind)
         return "too-many-phases";
     case TFindingKind::ImageTooLarge:
         return "image-too-large";
+    case TFindingKind::ChangedByReading:
+        return "changed-by-reading";
+    case TFindingKind::PhaseNoOutOfRange:
+        return "phase-number-out-of-range";
+    case TFindingKind::ZeroDuration:
+        return "zero-duration";
     case TFindingKind::RepeatedPhase:
         return "repeated-phase";
     case TFindingKind::LongCycle:

@@ -4,6 +4,7 @@
 // be. Plain values, so that the companion prints them and the window lists them
 // and focuses the row each one names.
 
+#include "files/ReadChanges.h"
 #include "model/SemObjs.h"
 #include "model/Translatable.h"
 
@@ -29,6 +30,9 @@ enum class TFindingKind {
     TooManyPhases,
     ImageTooLarge,
     // Warnings: legal, but probably not meant.
+    ChangedByReading,
+    PhaseNoOutOfRange,
+    ZeroDuration,
     RepeatedPhase,
     LongCycle,
     Unreached,
@@ -81,7 +85,10 @@ struct TCheckResult {
     int Warnings() const;
 };
 
-TCheckResult CheckProject(const TSemaphoreObject &Project);
+// Changed: what reading the project's file changed (TProjectRead), each value
+// reported while its cycle or phase still holds what the reading made of it.
+TCheckResult CheckProject(const TSemaphoreObject &Project,
+                          const std::vector<TChangedValue> &Changed = {});
 
 // Stable English names for scripts: "cycle-without-phases", "same-minute"...;
 // "cycle", "day-plan"...

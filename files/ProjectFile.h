@@ -2,6 +2,7 @@
 // The project file (".ypp"): XML in windows-1251 with the four plan lists;
 // references between layers are list positions.
 
+#include "files/ReadChanges.h"
 #include "model/SemObjs.h"
 
 #include <ctime>
@@ -26,10 +27,20 @@ void SaveProject(TSemaphoreObject &Project, const std::string &FileName, std::ti
 // (with the place appended to the message) for bad values.
 std::unique_ptr<TSemaphoreObject> ReadProject(const std::string &FileName);
 
+// A project as read, with the values the reading changed.
+struct TProjectRead {
+    std::unique_ptr<TSemaphoreObject> Project;
+    TReadChanges Changes;
+};
+
+// As ReadProject, keeping what the reading changed.
+TProjectRead ReadProjectFile(const std::string &FileName);
+
 // As ReadProject, on bytes already in memory; FileName names them in messages and
 // becomes the project's file name.
 std::unique_ptr<TSemaphoreObject> ReadProjectFromMemory(std::string_view Data,
                                                         const std::string &FileName);
+TProjectRead ReadProjectFileFromMemory(std::string_view Data, const std::string &FileName);
 
 // The bytes SaveProject writes, with the banner dated Now (local time).
 std::string ProjectToXml(const TSemaphoreObject &Project, std::time_t Now);

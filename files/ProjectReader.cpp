@@ -498,16 +498,16 @@ public:
     {
     }
 
-    std::unique_ptr<TSemaphoreObject> Read();
+    TProjectRead Read();
     TFilePlace Place() const;
 
 private:
     std::string Text(const TRawText &Raw, const char *Name) const;
     int Integer(const TRawNumber &Raw, const char *Name) const;
-    uint8_t Byte(const TRawNumber &Raw, const char *Name) const
-    {
-        return static_cast<uint8_t>(Integer(Raw, Name) & 0xFF);
-    }
+    // The low 8 bits of the number, as the format stores it; a number that does
+    // not fit is recorded as changed by the reading.
+    uint8_t Byte(const TRawNumber &Raw, const char *Name, TReadField Field, const TCycle *Cycle,
+                 int Phase);
     [[noreturn]] void MissingAttribute(const char *Name) const;
     void Enter(int Line, const char *Element)
     {
@@ -524,7 +524,18 @@ private:
     const TRawProject &FRaw;
     int FLine = 0;
     const char *FElement = nullptr;
+    TReadChanges FChanges;
 };
+
+uint8_t TReader::Byte(const TRawNumber &Raw, const char *Name, TReadField Field,
+                      const TCycle *Cycle, int Phase)
+{
+    const int Written = Integer(Raw, Name);
+    const auto Read = static_cast<uint8_t>(Written & 0xFF);
+    if (Read != Written)
+        FChanges.Add({Field, Cycle, Phase, Written, Read, FElement, FLine});
+    return Read;
+}
 
 TFilePlace TReader::Place() const
 {
@@ -602,13 +613,15 @@ void TReader::ReadCycles(TSemaphoreObject &Project)
         Enter(Raw.Line, "Cycle");
         TCycle *Cycle = Cycles[I];
         Cycle->SetName(Text(Raw.Description, "Description"));
-        Cycle->SetOffset(Byte(Raw.Offset, "Offset"));
+        Cycle->SetOffset(Byte(Raw.Offset, "Offset", TReadField::Offset, Cycle, -1));
         size_t End = EndOf(FRaw.Cycles, I, &TRawCycle::FirstPhase, FRaw.Phases.size());
         for (size_t P = Raw.FirstPhase; P < End; ++P) {
             const TRawPhase &Phase = FRaw.Phases[P];
             Enter(Phase.Line, "Phase");
-            const uint8_t PhaseNo = Byte(Phase.PhaseNo, "PhaseNo");
-            const uint8_t Duration = Byte(Phase.Duration, "Duration");
+            const int At = static_cast<int>(P - Raw.FirstPhase);
+            const uint8_t PhaseNo = Byte(Phase.PhaseNo, "PhaseNo", TReadField::PhaseNo, Cycle, At);
+            const uint8_t Duration =
+                Byte(Phase.Duration, "Duration", TReadField::Duration, Cycle, At);
             Cycle->AddPhaseEntry(PhaseNo, Duration);
         }
     }
@@ -682,7 +695,7 @@ void TReader::ReadYearPlan(TSemaphoreObject &Project)
     PlaceInOrder(Entries, [&Year](TPlanDate Date, TWeekPlan *Plan) { Year.AddItem(Plan, Date); });
 }
 
-std::unique_ptr<TSemaphoreObject> TReader::Read()
+TProjectRead TReader::Read()
 {
     auto Project = std::make_unique<TSemaphoreObject>(FFileName);
     ReadCycles(*Project);
@@ -690,10 +703,10 @@ std::unique_ptr<TSemaphoreObject> TReader::Read()
     ReadWeekPlans(*Project);
     ReadYearPlan(*Project);
     Project->SetModified(false);
-    return Project;
+    return {std::move(Project), std::move(FChanges)};
 }
 
-std::unique_ptr<TSemaphoreObject> Build(const TRawProject &Raw, const std::string &FileName)
+TProjectRead Build(const TRawProject &Raw, const std::string &FileName)
 {
     TReader Reader(FileName, Raw);
     try {
@@ -707,14 +720,24 @@ std::unique_ptr<TSemaphoreObject> Build(const TRawProject &Raw, const std::strin
 
 } // namespace
 
-std::unique_ptr<TSemaphoreObject> ReadProjectFromMemory(std::string_view Data,
-                                                        const std::string &FileName)
+TProjectRead ReadProjectFileFromMemory(std::string_view Data, const std::string &FileName)
 {
     return Build(Parse(Data, FileName), FileName);
 }
 
-std::unique_ptr<TSemaphoreObject> ReadProject(const std::string &FileName)
+std::unique_ptr<TSemaphoreObject> ReadProjectFromMemory(std::string_view Data,
+                                                        const std::string &FileName)
+{
+    return ReadProjectFileFromMemory(Data, FileName).Project;
+}
+
+TProjectRead ReadProjectFile(const std::string &FileName)
 {
     // The file's bytes go as soon as the parse has kept what it needs.
     return Build(Parse(ReadWholeFile(FileName, MaxProjectFileSize), FileName), FileName);
+}
+
+std::unique_ptr<TSemaphoreObject> ReadProject(const std::string &FileName)
+{
+    return ReadProjectFile(FileName).Project;
 }

@@ -83,18 +83,18 @@ void PrintJson(const std::string &FileName, const TCheckResult &Result)
 
 int Check(const TCliCall &Args)
 {
-    std::unique_ptr<TSemaphoreObject> Project;
+    TProjectRead Read;
     try {
-        Project = ReadProject(Args[0]);
+        Read = ReadProjectFile(Args[0]);
     } catch (const std::exception &E) {
         ReportReadError(E, Args[0], Args.Has("--json"));
         return ExitRefused;
     }
-    const TCheckResult Result = CheckProject(*Project);
+    const TCheckResult Result = CheckProject(*Read.Project, Read.Changes.Values());
     if (Args.Has("--json"))
         PrintJson(Args[0], Result);
     else
-        PrintText(*Project, Result);
+        PrintText(*Read.Project, Result);
     return Result.Errors() > 0 ? ExitRefused : ExitOk;
 }
 

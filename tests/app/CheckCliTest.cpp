@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <regex>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -126,6 +128,45 @@ TEST_F(CompanionCheck, JsonHoldsTheSameFindingsAsTheText)
     EXPECT_EQ(Three["capacity"]["largest_cycle"]["used"], 2);
     EXPECT_EQ(Three["findings"][0]["kind"], "cycle-without-phases");
     EXPECT_EQ(Three["findings"][0]["index"], 4);
+}
+
+// A number the file holds beyond 8 bits reads as its low byte, as before, and
+// is no longer passed over in silence: text and JSON name it and its line.
+TEST_F(CompanionCheck, ValueChangedByReadingIsAWarningWithItsLine)
+{
+    std::string Xml = ReadBytes(Dir.Path("clean.ypp"));
+    const size_t At = Xml.find("Duration=\"30\"");
+    ASSERT_NE(At, std::string::npos);
+    Xml.replace(At, 13, "Duration=\"286\"");
+    WriteBytes(Dir.Path("wrapped.ypp"), Xml);
+    const std::string Line = std::to_string(std::count(Xml.begin(), Xml.begin() + At, '\n') + 1);
+    const std::string Expected = "предупреждение: раб. цикл 1, фаза 2: Раб. цикл Цикл 1 - "
+                                 "длительность 286 прочитана как 30 (строка " +
+                                 Line + "): файл хранит её в 8 битах (0…255)";
+
+    const TCliResult Clean = RunCli(Dir, {"check", Dir.Path("clean.ypp")});
+    const TCliResult R = RunCli(Dir, {"check", Dir.Path("wrapped.ypp")});
+    EXPECT_EQ(R.Code, 0);
+    const std::vector<std::string> Out = Lines(R.Out);
+    ASSERT_FALSE(Out.empty());
+    EXPECT_EQ(Out[0], Expected) << R.Out;
+    // Otherwise the same project: the same findings after it.
+    EXPECT_EQ(R.Out.substr(R.Out.find('\n') + 1),
+              std::regex_replace(Clean.Out, std::regex("предупреждений: 2"),
+                                 "предупреждений: 3"));
+
+    const auto Json =
+        nlohmann::json::parse(RunCli(Dir, {"check", "--json", Dir.Path("wrapped.ypp")}).Out);
+    EXPECT_EQ(Json["warnings"], 3);
+    const nlohmann::json &F = Json["findings"][0];
+    EXPECT_EQ(F["severity"], "warning");
+    EXPECT_EQ(F["kind"], "changed-by-reading");
+    EXPECT_EQ(F["object"], "cycle");
+    EXPECT_EQ(F["index"], 3);
+    EXPECT_EQ(F["item"], 1);
+    EXPECT_EQ("предупреждение: " + F["place"].get<std::string>() + ": " +
+                  F["message"].get<std::string>(),
+              Expected);
 }
 
 // Without --json the output stays empty; with it a script gets an object that
