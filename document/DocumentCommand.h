@@ -39,7 +39,8 @@ protected:
     void AboutToBeRemoved(const TItemPlace &Place) const;
     void Removed(const TItemPlace &Place, bool Usage) const;
     void Changed(const TItemPlace &Place, bool Usage) const;
-    void Reordered(const TItemPlace &Moved) const;
+    // Moved: where the entry stands now; From: where it stood.
+    void Reordered(const TItemPlace &Moved, int From) const;
 
 private:
     TProjectDocument &FDocument;
@@ -166,12 +167,12 @@ protected:
     void Redo() override
     {
         FTo = FForward();
-        Reordered({FPlace.Layer, FPlace.Owner, FTo});
+        Reordered({FPlace.Layer, FPlace.Owner, FTo}, FPlace.Index);
     }
     void Undo() override
     {
         FBack(FTo);
-        Reordered(FPlace);
+        Reordered(FPlace, FTo);
     }
 
 private:

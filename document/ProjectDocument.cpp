@@ -33,7 +33,7 @@ void TProjectDocument::SyncModified()
     FProject->SetModified(!FStack.isClean());
 }
 
-void TProjectDocument::Reset(std::unique_ptr<TSemaphoreObject> Project)
+void TProjectDocument::Reset(std::unique_ptr<TSemaphoreObject> Project, TReadChanges Changes)
 {
     if (!Project)
         Project = std::make_unique<TSemaphoreObject>();
@@ -42,6 +42,7 @@ void TProjectDocument::Reset(std::unique_ptr<TSemaphoreObject> Project)
     FStack.clear();
     // The old project goes last, once no view shows it any more.
     const std::unique_ptr<TSemaphoreObject> Old = std::exchange(FProject, std::move(Project));
+    FReadChanges = std::move(Changes);
     FProject->SetModified(false);
     emit projectReset();
     emit changed();
@@ -120,8 +121,20 @@ void TDocumentCommand::undo()
     }
 }
 
+namespace {
+
+// The cycle whose phases a place of the phases layer names.
+const TCycle *CycleOf(const TItemPlace &Place)
+{
+    return static_cast<const TCycle *>(Place.Owner);
+}
+
+} // namespace
+
 void TDocumentCommand::Inserted(const TItemPlace &Place, bool Usage) const
 {
+    if (Place.Layer == TLayer::Phases)
+        FDocument.FReadChanges.PhaseInserted(CycleOf(Place), Place.Index);
     emit FDocument.itemInserted(Place);
     if (Usage)
         emit FDocument.usageChanged();
@@ -129,6 +142,10 @@ void TDocumentCommand::Inserted(const TItemPlace &Place, bool Usage) const
 
 void TDocumentCommand::AboutToBeRemoved(const TItemPlace &Place) const
 {
+    if (Place.Layer == TLayer::Phases)
+        FDocument.FReadChanges.PhaseRemoved(CycleOf(Place), Place.Index);
+    else if (Place.Layer == TLayer::Cycles)
+        FDocument.FReadChanges.CycleRemoved(Project().GetCycle(Place.Index));
     emit FDocument.itemAboutToBeRemoved(Place);
 }
 
@@ -146,8 +163,10 @@ void TDocumentCommand::Changed(const TItemPlace &Place, bool Usage) const
         emit FDocument.usageChanged();
 }
 
-void TDocumentCommand::Reordered(const TItemPlace &Moved) const
+void TDocumentCommand::Reordered(const TItemPlace &Moved, int From) const
 {
+    if (Moved.Layer == TLayer::Phases)
+        FDocument.FReadChanges.PhaseMoved(CycleOf(Moved), From, Moved.Index);
     emit FDocument.entriesChanged(Moved.Layer, Moved.Owner);
     emit FDocument.itemChanged(Moved);
 }

@@ -12,6 +12,7 @@
 // fetched from its owner again, since a step may make a new one.
 
 #include "document/ItemPlace.h"
+#include "files/ReadChanges.h"
 #include "model/WeekPlans.h"
 
 #include <QObject>
@@ -45,10 +46,14 @@ public:
     bool Modified() const;
 
     // Replaces the project (New, Open): the stack starts empty, views start over.
-    void Reset(std::unique_ptr<TSemaphoreObject> Project);
+    // Changes: what reading the project's file changed; it replaces the last read's.
+    void Reset(std::unique_ptr<TSemaphoreObject> Project, TReadChanges Changes = {});
     // As Reset, for a project no file holds yet (read back from a controller image):
     // it has unsaved changes until it is saved, whatever is undone.
     void ResetUnsaved(std::unique_ptr<TSemaphoreObject> Project);
+    // What reading the project's file changed, kept at its phases through the
+    // edits since; a save keeps it, as the file now holds the values as read.
+    const TReadChanges &ReadChanges() const { return FReadChanges; }
     // Saves as SaveProject does and marks this state as the saved one; Written
     // sees the file's bytes as they go out.
     void Save(const std::string &FileName,
@@ -152,6 +157,7 @@ private:
     TItemPlace PlaceOf(const T *Object) const;
 
     std::unique_ptr<TSemaphoreObject> FProject;
+    TReadChanges FReadChanges;
     QUndoStack FStack;
     std::function<std::time_t()> FClock;
     std::exception_ptr FStepError;

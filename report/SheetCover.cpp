@@ -90,7 +90,7 @@ QString UnusedText()
 }
 
 TSheetFacts::TSheetFacts(const TSemaphoreObject &AProject, const TSheetOptions &AOptions)
-    : Project(AProject), Options(AOptions), Check(CheckProject(AProject)),
+    : Project(AProject), Options(AOptions), Check(CheckProject(AProject, AOptions.ReadChanges)),
       Schedule(ScheduleOf(AProject)), Resolver(Schedule), Keys(AProject)
 {
     ReachedScheduleOf(Project, &Reach);

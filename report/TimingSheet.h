@@ -3,10 +3,13 @@
 // One painting function serves the PDF and the printer alike, both being paged
 // paint devices.
 
+#include "files/ReadChanges.h"
+
 #include <QDate>
 #include <QDateTime>
 
 #include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 class TAtomicFile;
@@ -22,6 +25,8 @@ struct TSheetOptions {
     // project never saved.
     std::string FileName;
     QDateTime Printed = QDateTime::currentDateTime();
+    // What reading the project's file changed, for the check's findings.
+    std::vector<TChangedValue> ReadChanges;
 };
 
 // Paints the whole sheet onto Device, A4 portrait, and returns the number of

@@ -126,12 +126,12 @@ void TMainForm::LoadProject(const QString &FileName)
     // The bytes read are the ones the project came from: what the file is
     // compared with before it is written over.
     TFileContent Content;
-    const auto Read = [&] {
+    const auto ReadFile = [&] {
         const std::string Bytes = ReadWholeFile(LocalFileName(FileName), MaxProjectFileSize);
         Content = TFileContent::Of(Bytes);
-        return ReadProjectFromMemory(Bytes, LocalFileName(FileName));
+        return ReadProjectFileFromMemory(Bytes, LocalFileName(FileName));
     };
-    std::unique_ptr<TSemaphoreObject> NewProject = Read();
+    TProjectRead Read = ReadFile();
     // The file open here again (reloaded) keeps its lock, or its being read only.
     std::unique_ptr<TProjectLock> Lock;
     if (!FLock || !FLock->Covers(FileName)) {
@@ -145,8 +145,8 @@ void TMainForm::LoadProject(const QString &FileName)
     // Saving the changes into the very file being opened makes what was read
     // stale: read it again so the changes are not lost from view.
     if (Saved && QFileInfo(DisplayFileName(Project().FileName())) == QFileInfo(FileName))
-        NewProject = Read();
-    FDocument->Reset(std::move(NewProject));
+        Read = ReadFile();
+    FDocument->Reset(std::move(Read.Project), std::move(Read.Changes));
     if (Lock)
         FLock = std::move(Lock);
     FDiskWatch->Watch(FileName, Content);

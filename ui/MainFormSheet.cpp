@@ -30,6 +30,7 @@ bool TMainForm::AskSheetOptions(TSheetOptions &Options)
     FSheetYear = Options.Year = Dialog.Year();
     FSheetOnlyReached = Options.OnlyReached = Dialog.OnlyReached();
     Options.FileName = Project().FileName();
+    Options.ReadChanges = FDocument->ReadChanges().Values();
     return true;
 }
 

@@ -54,11 +54,12 @@ int Report(const TCliCall &Call)
     Options.OnlyReached = Call.Has("--only-reached");
     // The cover names the file wherever the sheet ends up.
     Options.FileName = QFileInfo(QString::fromStdString(Call[0])).absoluteFilePath().toStdString();
-    auto Project = ReadProject(Call[0]);
+    TProjectRead Read = ReadProjectFile(Call[0]);
+    Options.ReadChanges = Read.Changes.Values();
     // The target is refused, if at all, before any of the sheet's work.
-    TAtomicFile File(Call[1], Project->FileName());
+    TAtomicFile File(Call[1], Read.Project->FileName());
     const auto App = StartGui();
-    WriteTimingSheetPdf(*Project, Options, File);
+    WriteTimingSheetPdf(*Read.Project, Options, File);
     std::cout << Say(LUMIVAR_TEXT("lumivar-cli", "Лист режимов записан: %1"), {Call[1]}) << "\n";
     return ExitOk;
 }

@@ -5,6 +5,8 @@
 
 #include "CommandCases.h"
 
+#include "files/ProjectCheck.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,6 +112,28 @@ std::unique_ptr<TSemaphoreObject> SmallProject()
     Week->SetDay(0, Day);
     P->YearPlan()->AddItem(Week, TPlanDate::Encode(1, 1));
     return P;
+}
+
+// What reading a file changed, as "cycle/phase field", and the check's
+// warnings of it, as "cycle/phase".
+struct TReadingSeen {
+    QStringList Record, Warnings;
+};
+
+TReadingSeen ReadingSeen(const TProjectDocument &Document)
+{
+    const char *const Fields[] = {"Offset", "PhaseNo", "Duration"};
+    TReadingSeen Seen;
+    const TSemaphoreObject &P = Document.Project();
+    for (const TChangedValue &V : Document.ReadChanges().Values())
+        Seen.Record << QStringLiteral("%1/%2 %3")
+                           .arg(P.IndexOfCycle(V.Cycle))
+                           .arg(V.Phase)
+                           .arg(QLatin1String(Fields[static_cast<int>(V.Field)]));
+    for (const TFinding &F : CheckProject(P, Document.ReadChanges().Values()).Findings)
+        if (F.Kind == TFindingKind::ChangedByReading)
+            Seen.Warnings << QStringLiteral("%1/%2").arg(F.Index).arg(F.Item);
+    return Seen;
 }
 
 } // namespace
@@ -380,6 +404,54 @@ private slots:
         Document.EditableProject().GetCycle(3)->GetPhase(1)->SetDuration(225);
         QVERIFY(!Document.AddPhase(A, 0, 1)); // 255 s long already
         QCOMPARE(Document.UndoStack().count(), 0);
+    }
+
+    // The values the reading changed stay with their phases through the
+    // document's edits and their undos; an edit of the value ends its warning,
+    // its undo brings it back; what is deleted takes its values along for good;
+    // a new read replaces the record.
+    void readingChangesFollowTheEdits()
+    {
+        TProjectRead Read = ReadProjectFileFromMemory(
+            "<Project><CycleList><Cycle Description='a' Offset='256'><PhaseList>"
+            "<Phase PhaseNo='1' Duration='10'/><Phase PhaseNo='2' Duration='300'/>"
+            "<Phase PhaseNo='3' Duration='20'/></PhaseList></Cycle>"
+            "<Cycle Description='b' Offset='0'><PhaseList><Phase PhaseNo='257' Duration='5'/>"
+            "</PhaseList></Cycle></CycleList></Project>",
+            "r.ypp");
+        TProjectDocument Document;
+        Document.Reset(std::move(Read.Project), std::move(Read.Changes));
+        TCycle *A = Document.Project().GetCycle(3);
+        TCycle *B = Document.Project().GetCycle(4);
+        const QStringList All = {"3/-1 Offset", "3/1 Duration", "4/0 PhaseNo"};
+        QCOMPARE(ReadingSeen(Document).Record, All);
+        QCOMPARE(ReadingSeen(Document).Warnings, QStringList({"3/-1", "3/1", "4/0"}));
+
+        QVERIFY(Document.AddPhase(A, 0, 5));
+        QCOMPARE(ReadingSeen(Document).Warnings, QStringList({"3/-1", "3/2", "4/0"}));
+        Document.MovePhase(A, 2, 3);
+        QCOMPARE(ReadingSeen(Document).Warnings, QStringList({"3/-1", "3/3", "4/0"}));
+        Document.Undo();
+        Document.Undo();
+        QCOMPARE(ReadingSeen(Document).Record, All);
+
+        Document.SetPhaseDuration(A, 1, 45);
+        Document.SetCycleOffset(A, 7);
+        QCOMPARE(ReadingSeen(Document).Warnings, QStringList({"4/0"}));
+        Document.Undo();
+        Document.Undo();
+        QCOMPARE(ReadingSeen(Document).Warnings, QStringList({"3/-1", "3/1", "4/0"}));
+
+        Document.DeletePhase(A, 1);
+        QCOMPARE(ReadingSeen(Document).Record, QStringList({"3/-1 Offset", "4/0 PhaseNo"}));
+        Document.Undo();
+        QCOMPARE(A->DurationAt(1), 44);
+        QCOMPARE(ReadingSeen(Document).Record, QStringList({"3/-1 Offset", "4/0 PhaseNo"}));
+        QVERIFY(Document.DeleteCycle(B));
+        QCOMPARE(ReadingSeen(Document).Record, QStringList({"3/-1 Offset"}));
+
+        Document.Reset(ReadProjectFromMemory("<Project/>", "n.ypp"));
+        QVERIFY(Document.ReadChanges().Empty());
     }
 
     // Positions and objects outside the project are refused with the list's

@@ -6,6 +6,7 @@
 
 #include "document/ProjectDocument.h"
 #include "files/ImageLimits.h"
+#include "files/ProjectFile.h"
 #include "ui/check/CheckPanel.h"
 #include "ui/check/LiveCheck.h"
 
@@ -194,6 +195,37 @@ private slots:
         QVERIFY(Expected);
         QCOMPARE(View->FocusedNode(), Expected);
         QTRY_VERIFY(View->hasFocus());
+    }
+
+    // A file whose numbers the reader changed opens with a warning for each;
+    // the mend of the value ends its warning, and the next file read starts
+    // with its own record.
+    void valueChangedByReadingIsListedUntilMended()
+    {
+        const QString Wrapped = FDir.filePath(QStringLiteral("wrapped.ypp"));
+        QFile File(Wrapped);
+        QVERIFY(File.open(QIODevice::WriteOnly));
+        File.write("<?xml version='1.0' encoding='UTF-8'?>\n<Project><CycleList>\n"
+                   "<Cycle Description='Утро' Offset='0'><PhaseList>\n"
+                   "<Phase PhaseNo='1' Duration='256'/>\n"
+                   "</PhaseList></Cycle></CycleList></Project>\n");
+        File.close();
+        D.Form->LoadProject(Wrapped);
+        const QString Warning =
+            QStringLiteral("раб. цикл 1, фаза 1: Раб. цикл Утро - длительность 256 прочитана как "
+                           "0 (строка 4): файл хранит её в 8 битах (0…255)");
+        QTRY_VERIFY2(Lines().contains(Warning), qPrintable(Lines().join('\n')));
+
+        Document().SetPhaseDuration(Document().Project().GetCycle(3), 0, 20);
+        QTRY_VERIFY(LineOf(QStringLiteral("прочитана как")) < 0);
+        Document().Undo();
+        QTRY_VERIFY(Lines().contains(Warning));
+
+        TClean C;
+        const QString Clean = FDir.filePath(QStringLiteral("clean.ypp"));
+        SaveProject(*C.P, Clean.toStdString());
+        D.Form->LoadProject(Clean);
+        QTRY_COMPARE(Lines(), QStringList{QStringLiteral("замечаний нет")});
     }
 
     void refusedExportOpensThePanelAtTheFirstError()

@@ -11,12 +11,12 @@ TLiveCheck::TLiveCheck(const TProjectDocument &Document, QObject *Parent)
     FPending->setInterval(0);
     connect(FPending, &QTimer::timeout, this, &TLiveCheck::CheckNow);
     connect(&Document, &TProjectDocument::changed, FPending, qOverload<>(&QTimer::start));
-    FResult = CheckProject(FDocument.Project());
+    FResult = CheckProject(FDocument.Project(), FDocument.ReadChanges().Values());
 }
 
 void TLiveCheck::CheckNow()
 {
     FPending->stop();
-    FResult = CheckProject(FDocument.Project());
+    FResult = CheckProject(FDocument.Project(), FDocument.ReadChanges().Values());
     emit checked();
 }
