@@ -29,14 +29,17 @@ QString DateTimeText(const QDateTime &Time)
     return Time.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
+// Cycles counted as the image counts them, built-in ones included, so that the
+// number compares with the capacity's.
 QString Composition(const TSemaphoreObject &Project)
 {
-    int UserCycles = 0;
+    int BuiltIn = 0;
     for (int K = 0; K < Project.CycleCount(); ++K)
-        UserCycles += !IsEmbeddedCycle(Project.GetCycle(K));
-    return TimingSheet::tr("циклов: %1, суточных планов: %2, недельных планов: %3, записей "
-                           "годового плана: %4")
-        .arg(UserCycles)
+        BuiltIn += IsEmbeddedCycle(Project.GetCycle(K));
+    return TimingSheet::tr("рабочих циклов: %1 (из них встроенных: %2), суточных планов: %3, "
+                           "недельных планов: %4, записей годового плана: %5")
+        .arg(Project.CycleCount())
+        .arg(BuiltIn)
         .arg(Project.DayPlanCount())
         .arg(Project.WeekPlanCount())
         .arg(Project.YearPlan()->Count());
@@ -82,7 +85,43 @@ TSheetPiece Signatures(const TSheetKit &Kit)
     return Piece;
 }
 
+// In place of the signatures where the export refuses: nobody is to sign a
+// programme the controller cannot be given.
+TSheetPiece NotLoadable(const TSheetKit &Kit, const QString &Error)
+{
+    const QString Title = TimingSheet::tr("Программа не может быть загружена в контроллер");
+    const QString Text = TimingSheet::tr("Экспорт невозможен. Первая ошибка: %1\nЛист — "
+                                         "черновик, его не подписывают.")
+                             .arg(Error);
+    constexpr double Padding = 8;
+    const QFont Bold = Kit.Font(11, true), Body = Kit.Body();
+    const double Inner = Kit.Width() - 2 * Padding;
+    const double TitleHeight = Kit.TextHeight(Bold, Title, Inner);
+    TSheetPiece Piece;
+    Piece.Height = TitleHeight + Kit.TextHeight(Body, Text, Inner) + 3 * Padding + 8;
+    Piece.Paint = [=](QPainter &Painter, const QRectF &Rect) {
+        const QRectF Box = Rect.adjusted(0, 0, 0, -8);
+        Painter.setPen(QPen(DraftColour(), 1.6));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(Box);
+        const QRectF Inside = Box.adjusted(Padding, Padding, -Padding, -Padding);
+        Painter.setFont(Bold);
+        Painter.setPen(DraftColour());
+        Painter.drawText(QRectF(Inside.topLeft(), QSizeF(Inner, TitleHeight)), Title,
+                         WrappedText());
+        Painter.setFont(Body);
+        Painter.setPen(Qt::black);
+        Painter.drawText(Inside.adjusted(0, TitleHeight + Padding, 0, 0), Text, WrappedText());
+    };
+    return Piece;
+}
+
 } // namespace
+
+QColor DraftColour()
+{
+    return QColor(0xB0, 0x10, 0x10);
+}
 
 QString UnusedText()
 {
@@ -151,17 +190,23 @@ void AddCover(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TShe
     TSheetTable Capacity(Kit, {2.2, 1, 1, 2.6});
     Capacity.Head(Pieces, {TimingSheet::tr("Что"), TimingSheet::tr("Занято"),
                            TimingSheet::tr("Предел"), TimingSheet::tr("Самый полный")});
+    // Without an image nothing is filled: what a reduced copy would take is
+    // no image's measure.
+    const QString None = QStringLiteral("—");
     for (const TCapacityRow &Row : CapacityRows(Facts.Check.Capacity)) {
         const std::string Name = CapacityRowName(Facts.Project, Row);
-        Capacity.Row(Pieces, {QCoreApplication::translate(Row.Label.Context, Row.Label.Text),
-                              Grouped(Row.Used), Grouped(Row.Limit),
-                              Row.Index >= 0 ? QuotedName(Name) : QString()},
-                     Row.Used > Row.Limit);
+        const QString Label = QCoreApplication::translate(Row.Label.Context, Row.Label.Text);
+        if (!Facts.Image)
+            Capacity.Row(Pieces, {Label, None, Grouped(Row.Limit), None});
+        else
+            Capacity.Row(Pieces, {Label, Grouped(Row.Used), Grouped(Row.Limit),
+                                  Row.Index >= 0 ? QuotedName(Name) : QString()},
+                         Row.Used > Row.Limit);
     }
 
     Pieces.push_back(Kit.SubHeading(TimingSheet::tr("Подписи")));
     Pieces.push_back(Kit.Space(4));
-    Pieces.push_back(Signatures(Kit));
+    Pieces.push_back(Facts.Image ? Signatures(Kit) : NotLoadable(Kit, Facts.ExportError));
 }
 
 void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts)

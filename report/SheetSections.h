@@ -46,3 +46,5 @@ void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
 
 // The text that marks what the year plan does not reach.
 QString UnusedText();
+// The colour of what marks a sheet as a draft.
+QColor DraftColour();

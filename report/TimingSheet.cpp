@@ -88,6 +88,58 @@ private:
     TAtomicFile &FFile;
 };
 
+// What every page of a sheet the export refuses carries: a band under the
+// header naming the first error, and DRAFT across the page, so that no page
+// taken on its own passes for a programme to load.
+class TDraftMark {
+public:
+    TDraftMark(const TSheetKit &Kit, const QString &Error)
+        : FFont(Kit.Font(9, true)), FBig(Kit.Font(72, true)), FWidth(Kit.Width())
+    {
+        if (Error.isEmpty())
+            return;
+        FText = TimingSheet::tr("ЧЕРНОВИК: программа не может быть загружена в контроллер, "
+                                "экспорт невозможен. Первая ошибка: %1")
+                    .arg(Error);
+        FHeight = Kit.TextHeight(FFont, FText, FWidth - 2 * Padding) + 2 * Padding + HeaderGap;
+    }
+
+    // The band's height, gap below included; 0 for a sheet that is no draft.
+    double Height() const { return FHeight; }
+
+    void Paint(QPainter &Painter, double Top, double PageHeight) const
+    {
+        if (FText.isEmpty())
+            return;
+        const QRectF Band(0, Top, FWidth, FHeight - HeaderGap);
+        Painter.fillRect(Band, QColor(0xFB, 0xE9, 0xE9));
+        Painter.setPen(QPen(DraftColour(), 1.2));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(Band);
+        Painter.setFont(FFont);
+        Painter.drawText(Band.adjusted(Padding, Padding, -Padding, -Padding), FText,
+                         WrappedText());
+        // Under what the page holds, pale and opaque: an archival PDF allows no
+        // transparency.
+        Painter.save();
+        Painter.translate(FWidth / 2, (Top + PageHeight) / 2);
+        Painter.rotate(-55);
+        Painter.setFont(FBig);
+        Painter.setPen(QColor(0xF4, 0xD0, 0xD0));
+        const QString Word = TimingSheet::tr("ЧЕРНОВИК");
+        Painter.drawText(QRectF(-PageHeight, -PageHeight / 4, 2 * PageHeight, PageHeight / 2),
+                         Qt::AlignCenter, Word);
+        Painter.restore();
+    }
+
+private:
+    static constexpr double Padding = 5;
+    QFont FFont, FBig;
+    double FWidth;
+    QString FText;
+    double FHeight = 0;
+};
+
 } // namespace
 
 int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Options,
@@ -102,6 +154,8 @@ int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Optio
     const TPageHeader Header(Kit, Options);
 
     const TSheetFacts Facts(Project, Options);
+    const TDraftMark Draft(Kit, Facts.Image ? QString() : Facts.ExportError);
+    const double Top = Header.Height() + Draft.Height();
     std::vector<TSheetPiece> Pieces;
     AddCover(Pieces, Kit, Facts);
     AddCycles(Pieces, Kit, Facts);
@@ -109,7 +163,7 @@ int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Optio
     AddWeekPlans(Pieces, Kit, Facts);
     AddYearPlan(Pieces, Kit, Facts);
     AddFindings(Pieces, Kit, Facts);
-    const std::vector<TSheetPage> Pages = PaginatePieces(Pieces, Height - Header.Height());
+    const std::vector<TSheetPage> Pages = PaginatePieces(Pieces, Height - Top);
 
     QPainter Painter(&Device);
     Painter.setRenderHint(QPainter::Antialiasing);
@@ -120,9 +174,10 @@ int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Optio
         Painter.resetTransform();
         Painter.scale(Scale, Scale);
         Header.Paint(Painter, Page + 1, Count);
+        Draft.Paint(Painter, Header.Height(), Height);
         for (const TPlacedPiece &Placed : Pages[static_cast<size_t>(Page)]) {
             const TSheetPiece &Piece = Pieces[Placed.Piece];
-            const QRectF Rect(0, Header.Height() + Placed.Top, Width, Piece.Height);
+            const QRectF Rect(0, Top + Placed.Top, Width, Piece.Height);
             Painter.save();
             Piece.Paint(Painter, Rect);
             Painter.restore();

@@ -176,6 +176,63 @@ TEST_F(Report, ProjectTheExportRefusesGetsItsReasonOnTheCover)
     EXPECT_TRUE(Contains(EnglishCover, EnglishReason)) << EnglishCover << "\n" << EnglishReason;
 }
 
+// A sheet of a programme the export refuses cannot pass for one to load: every
+// page says it is a draft and why, nobody is asked to sign, nothing is filled.
+TEST_F(Report, SheetOfARefusedProgrammeIsADraftOnEveryPage)
+{
+    auto P = NamedProgramme();
+    P->NewCycle()->SetName("Пустой");
+    P->GetDayPlan(0)->AddItem(P->GetCycle(P->CycleCount() - 1), TTimeOfDay::Encode(12, 0));
+    SaveProject(*P, Dir.Path("faulty.ypp"));
+    const std::string Reason = "Раб. цикл Пустой - не определено ни одной фазы!";
+    ASSERT_TRUE(Contains(RunCli(Dir, {"validate", Dir.Path("faulty.ypp")}).Err, Reason));
+    ASSERT_EQ(Run({Dir.Path("faulty.ypp"), Dir.Path("draft.pdf")}).Code, 0);
+    ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("clean.pdf")}).Code, 0);
+
+    const int Pages = PageCount(Dir.Path("draft.pdf"));
+    ASSERT_GE(Pages, 6);
+    const std::string Mark = "ЧЕРНОВИК: программа не может быть загружена в контроллер, экспорт "
+                             "невозможен. Первая ошибка: " + Reason;
+    for (int Page = 1; Page <= Pages; ++Page) {
+        const std::string N = std::to_string(Page);
+        const std::string Text = std::regex_replace(
+            Output("pdftotext -enc UTF-8 -f " + N + " -l " + N + " '" + Dir.Path("draft.pdf") +
+                   "' -"),
+            std::regex("\\s+"), " ");
+        EXPECT_TRUE(Contains(Text, Mark)) << "page " << N << ": " << Text;
+    }
+    const std::string Text = SheetText(Dir.Path("draft.pdf"));
+    const std::string Signing = Section(Text, "Подписи", "2. Рабочие циклы");
+    EXPECT_TRUE(Contains(Signing, "Программа не может быть загружена в контроллер")) << Signing;
+    EXPECT_TRUE(Contains(Signing, Reason)) << Signing;
+    EXPECT_FALSE(Contains(Signing, "Составил")) << Signing;
+    const std::string Capacity = Section(Text, "Заполнение прошивки", "Подписи");
+    EXPECT_TRUE(Contains(Capacity, "байт — 65 535 —")) << Capacity;
+    EXPECT_TRUE(Contains(Capacity, "фаз в цикле — 255 —")) << Capacity;
+
+    const std::string Clean = SheetText(Dir.Path("clean.pdf"));
+    EXPECT_FALSE(Contains(Clean, "ЧЕРНОВИК")) << Clean;
+    EXPECT_TRUE(Contains(Clean, "Составил"));
+    // Cycles are counted as the image counts them, built-in ones included.
+    EXPECT_TRUE(Contains(Clean, "рабочих циклов: 6 (из них встроенных: 3)")) << Clean;
+}
+
+// What the reader changed is among the sheet's findings.
+TEST_F(Report, SheetListsValuesChangedByReading)
+{
+    std::string Xml = ReadBytes(Dir.Path("small.ypp"));
+    const size_t At = Xml.find("Offset=\"10\"");
+    ASSERT_NE(At, std::string::npos);
+    Xml.replace(At, 11, "Offset=\"266\"");
+    WriteBytes(Dir.Path("wrapped.ypp"), Xml);
+    ASSERT_EQ(Run({Dir.Path("wrapped.ypp"), Dir.Path("sheet.pdf")}).Code, 0);
+    const std::string Findings =
+        Section(SheetText(Dir.Path("sheet.pdf")), "6. Замечания проверки", "\x01");
+    EXPECT_TRUE(Contains(Findings, "предупреждение раб. цикл 1 Раб. цикл Утренний пик - "
+                                   "смещение 266 прочитано как 10 (строка "))
+        << Findings;
+}
+
 TEST_F(Report, OnlyReachedLeavesOutWhatTheDefaultMarksUnused)
 {
     ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("all.pdf")}).Code, 0);
