@@ -101,9 +101,18 @@ QString TYearCalendarMaker::CommonYearNote(const TResolver &Resolver, int Year)
     QString Note = tr("%1 — не високосный год: 29 февраля нет, за 28 февраля сразу "
                       "следует 1 марта.")
                        .arg(Year);
-    if (EntryOn(Resolver.Schedule(), 2, 29) >= 0)
+    const int LeapDay = EntryOn(Resolver.Schedule(), 2, 29);
+    if (LeapDay < 0)
+        return Note;
+    // Whether the entry holds on 1 March is the resolver's to say: an entry of
+    // 1 March wins over it.
+    const TDayLinks March = Resolver.ResolveDay(TCalendarDay::FromDate(Year, 3, 1));
+    if (March.YearEntry == LeapDay && !March.YearCarried)
         Note += QLatin1Char(' ') + tr("Запись годового плана от 29 февраля действует "
                                       "в этом году с 1 марта.");
+    else
+        Note += QLatin1Char(' ') + tr("Запись годового плана от 29 февраля в этом году не "
+                                      "действует: с 1 марта действует запись от 1 марта.");
     return Note;
 }
 

@@ -123,6 +123,38 @@ TEST(YearCalendar, DaysTakeTheWeekPlanInForceAndMarkEntryStarts)
     EXPECT_EQ(Cell.Entry, -1);
 }
 
+// In a common year the note says of the 29 February entry what the calendar's
+// 1 March shows: it starts then, unless an entry of 1 March wins over it.
+TEST(YearCalendar, CommonYearNoteSaysWhatTheCalendarShows)
+{
+    struct Case {
+        const char *Name;
+        bool MarchEntry;
+        bool Holds;
+    };
+    const Case Cases[] = {{"29 February alone", false, true},
+                          {"29 February and 1 March", true, false}};
+    for (const Case &K : Cases) {
+        SCOPED_TRACE(K.Name);
+        TCalendarProject C;
+        if (K.MarchEntry)
+            C.P.YearPlan()->AddItem(C.P.GetWeekPlan(0), TPlanDate::Encode(3, 1));
+        const TSchedule S = ScheduleOf(C.P);
+        const TResolver R(S);
+        constexpr int LeapDay = 1; // after 9 January; its week plan «Лето» is 1
+        const TCalendarCell &March = CellOf(TYearCalendarMaker::Of(R, 2026), 3, 1);
+        EXPECT_EQ(March.WeekPlan == 1, K.Holds);
+        EXPECT_EQ(March.Entry == LeapDay, K.Holds);
+        const QString Note = TYearCalendarMaker::CommonYearNote(R, 2026);
+        EXPECT_EQ(Note.contains(QStringLiteral("от 29 февраля действует в этом году с 1 марта")),
+                  K.Holds)
+            << Note.toStdString();
+        EXPECT_EQ(Note.contains(QStringLiteral("от 29 февраля в этом году не действует")),
+                  !K.Holds)
+            << Note.toStdString();
+    }
+}
+
 TEST(YearCalendar, EveryDayIsFoundWhereItIsDrawn)
 {
     const TSemaphoreObject Empty;
