@@ -340,6 +340,26 @@
         <source>Ошибок: %1, предупреждений: %2</source>
         <translation>Errors: %1, warnings: %2</translation>
     </message>
+    <message>
+        <source>Раб. цикл %1 - смещение %2 прочитано как %3 (строка %4): файл хранит его в 8 битах (0…255)</source>
+        <translation>Working cycle %1 - offset %2 read as %3 (line %4): the file keeps it in 8 bits (0…255)</translation>
+    </message>
+    <message>
+        <source>Раб. цикл %1 - номер фазы %2 прочитан как %3 (строка %4): файл хранит его в 8 битах (0…255)</source>
+        <translation>Working cycle %1 - phase number %2 read as %3 (line %4): the file keeps it in 8 bits (0…255)</translation>
+    </message>
+    <message>
+        <source>Раб. цикл %1 - длительность %2 прочитана как %3 (строка %4): файл хранит её в 8 битах (0…255)</source>
+        <translation>Working cycle %1 - duration %2 read as %3 (line %4): the file keeps it in 8 bits (0…255)</translation>
+    </message>
+    <message>
+        <source>Раб. цикл %1 - фаза %2 имеет номер %3 (%4), а у фаз рабочего цикла номера от 1 до 12 (Ф1…Ф12)</source>
+        <translation>Working cycle %1 - phase %2 has number %3 (%4), while the phases of a working cycle are numbered 1 to 12 (Ф1…Ф12)</translation>
+    </message>
+    <message>
+        <source>Раб. цикл %1 - фаза %2 (%3) длится 0 с, а редактор задаёт фазе не меньше 1 с</source>
+        <translation>Working cycle %1 - phase %2 (%3) lasts 0 s, while the editor gives a phase at least 1 s</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonText</name>
@@ -2253,6 +2273,10 @@ Take the names from an earlier project of this intersection?</translation>
         <source>Запись годового плана от 29 февраля действует в этом году с 1 марта.</source>
         <translation>A year plan entry of 29 February applies from 1 March this year.</translation>
     </message>
+    <message>
+        <source>Запись годового плана от 29 февраля в этом году не действует: с 1 марта действует запись от 1 марта.</source>
+        <translation>The year plan entry of 29 February does not apply this year: from 1 March the entry of 1 March applies.</translation>
+    </message>
 </context>
 <context>
     <name>TYearCalendarView</name>
@@ -2312,10 +2336,6 @@ Take the names from an earlier project of this intersection?</translation>
 </context>
 <context>
     <name>TimingSheet</name>
-    <message>
-        <source>циклов: %1, суточных планов: %2, недельных планов: %3, записей годового плана: %4</source>
-        <translation>cycles: %1, day plans: %2, week plans: %3, year plan entries: %4</translation>
-    </message>
     <message>
         <source>Составил</source>
         <translation>Prepared by</translation>
@@ -2563,6 +2583,28 @@ Take the names from an earlier project of this intersection?</translation>
     <message>
         <source>Лист режимов: %1</source>
         <translation>Timing sheet: %1</translation>
+    </message>
+    <message>
+        <source>рабочих циклов: %1 (из них встроенных: %2), суточных планов: %3, недельных планов: %4, записей годового плана: %5</source>
+        <translation>working cycles: %1 (built-in among them: %2), day plans: %3, week plans: %4, year plan entries: %5</translation>
+    </message>
+    <message>
+        <source>Программа не может быть загружена в контроллер</source>
+        <translation>The programme cannot be loaded into the controller</translation>
+    </message>
+    <message>
+        <source>Экспорт невозможен. Первая ошибка: %1
+Лист — черновик, его не подписывают.</source>
+        <translation>Export impossible. First error: %1
+This sheet is a draft and is not to be signed.</translation>
+    </message>
+    <message>
+        <source>ЧЕРНОВИК: программа не может быть загружена в контроллер, экспорт невозможен. Первая ошибка: %1</source>
+        <translation>DRAFT: the programme cannot be loaded into the controller, export impossible. First error: %1</translation>
+    </message>
+    <message>
+        <source>ЧЕРНОВИК</source>
+        <translation>DRAFT</translation>
     </message>
 </context>
 <context>
