@@ -11,6 +11,7 @@
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 
 namespace {
@@ -119,16 +120,17 @@ public:
         Painter.setFont(FFont);
         Painter.drawText(Band.adjusted(Padding, Padding, -Padding, -Padding), FText,
                          WrappedText());
-        // Under what the page holds, pale and opaque: an archival PDF allows no
-        // transparency.
+        // Under what the page holds, pale and opaque (an archival PDF allows no
+        // transparency), and as outlines, not text, so that it stays out of the
+        // page's text when copied or searched.
+        QPainterPath Word;
+        Word.addText(0, 0, FBig, TimingSheet::tr("ЧЕРНОВИК"));
+        const QRectF Bounds = Word.boundingRect();
         Painter.save();
         Painter.translate(FWidth / 2, (Top + PageHeight) / 2);
         Painter.rotate(-55);
-        Painter.setFont(FBig);
-        Painter.setPen(QColor(0xF4, 0xD0, 0xD0));
-        const QString Word = TimingSheet::tr("ЧЕРНОВИК");
-        Painter.drawText(QRectF(-PageHeight, -PageHeight / 4, 2 * PageHeight, PageHeight / 2),
-                         Qt::AlignCenter, Word);
+        Painter.translate(-Bounds.center());
+        Painter.fillPath(Word, QColor(0xF4, 0xD0, 0xD0));
         Painter.restore();
     }
 
