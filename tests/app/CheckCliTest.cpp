@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -134,15 +133,12 @@ TEST_F(CompanionCheck, JsonHoldsTheSameFindingsAsTheText)
 // is no longer passed over in silence: text and JSON name it and its line.
 TEST_F(CompanionCheck, ValueChangedByReadingIsAWarningWithItsLine)
 {
-    std::string Xml = ReadBytes(Dir.Path("clean.ypp"));
-    const size_t At = Xml.find("Duration=\"30\"");
-    ASSERT_NE(At, std::string::npos);
-    Xml.replace(At, 13, "Duration=\"286\"");
-    WriteBytes(Dir.Path("wrapped.ypp"), Xml);
-    const std::string Line = std::to_string(std::count(Xml.begin(), Xml.begin() + At, '\n') + 1);
+    const int Line = CopyEdited(Dir.Path("clean.ypp"), Dir.Path("wrapped.ypp"),
+                                "Duration=\"30\"", "Duration=\"286\"");
+    ASSERT_GT(Line, 0);
     const std::string Expected = "предупреждение: раб. цикл 1, фаза 2: Раб. цикл Цикл 1 - "
                                  "длительность 286 прочитана как 30 (строка " +
-                                 Line + "): файл хранит её в 8 битах (0…255)";
+                                 std::to_string(Line) + "): файл хранит её в 8 битах (0…255)";
 
     const TCliResult Clean = RunCli(Dir, {"check", Dir.Path("clean.ypp")});
     const TCliResult R = RunCli(Dir, {"check", Dir.Path("wrapped.ypp")});

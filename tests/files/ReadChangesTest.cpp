@@ -28,15 +28,8 @@ const char *const WrappedFile =
 
 const char *FieldName(TReadField Field)
 {
-    switch (Field) {
-    case TReadField::Offset:
-        return "Offset";
-    case TReadField::PhaseNo:
-        return "PhaseNo";
-    case TReadField::Duration:
-        break;
-    }
-    return "Duration";
+    static const char *const Names[] = {"Offset", "PhaseNo", "Duration"};
+    return Names[static_cast<int>(Field)];
 }
 
 std::string Describe(const TSemaphoreObject &P, const TChangedValue &V)

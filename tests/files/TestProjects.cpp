@@ -84,6 +84,18 @@ void WriteBytes(const std::string &FileName, const std::string &Data)
         throw std::runtime_error("cannot write " + FileName);
 }
 
+int CopyEdited(const std::string &From, const std::string &To, const std::string &Old,
+               const std::string &New)
+{
+    std::string Data = ReadBytes(From);
+    const size_t At = Data.find(Old);
+    if (At == std::string::npos)
+        return 0;
+    Data.replace(At, Old.size(), New);
+    WriteBytes(To, Data);
+    return static_cast<int>(std::count(Data.begin(), Data.begin() + long(At), '\n')) + 1;
+}
+
 std::string AfterBanner(const std::string &Xml)
 {
     size_t End = Xml.find("-->");

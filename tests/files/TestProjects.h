@@ -32,6 +32,11 @@ private:
 std::string ReadBytes(const std::string &FileName);
 void WriteBytes(const std::string &FileName, const std::string &Data);
 
+// Copies the file From to To with the first Old in it replaced by New, as by
+// hand; the line of the edit, 0 when From holds no Old (and nothing is written).
+int CopyEdited(const std::string &From, const std::string &To, const std::string &Old,
+               const std::string &New);
+
 // Everything after the banner comment: the part of a project file that does not
 // depend on the time of saving.
 std::string AfterBanner(const std::string &Xml);

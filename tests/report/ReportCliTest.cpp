@@ -220,16 +220,15 @@ TEST_F(Report, SheetOfARefusedProgrammeIsADraftOnEveryPage)
 // What the reader changed is among the sheet's findings.
 TEST_F(Report, SheetListsValuesChangedByReading)
 {
-    std::string Xml = ReadBytes(Dir.Path("small.ypp"));
-    const size_t At = Xml.find("Offset=\"10\"");
-    ASSERT_NE(At, std::string::npos);
-    Xml.replace(At, 11, "Offset=\"266\"");
-    WriteBytes(Dir.Path("wrapped.ypp"), Xml);
+    const int Line = CopyEdited(Dir.Path("small.ypp"), Dir.Path("wrapped.ypp"), "Offset=\"10\"",
+                                "Offset=\"266\"");
+    ASSERT_GT(Line, 0);
     ASSERT_EQ(Run({Dir.Path("wrapped.ypp"), Dir.Path("sheet.pdf")}).Code, 0);
     const std::string Findings =
         Section(SheetText(Dir.Path("sheet.pdf")), "6. Замечания проверки", "\x01");
     EXPECT_TRUE(Contains(Findings, "предупреждение раб. цикл 1 Раб. цикл Утренний пик - "
-                                   "смещение 266 прочитано как 10 (строка "))
+                                   "смещение 266 прочитано как 10 (строка " +
+                                   std::to_string(Line) + ")"))
         << Findings;
 }
 
