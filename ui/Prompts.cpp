@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolTip>
 
 TAnswer TPrompts::AskYesNoCancel(QWidget *Parent, const QString &Title, const QString &Text)
 {
@@ -137,5 +138,9 @@ QString ShownReport(const QWidget *Where)
 void RefuseInput(QWidget *Where, const QString &Reason)
 {
     TPrompts::Instance().Beep();
-    ShowReport(Where, Reason);
+    // A dialog has no status bar: the reason shows under the field itself.
+    if (ReportLabel(Where, true))
+        ShowReport(Where, Reason);
+    else if (Where)
+        QToolTip::showText(Where->mapToGlobal(QPoint(0, Where->height())), Reason, Where);
 }

@@ -5,12 +5,11 @@
 #include "model/Resolver.h"
 #include "model/SemObjs.h"
 #include "translations/QtLanguage.h"
+#include "ui/edits/qsDateTimeEdit.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimeEdit>
 
 TWhatRunsBar::TWhatRunsBar(TProjectDocument &Document, QWidget *Parent)
     : QWidget(Parent), FDocument(Document), FClock([] { return QDateTime::currentDateTime(); })
@@ -20,12 +19,13 @@ TWhatRunsBar::TWhatRunsBar(TProjectDocument &Document, QWidget *Parent)
     Layout->setContentsMargins(4, 2, 4, 2);
 
     auto *Caption = new QLabel(tr("Что выполняется:"), this);
-    FDate = new QDateEdit(this);
+    // The window's own editors: what is typed is kept or refused, never altered.
+    FDate = new TqsDateTimeEdit(this);
     FDate->setObjectName(QStringLiteral("WhatRunsDate"));
     FDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     FDate->setCalendarPopup(true);
     FDate->setToolTip(tr("Дата, для которой показать, что выполняет контроллер"));
-    FTime = new QTimeEdit(this);
+    FTime = new TqsDateTimeEdit(this);
     FTime->setObjectName(QStringLiteral("WhatRunsTime"));
     FTime->setDisplayFormat(QStringLiteral("HH:mm"));
     FTime->setToolTip(tr("Время суток"));
@@ -48,8 +48,8 @@ TWhatRunsBar::TWhatRunsBar(TProjectDocument &Document, QWidget *Parent)
     Layout->addWidget(FNow);
     Layout->addWidget(FAnswer, 1);
 
-    connect(FDate, &QDateEdit::dateChanged, this, &TWhatRunsBar::Refresh);
-    connect(FTime, &QTimeEdit::timeChanged, this, &TWhatRunsBar::Refresh);
+    connect(FDate, &QDateTimeEdit::dateChanged, this, &TWhatRunsBar::Refresh);
+    connect(FTime, &QDateTimeEdit::timeChanged, this, &TWhatRunsBar::Refresh);
     connect(FNow, &QPushButton::clicked, this, &TWhatRunsBar::SetNow);
     connect(FAnswer, &QLabel::linkActivated, this,
             [this](const QString &Link) { ActivateLink(Link.toInt()); });

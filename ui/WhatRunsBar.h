@@ -13,11 +13,10 @@
 #include <optional>
 #include <vector>
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
-class QTimeEdit;
 class TProjectDocument;
+class TqsDateTimeEdit;
 
 class TWhatRunsBar : public QWidget {
     Q_OBJECT
@@ -49,8 +48,8 @@ private:
     void Refresh();
 
     TProjectDocument &FDocument;
-    QDateEdit *FDate;
-    QTimeEdit *FTime;
+    TqsDateTimeEdit *FDate;
+    TqsDateTimeEdit *FTime;
     QPushButton *FNow;
     QLabel *FAnswer;
     std::function<QDateTime()> FClock;

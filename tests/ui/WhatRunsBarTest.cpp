@@ -14,12 +14,11 @@
 #include "ui/pages/YearPlanPage.h"
 #include "ui/pictures/CyclesPicture.h"
 
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimeEdit>
 
 class WhatRunsBarTest : public QObject {
     Q_OBJECT
@@ -123,10 +122,10 @@ private slots:
         QCOMPARE(Bar().Answer(), Before);
 
         // The editors move the moment too.
-        auto *Time = F.Form->findChild<QTimeEdit *>(QStringLiteral("WhatRunsTime"));
+        auto *Time = F.Form->findChild<QDateTimeEdit *>(QStringLiteral("WhatRunsTime"));
         Time->setTime(QTime(6, 31));
         QVERIFY(Bar().Answer().endsWith(QStringLiteral("фаза Ф1, 10 с от начала цикла")));
-        auto *Date = F.Form->findChild<QDateEdit *>(QStringLiteral("WhatRunsDate"));
+        auto *Date = F.Form->findChild<QDateTimeEdit *>(QStringLiteral("WhatRunsDate"));
         Date->setDate(QDate(2026, 3, 3));
         QVERIFY(Bar().Answer().contains(QStringLiteral("Пн: «Будни» (перенесено)")));
     }

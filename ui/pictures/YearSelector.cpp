@@ -1,11 +1,12 @@
 #include "ui/pictures/YearSelector.h"
 
+#include "ui/edits/qsYearSpin.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSpinBox>
 
 TYearSelector::TYearSelector(const QString &YearName, const QString &Legend, QWidget *Parent)
-    : QWidget(Parent), FYear(new QSpinBox(this))
+    : QWidget(Parent), FYear(new TqsYearSpin(this))
 {
     auto *Caption = new QLabel(tr("&Год:"), this);
     FYear->setObjectName(YearName);
