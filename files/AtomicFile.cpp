@@ -28,10 +28,50 @@ constexpr TTemplate WriteError = LUMIVAR_TEXT("AtomicFile", "Не удалось
 constexpr TTemplate OpenError = LUMIVAR_TEXT("AtomicFile", "Не удалось открыть файл «%1»: %2");
 constexpr TTemplate ReadError = LUMIVAR_TEXT("AtomicFile", "Не удалось прочитать файл «%1»: %2");
 
-// The system's own words on Error stay as the C library gives them.
+// The system's reason for errno Error: in the user's words for the errors a
+// file operation commonly meets, else the C library's own (English) words. The
+// English translations are the C library's words for the same errors.
+TText SystemReason(int Error)
+{
+    switch (Error) {
+    case EROFS:
+        return LUMIVAR_TEXT("AtomicFile", "файловая система доступна только для чтения");
+    case EACCES:
+        return LUMIVAR_TEXT("AtomicFile", "нет прав доступа");
+    case EPERM:
+        return LUMIVAR_TEXT("AtomicFile", "операция не разрешена");
+    case ENOSPC:
+        return LUMIVAR_TEXT("AtomicFile", "на устройстве не осталось места");
+    case EDQUOT:
+        return LUMIVAR_TEXT("AtomicFile", "превышена дисковая квота");
+    case ENOENT:
+        return LUMIVAR_TEXT("AtomicFile", "нет такого файла или папки");
+    case EEXIST:
+        return LUMIVAR_TEXT("AtomicFile", "файл уже существует");
+    case EISDIR:
+        return LUMIVAR_TEXT("AtomicFile", "это папка");
+    case ENOTDIR:
+        return LUMIVAR_TEXT("AtomicFile", "часть пути — не папка");
+    case EFBIG:
+        return LUMIVAR_TEXT("AtomicFile", "файл слишком велик");
+    case ENAMETOOLONG:
+        return LUMIVAR_TEXT("AtomicFile", "слишком длинное имя файла");
+    case ELOOP:
+        return LUMIVAR_TEXT("AtomicFile", "слишком много уровней символических ссылок");
+    case EIO:
+        return LUMIVAR_TEXT("AtomicFile", "ошибка ввода-вывода");
+    case EBUSY:
+        return LUMIVAR_TEXT("AtomicFile", "устройство или ресурс занято");
+    case ETXTBSY:
+        return LUMIVAR_TEXT("AtomicFile", "текстовый файл занят");
+    default:
+        return std::string(std::strerror(Error));
+    }
+}
+
 [[noreturn]] void Fail(TTemplate What, const std::string &FileName, int Error)
 {
-    throw EFileAccessError(TText(What, {FileName, std::strerror(Error)}));
+    throw EFileAccessError(TText(What, {FileName, SystemReason(Error)}));
 }
 
 [[noreturn]] void Refuse(const std::string &FileName, const TText &Reason)

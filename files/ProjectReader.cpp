@@ -101,6 +101,30 @@ private:
     void *FOldContext;
 };
 
+// "допустимо от 0 до 23", or, for a reference into a list still empty, that.
+TText AllowedRange(long long Min, long long Max)
+{
+    if (Max < Min)
+        return LUMIVAR_TEXT("ProjectReader", "список пуст");
+    return TText(LUMIVAR_TEXT("ProjectReader", "допустимо от %1 до %2"),
+                 {std::to_string(Min), std::to_string(Max)});
+}
+
+// A reference to an object the file does not have: a list-index error in the
+// words of what the attribute refers to.
+class EBadReference : public EListError {
+public:
+    EBadReference(long long Index, const TText &Message)
+        : EListError(Index), FText(Message.Russian())
+    {
+        SetMessage(Message);
+    }
+    const char *what() const noexcept override { return FText.c_str(); }
+
+private:
+    std::string FText;
+};
+
 // Strict decimal: an optional sign and digits within 32 bits, nothing else.
 bool TryInteger(std::string_view Text, int &Result)
 {
@@ -118,15 +142,6 @@ bool TryInteger(std::string_view Text, int &Result)
         return false;
     Result = static_cast<int>(Value);
     return true;
-}
-
-int ToInteger(std::string_view Text)
-{
-    int Result = 0;
-    if (!TryInteger(Text, Result))
-        throw EConvertError(TText(LUMIVAR_TEXT("ProjectReader", "'%1' is not a valid integer value"),
-                                  {std::string(Text)}));
-    return Result;
 }
 
 // An integer attribute as the parse found it; turned into a value or an error only
@@ -503,7 +518,13 @@ public:
 
 private:
     std::string Text(const TRawText &Raw, const char *Name) const;
-    int Integer(const TRawNumber &Raw, const char *Name) const;
+    // The integer of attribute Name; Min and Max, the range the format allows,
+    // only name it when the text is no integer.
+    int Integer(const TRawNumber &Raw, const char *Name, int Min, int Max) const;
+    // As Integer, and refused outside Min..Max.
+    int Ranged(const TRawNumber &Raw, const char *Name, int Min, int Max) const;
+    // A position in a list of Count objects that Noun ("цикла") names.
+    int Reference(const TRawNumber &Raw, const char *Name, int Count, TTemplate Noun) const;
     // The low 8 bits of the number, as the format stores it; a number that does
     // not fit is recorded as changed by the reading.
     uint8_t Byte(const TRawNumber &Raw, const char *Name, TReadField Field, const TCycle *Cycle,
@@ -530,7 +551,7 @@ private:
 uint8_t TReader::Byte(const TRawNumber &Raw, const char *Name, TReadField Field,
                       const TCycle *Cycle, int Phase)
 {
-    const int Written = Integer(Raw, Name);
+    const int Written = Integer(Raw, Name, 0, 255);
     const auto Read = static_cast<uint8_t>(Written & 0xFF);
     if (Read != Written)
         FChanges.Add({Field, Cycle, Phase, Written, Read, FElement, FLine});
@@ -562,13 +583,39 @@ std::string TReader::Text(const TRawText &Raw, const char *Name) const
     return Raw.Value;
 }
 
-int TReader::Integer(const TRawNumber &Raw, const char *Name) const
+int TReader::Integer(const TRawNumber &Raw, const char *Name, int Min, int Max) const
 {
     if (Raw.Bad == TRawNumber::Missing)
         MissingAttribute(Name);
     if (Raw.Bad > 0)
-        return ToInteger(FRaw.BadTexts[static_cast<size_t>(Raw.Bad - 1)]);
+        throw EConvertError(TText(LUMIVAR_TEXT("ProjectReader",
+                                               "Значение «%1» атрибута %2 — не целое число; %3"),
+                                  {FRaw.BadTexts[static_cast<size_t>(Raw.Bad - 1)],
+                                   std::string(Name), AllowedRange(Min, Max)}));
     return Raw.Value;
+}
+
+int TReader::Ranged(const TRawNumber &Raw, const char *Name, int Min, int Max) const
+{
+    const int Value = Integer(Raw, Name, Min, Max);
+    if (Value < Min || Value > Max)
+        throw EConvertError(TText(LUMIVAR_TEXT("ProjectReader",
+                                               "Значение %1 атрибута %2 вне диапазона: %3"),
+                                  {std::to_string(Value), std::string(Name),
+                                   AllowedRange(Min, Max)}));
+    return Value;
+}
+
+int TReader::Reference(const TRawNumber &Raw, const char *Name, int Count, TTemplate Noun) const
+{
+    const int Index = Integer(Raw, Name, 0, Count - 1);
+    if (Index < 0 || Index >= Count)
+        throw EBadReference(
+            Index, TText(LUMIVAR_TEXT("ProjectReader",
+                                      "Значение %1 атрибута %2: %3 с таким номером нет, %4"),
+                         {std::to_string(Index), std::string(Name), TText(Noun),
+                          AllowedRange(0, Count - 1)}));
+    return Index;
 }
 
 // The children of record I of a parent list: from its first to the next one's.
@@ -645,10 +692,15 @@ void TReader::ReadDayPlans(TSemaphoreObject &Project)
         for (size_t K = Raw.FirstItem; K < End; ++K) {
             const TRawDayItem &Item = FRaw.DayItems[K];
             Enter(Item.Line, "Item");
-            int Minute = Integer(Item.Minute, "Minute");
-            int Hour = Integer(Item.Hour, "Hour");
+            // Both are read before either is judged, as the file's order has it.
+            Integer(Item.Minute, "Minute", 0, 59);
+            Integer(Item.Hour, "Hour", 0, 23);
+            const int Minute = Ranged(Item.Minute, "Minute", 0, 59);
+            const int Hour = Ranged(Item.Hour, "Hour", 0, 23);
             TTimeOfDay Time = TTimeOfDay::Encode(Hour, Minute);
-            Entries.push_back({Time, Project.GetCycle(Integer(Item.Cycle, "Cycle"))});
+            const int Cycle = Reference(Item.Cycle, "Cycle", Project.CycleCount(),
+                                        LUMIVAR_TEXT("ProjectReader", "цикла"));
+            Entries.push_back({Time, Project.GetCycle(Cycle)});
         }
         Plan->Reserve(static_cast<int>(Entries.size()));
         PlaceInOrder(Entries,
@@ -667,14 +719,11 @@ void TReader::ReadWeekPlans(TSemaphoreObject &Project)
         for (size_t K = Raw.FirstItem; K < End; ++K) {
             const TRawWeekItem &Item = FRaw.WeekItems[K];
             Enter(Item.Line, "Item");
-            TDayPlan *DayPlan = Project.GetDayPlan(Integer(Item.DayPlan, "DayPlan"));
-            int Day = Integer(Item.DW, "DW");
+            TDayPlan *DayPlan = Project.GetDayPlan(
+                Reference(Item.DayPlan, "DayPlan", Project.DayPlanCount(),
+                          LUMIVAR_TEXT("ProjectReader", "суточного плана")));
             // A week has seven slots; anything else is refused, never stored.
-            if (Day < 0 || Day >= DaysInWeek)
-                throw EFileError(TText(LUMIVAR_TEXT("ProjectReader",
-                                                    "День недели DW=%1 вне диапазона 0..6"),
-                                       {std::to_string(Day)}) +
-                                 DescribePlace(Place()));
+            const int Day = Ranged(Item.DW, "DW", 0, DaysInWeek - 1);
             Plan->SetDay(Day, DayPlan);
         }
     }
@@ -686,10 +735,14 @@ void TReader::ReadYearPlan(TSemaphoreObject &Project)
     Entries.reserve(FRaw.YearItems.size());
     for (const TRawYearItem &Item : FRaw.YearItems) {
         Enter(Item.Line, "Item");
-        int Day = Integer(Item.Day, "Day");
-        int Month = Integer(Item.Month, "Month");
+        Integer(Item.Day, "Day", 1, 31);
+        const int Month = Ranged(Item.Month, "Month", 1, 12);
+        // The days of the month in the year 2000, whose February has 29.
+        const int Day = Ranged(Item.Day, "Day", 1, TPlanDate::DaysInMonth(Month));
         TPlanDate Date = TPlanDate::Encode(Month, Day);
-        Entries.push_back({Date, Project.GetWeekPlan(Integer(Item.WeekPlan, "WeekPlan"))});
+        const int WeekPlan = Reference(Item.WeekPlan, "WeekPlan", Project.WeekPlanCount(),
+                                       LUMIVAR_TEXT("ProjectReader", "недельного плана"));
+        Entries.push_back({Date, Project.GetWeekPlan(WeekPlan)});
     }
     TYearPlan &Year = *Project.YearPlan();
     PlaceInOrder(Entries, [&Year](TPlanDate Date, TWeekPlan *Plan) { Year.AddItem(Plan, Date); });

@@ -39,7 +39,9 @@ TCalendarDay TCalendarDay::FromDate(int Year, int Month, int Day)
 {
     const bool Leap = IsLeapYear(Year);
     if (Month == 2 && Day == 29 && !Leap)
-        ThrowInvalidDate();
+        throw EConvertError(TText(
+            LUMIVAR_TEXT("Resolver", "29 февраля %1 года не существует: год не високосный"),
+            {std::to_string(Year)}));
     TPlanDate::Encode(Month, Day); // checks the rest
     // 1 January 1970 was a Thursday (weekday 3, Monday being 0).
     const long long Days = DaysFromCivil(Year, Month, Day);
@@ -69,7 +71,7 @@ int TCalendarDay::DayOfYear() const
 {
     static constexpr int MonthStarts[12] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
     if (Month < 1 || Month > 12 || Day < 1 || Day > TPlanDate::DaysInMonth(Month))
-        ThrowInvalidDate();
+        TPlanDate::Encode(Month, Day); // throws, naming the date
     return MonthStarts[Month - 1] + Day - 1;
 }
 

@@ -38,7 +38,7 @@ int Verify(const TCliCall &Args)
     const TComparison C = CompareSchedules(FromProject, FromImage);
     if (C.Identical) {
         std::cout << Say(LUMIVAR_TEXT("lumivar-cli",
-                                      "identical: %1 суток (366 дат високосного года и 1 марта "
+                                      "совпадают: %1 суток (366 дат високосного года и 1 марта "
                                       "обычного года, каждая с каждым днём недели), %2 минут"),
                          {std::to_string(C.Days), std::to_string(C.Minutes)})
                   << "\n";

@@ -170,7 +170,7 @@ TEST_F(CompanionAtVerify, VerifySaysIdenticalForExportedImages)
         ExportFlashImage(*Project, Dir.Path("p.yp1"));
         TCliResult R = RunCli(Dir, {"verify", Dir.Path("p.ypp"), Dir.Path("p.yp1")});
         EXPECT_EQ(R.Code, 0) << R.Out << R.Err;
-        EXPECT_EQ(R.Out.rfind("identical", 0), 0u) << R.Out;
+        EXPECT_EQ(R.Out.rfind("совпадают: ", 0), 0u) << R.Out;
         EXPECT_TRUE(Contains(R.Out, "2569 суток")) << R.Out;
         EXPECT_EQ(R.Err, "");
     }

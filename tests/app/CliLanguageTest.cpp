@@ -225,8 +225,8 @@ TEST_F(CliLanguage, CoreErrorsInEnglish)
         {{"validate", Dir.Path("cut.ypp")},
          "The file " + Quote(Dir.Path("cut.ypp")) + " is not a well-formed XML document (line 1)"},
         {{"validate", Dir.Path("bad.ypp")},
-         "'abc' is not a valid integer value (file " + Quote(Dir.Path("bad.ypp")) +
-             ", line 1, element Cycle)"},
+         "The value “abc” of the attribute Offset is not an integer; allowed: 0 to 255 (file " +
+             Quote(Dir.Path("bad.ypp")) + ", line 1, element Cycle)"},
         {{"validate", Empty}, "The year plan has no entries!"},
         {{"export", Dir.Path("long.ypp"), Dir.Path("x.yp1")},
          "Cycle Main: the cycle length of 300 s is more than allowed (255 s)!"},

@@ -82,10 +82,10 @@ TEST_F(Cli, ValidateReportsTheFirstFault)
     };
     const Case Cases[] = {
         {"empty.ypp", "Не определено ни одной записи годового плана!"},
-        {"bad.ypp", "'abc' is not a valid integer value (файл «" + Dir.Path("bad.ypp") +
-                        "», строка 1, элемент Cycle)"},
+        {"bad.ypp", "Значение «abc» атрибута Offset — не целое число; допустимо от 0 до 255 (файл «" +
+                        Dir.Path("bad.ypp") + "», строка 1, элемент Cycle)"},
         {"missing.ypp", "Не удалось открыть файл «" + Dir.Path("missing.ypp") +
-                            "»: No such file or directory"},
+                            "»: нет такого файла или папки"},
         {"old.yp1", "не является правильным XML-документом"},
     };
     for (const Case &C : Cases) {
@@ -119,8 +119,8 @@ TEST_F(Cli, ExportWritesTheImageOrNothing)
     const Case Cases[] = {
         {"empty.ypp", "old.yp1", "Не определено ни одной записи годового плана!"},
         {"empty.ypp", "x.yp1", "Не определено ни одной записи годового плана!"},
-        {"bad.ypp", "x.yp1", "'abc' is not a valid integer value"},
-        {"missing.ypp", "x.yp1", "No such file or directory"},
+        {"bad.ypp", "x.yp1", "Значение «abc» атрибута Offset — не целое число"},
+        {"missing.ypp", "x.yp1", "нет такого файла или папки"},
         {"good.ypp", "good.ypp/x.yp1", "Не удалось записать файл"},
         {"good.ypp", "good.ypp", "Файл «" + Dir.Path("good.ypp") + "» - это сам файл проекта «" +
                                      Dir.Path("good.ypp") + "»"},
@@ -155,8 +155,8 @@ TEST_F(Cli, ExportStoppedByTheFileSizeLimitLeavesNothingBehind)
     TCliResult R = RunCli(Dir, {"export", Dir.Path("large.ypp"), Dir.Path("old.yp1")});
     setrlimit(RLIMIT_FSIZE, &Old);
     EXPECT_EQ(R.Code, 1);
-    EXPECT_TRUE(Contains(R.Err, "Не удалось записать файл «" + Dir.Path("old.yp1") + "»: " +
-                                    std::strerror(EFBIG)))
+    EXPECT_TRUE(Contains(R.Err, "Не удалось записать файл «" + Dir.Path("old.yp1") +
+                                    "»: файл слишком велик"))
         << R.Err;
     EXPECT_EQ(ReadBytes(Dir.Path("old.yp1")), "old image");
     EXPECT_EQ(Listing(), "bad.ypp;empty.ypp;good.ypp;large.ypp;old.yp1;");
@@ -240,7 +240,7 @@ TEST_F(Cli, DumpPrintsACheckedImage)
     const std::pair<std::string, std::string> Cases[] = {
         {"b.yp1", "Прошивка повреждена: контрольная сумма 248 вместо 247"},
         {"good.ypp", "Прошивка повреждена: "},
-        {"missing.yp1", "No such file or directory"},
+        {"missing.yp1", "нет такого файла или папки"},
     };
     for (const auto &[File, Message] : Cases) {
         TCliResult Bad = RunCli(Dir, {"dump", Dir.Path(File)});

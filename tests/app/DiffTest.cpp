@@ -202,12 +202,12 @@ TEST_F(CompanionDiff, WrongCallsAndUnreadableInputExitTwo)
         {{"diff", Base, Base, Base}, "неверное число аргументов команды diff"},
         {{"diff", "--xml", Base, Base}, "неизвестный параметр «--xml» команды diff"},
         {{"validate", "--json", Base}, "неизвестный параметр «--json» команды validate"},
-        {{"diff", Base, Dir.Path("missing.yp1")}, "missing.yp1»: No such file or directory"},
+        {{"diff", Base, Dir.Path("missing.yp1")}, "missing.yp1»: нет такого файла или папки"},
         {{"diff", Dir.Path("damaged.yp1"), Base},
          "damaged.yp1»: Прошивка повреждена: контрольная сумма"},
         {{"diff", Base, Dir.Path("notes.txt")},
          "notes.txt» не является ни проектом (.ypp), ни прошивкой (.yp1)"},
-        {{"diff", Dir.Path("bad.ypp"), Base}, "'abc' is not a valid integer value"},
+        {{"diff", Dir.Path("bad.ypp"), Base}, "Значение «abc» атрибута Offset — не целое число"},
     };
     for (const Case &C : Cases) {
         TCliResult R = RunCli(Dir, C.Args);

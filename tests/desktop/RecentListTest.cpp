@@ -119,7 +119,7 @@ void RecentListTest::indexOutOfBounds()
         List.Items(Index);
         QFAIL("no error");
     } catch (const EListError &Error) {
-        QCOMPARE(QString(Error.what()), QString("List index out of bounds (%1)").arg(Index));
+        QCOMPARE(QString(Error.what()), QStringLiteral("Позиция %1 вне списка").arg(Index));
     }
     if (Filled == 0)
         QVERIFY_THROWS_EXCEPTION(EListError, List.LastSelected());

@@ -339,7 +339,7 @@ TEST(FlashExport, FileErrorsNameTheFileAndKeepTheOldImage)
         FAIL();
     } catch (const EFileError &E) {
         EXPECT_EQ(std::string(E.what()),
-                  "Не удалось записать файл «" + Dir.Path("f/x.yp1") + "»: Not a directory");
+                  "Не удалось записать файл «" + Dir.Path("f/x.yp1") + "»: часть пути — не папка");
     }
     EXPECT_EQ(Dir.Listing(), "f;");
 }

@@ -268,42 +268,59 @@ TEST(ProjectFileReader, RefusesBadFilesWithTheirMessages)
                              "<WeekPlanList><WeekPlan Description='w'><ItemList>";
     const Case Cases[] = {
         {Phase("PhaseNo='1' Duration='abc'"),
-         "EConvertError: 'abc' is not a valid integer value (файл «bad.ypp», строка 2, элемент Phase)"},
-        {Phase("PhaseNo='' Duration='1'"), "EConvertError: '' is not a valid integer value"},
-        {Phase("PhaseNo=' 5' Duration='1'"), "EConvertError: ' 5' is not a valid integer value"},
-        {Phase("PhaseNo='5 ' Duration='1'"), "EConvertError: '5 ' is not a valid integer value"},
-        {Phase("PhaseNo='0x10' Duration='1'"), "EConvertError: '0x10' is not a valid integer value"},
-        {Phase("PhaseNo='$10' Duration='1'"), "EConvertError: '$10' is not a valid integer value"},
-        {Phase("PhaseNo='1.5' Duration='1'"), "EConvertError: '1.5' is not a valid integer value"},
-        {Phase("PhaseNo='+-1' Duration='1'"), "EConvertError: '+-1' is not a valid integer value"},
+         "EConvertError: Значение «abc» атрибута Duration — не целое число; допустимо от 0 до "
+         "255 (файл «bad.ypp», строка 2, элемент Phase)"},
+        {Phase("PhaseNo='' Duration='1'"), "EConvertError: Значение «» атрибута PhaseNo — не целое число; допустимо от 0 до 255"},
+        {Phase("PhaseNo=' 5' Duration='1'"), "EConvertError: Значение « 5» атрибута PhaseNo — не целое число; допустимо от 0 до 255"},
+        {Phase("PhaseNo='5 ' Duration='1'"), "EConvertError: Значение «5 » атрибута PhaseNo — не целое число; допустимо от 0 до 255"},
+        {Phase("PhaseNo='0x10' Duration='1'"), "EConvertError: Значение «0x10» атрибута PhaseNo — не целое число; допустимо от 0 до 255"},
+        {Phase("PhaseNo='$10' Duration='1'"), "EConvertError: Значение «$10» атрибута PhaseNo — не целое число; допустимо от 0 до 255"},
+        {Phase("PhaseNo='1.5' Duration='1'"), "EConvertError: Значение «1.5» атрибута PhaseNo — не целое число; допустимо от 0 до 255"},
+        {Phase("PhaseNo='+-1' Duration='1'"), "EConvertError: Значение «+-1» атрибута PhaseNo — не целое число; допустимо от 0 до 255"},
         {Phase("PhaseNo='2147483648' Duration='1'"),
-         "EConvertError: '2147483648' is not a valid integer value"},
+         "EConvertError: Значение «2147483648» атрибута PhaseNo — не целое число; допустимо от 0 до 255"},
         {Phase("PhaseNo='1'"), "EFileError: В файле «bad.ypp» у элемента Phase (строка 2) нет "
                                "атрибута Duration"},
         {"<CycleList><Cycle Offset='0'/></CycleList>",
          "EFileError: В файле «bad.ypp» у элемента Cycle (строка 2) нет атрибута Description"},
         {DayItem("Hour='1' Minute='0' Cycle='3'"),
-         "EListError: List index out of bounds (3) (файл «bad.ypp», строка 2, элемент Item)"},
-        {DayItem("Hour='1' Minute='0' Cycle='-1'"), "EListError: List index out of bounds (-1)"},
+         "EListError: Значение 3 атрибута Cycle: цикла с таким номером нет, допустимо от 0 до 2 "
+         "(файл «bad.ypp», строка 2, элемент Item)"},
+        {DayItem("Hour='1' Minute='0' Cycle='-1'"),
+         "EListError: Значение -1 атрибута Cycle: цикла с таким номером нет, допустимо от 0 до 2"},
         {"<CycleList><Cycle ID='7' Description='a' Offset='0'/><Cycle ID='9' Description='b' "
          "Offset='0'/></CycleList>" + DayItem("Hour='1' Minute='0' Cycle='9'"),
-         "EListError: List index out of bounds (9)"},
-        {DayItem("Hour='24' Minute='0' Cycle='0'"), "EConvertError: Invalid argument to time encode"},
-        {DayItem("Hour='0' Minute='60' Cycle='0'"), "EConvertError: Invalid argument to time encode"},
-        {DayItem("Hour='-1' Minute='0' Cycle='0'"), "EConvertError: Invalid argument to time encode"},
+         "EListError: Значение 9 атрибута Cycle: цикла с таким номером нет, допустимо от 0 до 4"},
+        {DayItem("Hour='24' Minute='0' Cycle='0'"),
+         "EConvertError: Значение 24 атрибута Hour вне диапазона: допустимо от 0 до 23 (файл "
+         "«bad.ypp», строка 2, элемент Item)"},
+        {DayItem("Hour='0' Minute='60' Cycle='0'"),
+         "EConvertError: Значение 60 атрибута Minute вне диапазона: допустимо от 0 до 59"},
+        {DayItem("Hour='-1' Minute='0' Cycle='0'"),
+         "EConvertError: Значение -1 атрибута Hour вне диапазона: допустимо от 0 до 23"},
         {DayItem("Hour='0' Minute='0'"), "EFileError: В файле «bad.ypp» у элемента Item"},
         {YearItem("Month='2' Day='30' WeekPlan='0'"),
-         "EConvertError: Invalid argument to date encode"},
+         "EConvertError: Значение 30 атрибута Day вне диапазона: допустимо от 1 до 29"},
         {YearItem("Month='13' Day='1' WeekPlan='0'"),
-         "EConvertError: Invalid argument to date encode"},
-        {YearItem("Month='4' Day='0' WeekPlan='0'"), "EConvertError: Invalid argument to date encode"},
-        {YearItem("Month='1' Day='1' WeekPlan='1'"), "EListError: List index out of bounds (1)"},
+         "EConvertError: Значение 13 атрибута Month вне диапазона: допустимо от 1 до 12"},
+        {YearItem("Month='4' Day='0' WeekPlan='0'"),
+         "EConvertError: Значение 0 атрибута Day вне диапазона: допустимо от 1 до 30"},
+        {YearItem("Month='1' Day='1' WeekPlan='1'"),
+         "EListError: Значение 1 атрибута WeekPlan: недельного плана с таким номером нет, "
+         "допустимо от 0 до 0"},
+        {"<YearPlan><Item Month='1' Day='1' WeekPlan='0'/></YearPlan>",
+         "EListError: Значение 0 атрибута WeekPlan: недельного плана с таким номером нет, "
+         "список пуст"},
         {Week + "<Item DW='0' DayPlan='1'/></ItemList></WeekPlan></WeekPlanList>",
-         "EListError: List index out of bounds (1)"},
+         "EListError: Значение 1 атрибута DayPlan: суточного плана с таким номером нет, "
+         "допустимо от 0 до 0"},
         {Week + "<Item DW='7' DayPlan='0'/></ItemList></WeekPlan></WeekPlanList>",
-         "EFileError: День недели DW=7 вне диапазона 0..6 (файл «bad.ypp», строка 2, элемент Item)"},
+         "EConvertError: Значение 7 атрибута DW вне диапазона: допустимо от 0 до 6 (файл "
+         "«bad.ypp», строка 2, элемент Item)"},
         {Week + "<Item DW='-1' DayPlan='0'/></ItemList></WeekPlan></WeekPlanList>",
-         "EFileError: День недели DW=-1 вне диапазона 0..6"},
+         "EConvertError: Значение -1 атрибута DW вне диапазона: допустимо от 0 до 6"},
+        {Week + "<Item DW='x' DayPlan='0'/></ItemList></WeekPlan></WeekPlanList>",
+         "EConvertError: Значение «x» атрибута DW — не целое число; допустимо от 0 до 6"},
     };
     for (const Case &C : Cases) {
         // Line 2: every fault sits after the only line break of the document.
@@ -423,8 +440,8 @@ TEST(ProjectFileReader, NamesAMissingOrUnreadableFile)
 {
     TTempDir Dir;
     const std::pair<std::string, std::string> Cases[] = {
-        {Dir.Path("missing.ypp"), "No such file or directory"},
-        {Dir.Path(""), "Is a directory"},
+        {Dir.Path("missing.ypp"), "нет такого файла или папки"},
+        {Dir.Path(""), "это папка"},
     };
     for (const auto &[Name, Reason] : Cases) {
         try {
@@ -527,7 +544,7 @@ TEST(ProjectFileWriter, WriteFailingHalfwayChangesNothing)
     }
     setrlimit(RLIMIT_FSIZE, &Old);
     std::signal(SIGXFSZ, OldHandler);
-    EXPECT_EQ(Message, "Не удалось записать файл «" + Name + "»: " + std::strerror(EFBIG));
+    EXPECT_EQ(Message, "Не удалось записать файл «" + Name + "»: файл слишком велик");
     EXPECT_EQ(ReadBytes(Name), "old content");
     EXPECT_EQ(Dir.Listing(), "p.ypp;");
     EXPECT_TRUE(P->Modified());
@@ -545,7 +562,7 @@ TEST(ProjectFileWriter, ErrorsNameTheFileAndTheReason)
     };
     const Case Cases[] = {
         {Dir.Path("f/p.ypp"), nullptr,
-         "Не удалось записать файл «" + Dir.Path("f/p.ypp") + "»: Not a directory"},
+         "Не удалось записать файл «" + Dir.Path("f/p.ypp") + "»: часть пути — не папка"},
         {Dir.Path("p.ypp"), [](TSemaphoreObject &P) { P.GetCycle(3)->SetName("a\x01"); },
          "Раб. цикл a\x01 - имя содержит недопустимый в XML символ U+0001, проект не сохранён"},
         // Converted to windows-1251 a tag character would vanish without a trace.

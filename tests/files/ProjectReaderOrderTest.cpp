@@ -85,11 +85,12 @@ TEST(ProjectReaderOrder, TheFirstErrorInReadingOrderIsReported)
          "<DayPlanList><DayPlan Description='d'><ItemList><Item Hour='x' Minute='0' Cycle='0'/>"
          "</ItemList></DayPlan></DayPlanList>\n<CycleList><Cycle Description='c' Offset='y'/>"
          "</CycleList>",
-         "'y' is not a valid integer value (файл «o.ypp», строка 4, элемент Cycle)"},
+         "Значение «y» атрибута Offset — не целое число; допустимо от 0 до 255 (файл «o.ypp», строка 4, элемент Cycle)"},
         {"within an element the documented attribute order: Minute before Hour",
          "<DayPlanList><DayPlan Description='d'><ItemList>\n<Item Cycle='q' Hour='h' Minute='m'/>"
          "</ItemList></DayPlan></DayPlanList>",
-         "'m' is not a valid integer value (файл «o.ypp», строка 4, элемент Item)"},
+         "Значение «m» атрибута Minute — не целое число; допустимо от 0 до 59 (файл «o.ypp», строка 4, "
+         "элемент Item)"},
         {"a reference to a cycle that comes later in the file",
          DayPlans + "<CycleList><Cycle Description='c' Offset='0'/></CycleList>",
          "D0 'd': 06:00->C3"},
@@ -99,10 +100,11 @@ TEST(ProjectReaderOrder, TheFirstErrorInReadingOrderIsReported)
         {"an element's line is where its start tag ends",
          "<CycleList><Cycle Description='c'\n Offset='1'\n><PhaseList><Phase\n PhaseNo='w' "
          "Duration='1'/></PhaseList></Cycle></CycleList>",
-         "'w' is not a valid integer value (файл «o.ypp», строка 6, элемент Phase)"},
+         "Значение «w» атрибута PhaseNo — не целое число; допустимо от 0 до 255 (файл «o.ypp», строка 6, "
+         "элемент Phase)"},
         {"an ampersand in a bad number is quoted as written",
          "<CycleList><Cycle Description='a&amp;b' Offset='1&amp;2'/></CycleList>",
-         "'1&2' is not a valid integer value"},
+         "Значение «1&2» атрибута Offset — не целое число"},
     };
     for (const Case &C : Cases)
         EXPECT_NE(Outcome(C.Inner).find(C.Expected), std::string::npos)

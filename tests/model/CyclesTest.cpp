@@ -179,16 +179,15 @@ TEST(Cycle, IndexOutsideThePhaseListIsRefused)
         const char *Message;
     };
     const Case Cases[] = {
-        {"GetPhase(2)", [](TCycle &C) { C.GetPhase(2); }, "List index out of bounds (2)"},
-        {"GetPhase(-1)", [](TCycle &C) { C.GetPhase(-1); }, "List index out of bounds (-1)"},
-        {"InsertPhase(3)", [](TCycle &C) { C.InsertPhase(3, 1); }, "List index out of bounds (3)"},
-        {"InsertPhase(-1)", [](TCycle &C) { C.InsertPhase(-1, 1); },
-         "List index out of bounds (-1)"},
-        {"DeletePhase(2)", [](TCycle &C) { C.DeletePhase(2); }, "List index out of bounds (2)"},
-        {"MovePhase(2, 0)", [](TCycle &C) { C.MovePhase(2, 0); }, "List index out of bounds (2)"},
-        {"MovePhase(0, 2)", [](TCycle &C) { C.MovePhase(0, 2); }, "List index out of bounds (2)"},
+        {"GetPhase(2)", [](TCycle &C) { C.GetPhase(2); }, "Позиция 2 вне списка"},
+        {"GetPhase(-1)", [](TCycle &C) { C.GetPhase(-1); }, "Позиция -1 вне списка"},
+        {"InsertPhase(3)", [](TCycle &C) { C.InsertPhase(3, 1); }, "Позиция 3 вне списка"},
+        {"InsertPhase(-1)", [](TCycle &C) { C.InsertPhase(-1, 1); }, "Позиция -1 вне списка"},
+        {"DeletePhase(2)", [](TCycle &C) { C.DeletePhase(2); }, "Позиция 2 вне списка"},
+        {"MovePhase(2, 0)", [](TCycle &C) { C.MovePhase(2, 0); }, "Позиция 2 вне списка"},
+        {"MovePhase(0, 2)", [](TCycle &C) { C.MovePhase(0, 2); }, "Позиция 2 вне списка"},
         {"GetMaxPhaseDuration(2)", [](TCycle &C) { C.GetMaxPhaseDuration(2); },
-         "List index out of bounds (2)"},
+         "Позиция 2 вне списка"},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.What);

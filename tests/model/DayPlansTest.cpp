@@ -95,7 +95,7 @@ TEST_F(DayPlanFixture, IndexOutsideTheListIsRefused)
         Plan.DeleteItem(3);
         FAIL() << "no exception";
     } catch (const EListError &E) {
-        EXPECT_STREQ(E.what(), "List index out of bounds (3)");
+        EXPECT_STREQ(E.what(), "Позиция 3 вне списка");
     }
     EXPECT_EQ(Plan.Count(), 1);
     EXPECT_EQ(A.UsageCount(), 1);

@@ -199,11 +199,11 @@ TEST_F(ProjectFixture, PositionsOutsideTheListsAreRefused)
         const char *Message;
     };
     const Case Cases[] = {
-        {[this] { Project.GetCycle(5); }, "List index out of bounds (5)"},
-        {[this] { Project.GetCycle(-1); }, "List index out of bounds (-1)"},
-        {[this] { Project.GetDayPlan(2); }, "List index out of bounds (2)"},
-        {[this] { Project.GetWeekPlan(1); }, "List index out of bounds (1)"},
-        {[this] { Project.YearPlan()->GetItem(2); }, "List index out of bounds (2)"},
+        {[this] { Project.GetCycle(5); }, "Позиция 5 вне списка"},
+        {[this] { Project.GetCycle(-1); }, "Позиция -1 вне списка"},
+        {[this] { Project.GetDayPlan(2); }, "Позиция 2 вне списка"},
+        {[this] { Project.GetWeekPlan(1); }, "Позиция 1 вне списка"},
+        {[this] { Project.YearPlan()->GetItem(2); }, "Позиция 2 вне списка"},
     };
     for (const Case &C : Cases) {
         try {
@@ -352,7 +352,7 @@ TEST(ProjectAssign, ForeignReferenceRaisesTheListIndexError)
             Copy.Assign(Source);
             ADD_FAILURE() << "no exception";
         } catch (const EListError &E) {
-            EXPECT_STREQ(E.what(), "List index out of bounds (-1)");
+            EXPECT_STREQ(E.what(), "Позиция -1 вне списка");
         }
         // Whatever the copy got so far it can still free cleanly.
         ExpectUsageConsistent(Copy);

@@ -84,7 +84,7 @@ TEST_F(YearPlanFixture, DeletingEntriesReleasesTheirWeekPlans)
         Year.DeleteItem(1);
         FAIL() << "no exception";
     } catch (const EListError &E) {
-        EXPECT_STREQ(E.what(), "List index out of bounds (1)");
+        EXPECT_STREQ(E.what(), "Позиция 1 вне списка");
     }
     EXPECT_THROW(Year.GetItem(-1), EListError);
     EXPECT_EQ(W2.UsageCount(), 1);

@@ -258,7 +258,7 @@ TEST_F(Report, RefusalsWriteNothing)
         std::string Message;
     };
     const Case Cases[] = {
-        {{Dir.Path("missing.ypp"), Dir.Path("old.pdf")}, 1, "No such file or directory"},
+        {{Dir.Path("missing.ypp"), Dir.Path("old.pdf")}, 1, "нет такого файла или папки"},
         {{Dir.Path("damaged.ypp"), Dir.Path("old.pdf")}, 1, "damaged.ypp"},
         {{Dir.Path("small.ypp"), Dir.Path("no/such/folder.pdf")}, 1, "Не удалось записать файл"},
         {{Dir.Path("small.ypp"), Dir.Path("small.ypp")}, 1, "- это сам файл проекта"},
