@@ -4,9 +4,22 @@
 
 #include "document/DocumentCommand.h"
 #include "document/EditTexts.h"
+#include "model/DefaultNames.h"
 #include "model/SemObjs.h"
+#include "translations/TranslateInto.h"
 
 namespace {
+
+// New objects are named in the window's language; their numbers pass over
+// those that default names already bear in Russian or English, as a project
+// may be edited in either.
+const TNaming &WindowNaming()
+{
+    static const TNaming Naming{
+        TranslateTemplate,
+        {[](const TTemplate &Name) { return TranslateTemplateInto(TLanguage::English, Name); }}};
+    return Naming;
+}
 
 template <class T>
 struct TKind;
@@ -16,7 +29,7 @@ struct TKind<TCycle> {
     static constexpr TLayer Layer = TLayer::Cycles;
     // Whether taking one out changes usage counts: a cycle refers to nothing.
     static constexpr bool Refers = false;
-    static TCycle *New(TSemaphoreObject &P) { return P.NewCycle(); }
+    static TCycle *New(TSemaphoreObject &P) { return NewNamedCycle(P, WindowNaming()); }
     static TCycle *At(const TSemaphoreObject &P, int I) { return P.GetCycle(I); }
     static int IndexOf(const TSemaphoreObject &P, const TCycle *C) { return P.IndexOfCycle(C); }
     static std::unique_ptr<TCycle> Take(TSemaphoreObject &P, int I) { return P.TakeCycle(I); }
@@ -37,7 +50,7 @@ template <>
 struct TKind<TDayPlan> {
     static constexpr TLayer Layer = TLayer::DayPlans;
     static constexpr bool Refers = true;
-    static TDayPlan *New(TSemaphoreObject &P) { return P.NewDayPlan(); }
+    static TDayPlan *New(TSemaphoreObject &P) { return NewNamedDayPlan(P, WindowNaming()); }
     static TDayPlan *At(const TSemaphoreObject &P, int I) { return P.GetDayPlan(I); }
     static int IndexOf(const TSemaphoreObject &P, const TDayPlan *D) { return P.IndexOfDayPlan(D); }
     static std::unique_ptr<TDayPlan> Take(TSemaphoreObject &P, int I) { return P.TakeDayPlan(I); }
@@ -58,7 +71,7 @@ template <>
 struct TKind<TWeekPlan> {
     static constexpr TLayer Layer = TLayer::WeekPlans;
     static constexpr bool Refers = true;
-    static TWeekPlan *New(TSemaphoreObject &P) { return P.NewWeekPlan(); }
+    static TWeekPlan *New(TSemaphoreObject &P) { return NewNamedWeekPlan(P, WindowNaming()); }
     static TWeekPlan *At(const TSemaphoreObject &P, int I) { return P.GetWeekPlan(I); }
     static int IndexOf(const TSemaphoreObject &P, const TWeekPlan *W)
     {

@@ -1,5 +1,6 @@
 #include "model/SemObjs.h"
 
+#include "model/DefaultNames.h"
 #include "model/OwnedList.h"
 #include "model/PointerMap.h"
 
@@ -270,17 +271,17 @@ TNotifyEvent TSemaphoreObject::Handler()
 
 TCycle *TSemaphoreObject::NewCycle()
 {
-    return AddCycle("Цикл " + std::to_string(FCycleCounter + 1));
+    return AddCycle(DefaultName(CycleNameTemplate, FCycleCounter + 1));
 }
 
 TDayPlan *TSemaphoreObject::NewDayPlan()
 {
-    return AddDayPlan("Суточный план " + std::to_string(FDayPlanCounter + 1));
+    return AddDayPlan(DefaultName(DayPlanNameTemplate, FDayPlanCounter + 1));
 }
 
 TWeekPlan *TSemaphoreObject::NewWeekPlan()
 {
-    return AddWeekPlan("Недельный план " + std::to_string(FWeekPlanCounter + 1));
+    return AddWeekPlan(DefaultName(WeekPlanNameTemplate, FWeekPlanCounter + 1));
 }
 
 TCycle *TSemaphoreObject::AddCycle(const std::string &Name)

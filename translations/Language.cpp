@@ -1,5 +1,6 @@
 #include "translations/Language.h"
 #include "translations/QtLanguage.h"
+#include "translations/TranslateInto.h"
 
 #include "model/Errors.h"
 
@@ -124,6 +125,17 @@ std::string TranslateText(const char *Context, const char *Source)
 std::string TranslateTemplate(const TTemplate &Template)
 {
     return TranslateText(Template.Context, Template.Text);
+}
+
+std::string TranslateTemplateInto(TLanguage Language, const TTemplate &Template)
+{
+    if (Language == TLanguage::Russian)
+        return Template.Text;
+    static QTranslator English;
+    if (English.isEmpty() && !English.load(QStringLiteral(":/translations/lumivar_en.qm")))
+        return Template.Text;
+    const QString Text = English.translate(Template.Context, Template.Text);
+    return Text.isEmpty() ? std::string(Template.Text) : Text.toStdString();
 }
 
 std::string Translated(const TText &Text)

@@ -86,6 +86,64 @@
     <message>
         <source>Файл «%1» - это сама прошивка «%2»: запись заменила бы её. Ничего не записано; выберите другое имя файла</source>
         <translation>The file “%1” is the image “%2” itself: writing would replace it. Nothing was written; choose another file name</translation>
+        <source>файловая система доступна только для чтения</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>операция не разрешена</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>на устройстве не осталось места</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>файл уже существует</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>часть пути — не папка</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>слишком много уровней символических ссылок</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>устройство или ресурс занято</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>текстовый файл занят</source>
+        <translation>Text file busy</translation>
     </message>
 </context>
 <context>
@@ -569,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>DefaultNames</name>
+    <message>
+        <source>Цикл %1</source>
+        <translation>Cycle %1</translation>
+    </message>
+    <message>
+        <source>Суточный план %1</source>
+        <translation>Day plan %1</translation>
+    </message>
+    <message>
+        <source>Недельный план %1</source>
+        <translation>Week plan %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Недостаточно памяти</source>
@@ -582,16 +655,16 @@
 <context>
     <name>Errors</name>
     <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>List index out of bounds (%1)</translation>
+        <source>Позиция %1 вне списка</source>
+        <translation>Position %1 is outside the list</translation>
     </message>
     <message>
-        <source>Invalid argument to time encode</source>
-        <translation>Invalid argument to time encode</translation>
+        <source>Такого времени суток нет: часы — от 00 до 23, минуты — от 00 до 59</source>
+        <translation>No such time of day: hours are 00 to 23, minutes 00 to 59</translation>
     </message>
     <message>
-        <source>Invalid argument to date encode</source>
-        <translation>Invalid argument to date encode</translation>
+        <source>Такой даты нет: месяц — от 1 до 12, день — от 1 до числа дней месяца</source>
+        <translation>No such date: the month is 1 to 12, the day 1 to the days of the month</translation>
     </message>
 </context>
 <context>
@@ -921,6 +994,25 @@
     </message>
 </context>
 <context>
+    <name>PlanTime</name>
+    <message>
+        <source>Времени %1:%2 не существует: часы — от 00 до 23, минуты — от 00 до 59</source>
+        <translation>The time %1:%2 does not exist: hours are 00 to 23, minutes 00 to 59</translation>
+    </message>
+    <message>
+        <source>Месяца %1 не существует: месяц — от 1 до 12</source>
+        <translation>The month %1 does not exist: the month is 1 to 12</translation>
+    </message>
+    <message>
+        <source>Дня %1 в месяце %2 не существует: день — от 1 до %3</source>
+        <translation>The day %1 does not exist in month %2: the day is 1 to %3</translation>
+    </message>
+    <message>
+        <source>Дня года %1 не существует: день года — от 0 до 365</source>
+        <translation>The day of the year %1 does not exist: the day of the year is 0 to 365</translation>
+    </message>
+</context>
+<context>
     <name>ProgramInfo</name>
     <message>
         <source>Lumivar: редактор программы</source>
@@ -973,10 +1065,6 @@
         <translation>the XML markup is broken</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
-    </message>
-    <message>
         <source>Файл «%1» слишком велик для файла проекта</source>
         <translation>The file “%1” is too large for a project file</translation>
     </message>
@@ -1009,8 +1097,36 @@
         <translation>In the file “%1”, the element %2 (line %3) has no attribute %4</translation>
     </message>
     <message>
-        <source>День недели DW=%1 вне диапазона 0..6</source>
-        <translation>Weekday DW=%1 is outside the range 0..6</translation>
+        <source>список пуст</source>
+        <translation>the list is empty</translation>
+    </message>
+    <message>
+        <source>допустимо от %1 до %2</source>
+        <translation>allowed: %1 to %2</translation>
+    </message>
+    <message>
+        <source>Значение «%1» атрибута %2 — не целое число; %3</source>
+        <translation>The value “%1” of the attribute %2 is not an integer; %3</translation>
+    </message>
+    <message>
+        <source>Значение %1 атрибута %2 вне диапазона: %3</source>
+        <translation>The value %1 of the attribute %2 is out of range: %3</translation>
+    </message>
+    <message>
+        <source>Значение %1 атрибута %2: %3 с таким номером нет, %4</source>
+        <translation>The value %1 of the attribute %2: there is no %3 with this number, %4</translation>
+    </message>
+    <message>
+        <source>цикла</source>
+        <translation>cycle</translation>
+    </message>
+    <message>
+        <source>суточного плана</source>
+        <translation>day plan</translation>
+    </message>
+    <message>
+        <source>недельного плана</source>
+        <translation>week plan</translation>
     </message>
     <message>
         <source>Файл «%1» не является файлом проекта: корневой элемент %2 (строка %3), а не Project</source>
@@ -1066,6 +1182,13 @@
     <message>
         <source>Библиотека XML не смогла записать документ в кодировке windows-1251</source>
         <translation>The XML library could not write the document in the windows-1251 encoding</translation>
+    </message>
+</context>
+<context>
+    <name>Resolver</name>
+    <message>
+        <source>29 февраля %1 года не существует: год не високосный</source>
+        <translation>29 February %1 does not exist: the year is not a leap year</translation>
     </message>
 </context>
 <context>
@@ -2613,12 +2736,63 @@ This sheet is a draft and is not to be signed.</translation>
         <source>Нет месяца «%1»</source>
         <translation>There is no month “%1”</translation>
     </message>
+    <message>
+        <source>«%1» не подходит: %2</source>
+        <translation>“%1” does not fit: %2</translation>
+    </message>
+    <message>
+        <source>Даты «%1» не существует: %2 год не високосный, в феврале 28 дней</source>
+        <translation>The date “%1” does not exist: %2 is not a leap year, February has 28 days</translation>
+    </message>
+    <message>
+        <source>Даты «%1» не существует: в феврале не больше 29 дней</source>
+        <translation>The date “%1” does not exist: February has no more than 29 days</translation>
+    </message>
+    <message>
+        <source>Даты «%1» не существует: в этом месяце 30 дней</source>
+        <translation>The date “%1” does not exist: this month has 30 days</translation>
+    </message>
+    <message>
+        <source>день месяца — от 01 до 31</source>
+        <translation>the day of the month is 01 to 31</translation>
+    </message>
+    <message>
+        <source>месяц — от 01 до 12</source>
+        <translation>the month is 01 to 12</translation>
+    </message>
+    <message>
+        <source>год — от %1 до %2</source>
+        <translation>the year is %1 to %2</translation>
+    </message>
+    <message>
+        <source>часы — от 00 до 23</source>
+        <translation>hours are 00 to 23</translation>
+    </message>
+    <message>
+        <source>минуты — от 00 до 59</source>
+        <translation>minutes are 00 to 59</translation>
+    </message>
+    <message>
+        <source>здесь набираются только цифры</source>
+        <translation>only digits are typed here</translation>
+    </message>
+    <message>
+        <source>«%1» набрано не полностью</source>
+        <translation>“%1” is not typed in full</translation>
+    </message>
 </context>
 <context>
     <name>TqsNumEdit</name>
     <message>
         <source>Символ «%1» не может входить в число</source>
         <translation>Character “%1” cannot be part of a number</translation>
+    </message>
+</context>
+<context>
+    <name>TqsYearSpin</name>
+    <message>
+        <source>год — от %1 до %2</source>
+        <translation>the year is %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -2842,10 +3016,6 @@ For diff: 0 - what runs does not change, 1 - it changes, 2 - a wrong call or an 
         <translation>not defined by the programme: %1</translation>
     </message>
     <message>
-        <source>identical: %1 суток (366 дат високосного года и 1 марта обычного года, каждая с каждым днём недели), %2 минут</source>
-        <translation>identical: %1 days (366 dates of a leap year and 1 March of a common year, each with every weekday), %2 minutes</translation>
-    </message>
-    <message>
         <source>расхождение: %1, %2</source>
         <translation>difference: %1, %2</translation>
     </message>
@@ -2936,6 +3106,8 @@ out-of-memory or internal; the exit code is the same as without --json.
     <message>
         <source>СТАРЫЙ.ypp</source>
         <translation>OLD.ypp</translation>
+        <source>совпадают: %1 суток (366 дат високосного года и 1 марта обычного года, каждая с каждым днём недели), %2 минут</source>
+        <translation>identical: %1 days (366 dates of a leap year and 1 March of a common year, each with every weekday), %2 minutes</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,36 @@ private slots:
                      Part);
     }
 
+    // New objects are named in the window's language and numbered on past the
+    // default names of a project made in the other one; the file keeps them.
+    void newObjectsNamedInEnglish()
+    {
+        const QString File = FDir.filePath(QStringLiteral("russian.ypp"));
+        {
+            TSemaphoreObject Russian;
+            for (int Index = 0; Index < 3; ++Index)
+                Russian.NewCycle();
+            Russian.NewDayPlan();
+            Russian.NewDayPlan();
+            Russian.NewWeekPlan()->SetName("Week plan 2");
+            SaveProject(Russian, QFile::encodeName(File).toStdString());
+        }
+        InstallTranslations(qApp, TLanguage::English);
+        TTestPrompts Prompts;
+        {
+            TMainForm Form(File);
+            TProjectDocument &Document = Form.Document();
+            QCOMPARE(Document.NewCycle()->Name(), std::string("Cycle 4"));
+            QCOMPARE(Document.NewDayPlan()->Name(), std::string("Day plan 3"));
+            QCOMPARE(Document.NewWeekPlan()->Name(), std::string("Week plan 3"));
+            Form.Project().SetModified(false);
+        }
+        InstallTranslations(qApp, TLanguage::Russian);
+        TMainForm Form(File);
+        QCOMPARE(Form.Document().NewWeekPlan()->Name(), std::string("Недельный план 3"));
+        Form.Project().SetModified(false);
+    }
+
     // A file the core refuses is reported in the window's language, naming the
     // file and what is wrong with it.
     void damagedFileInEnglish()
