@@ -93,7 +93,10 @@ private:
         Picker->setFocus();
         if (!QTest::qWaitFor([Picker] { return Picker->hasFocus(); }, 2000))
             return nullptr;
-        Picker->setSelectedSection(Picker->sectionAt(0));
+        // As a click into the first part leaves it: the cursor in it, nothing selected.
+        Picker->setCurrentSectionIndex(0);
+        QTest::mouseClick(Picker->childAt(4, Picker->height() / 2), Qt::LeftButton, {},
+                          QPoint(3, Picker->height() / 2 - 2));
         return Picker;
     }
 

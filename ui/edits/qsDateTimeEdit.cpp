@@ -259,6 +259,10 @@ void TqsDateTimeEdit::keyPressEvent(QKeyEvent *Event)
         if (!FEntry) {
             FEntry = true;
             FBefore = dateTime();
+            // Clicked into a part, the typing replaces it, as after Tab; else
+            // QDateTimeEdit drops every digit while the part is full.
+            if (!lineEdit()->hasSelectedText())
+                setSelectedSection(Part);
         }
         ++FEntryKeys;
         if (Part != FKeysPart)
