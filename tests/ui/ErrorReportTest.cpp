@@ -35,7 +35,7 @@ private slots:
             << TThrower([] { throw ECycleError("Цикл \"Цикл 1\" не содержит ни одной фазы!"); })
             << QStringLiteral("Цикл \"Цикл 1\" не содержит ни одной фазы!");
         QTest::newRow("list index") << TThrower([] { CheckListIndex(7, 3); })
-                                    << QStringLiteral("List index out of bounds (7)");
+                                    << QStringLiteral("Позиция 7 вне списка");
         QTest::newRow("standard exception")
             << TThrower([] { throw std::runtime_error("disk full"); }) << QStringLiteral("disk full");
         QTest::newRow("anything else") << TThrower([] { throw 42; })
