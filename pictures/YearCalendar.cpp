@@ -73,6 +73,7 @@ TYearCalendar TYearCalendarMaker::Of(const TResolver &Resolver, int Year)
     const int Count = Calendar.Leap ? 366 : 365;
     Calendar.Days.reserve(static_cast<size_t>(Count));
     int FirstColumn = 0;
+    std::vector<TDayPiece> Pieces;
     for (QDate Date(Year, 1, 1); Date.year() == Year; Date = Date.addDays(1)) {
         if (Date.day() == 1)
             FirstColumn = Date.dayOfWeek() - 1;
@@ -80,10 +81,16 @@ TYearCalendar TYearCalendarMaker::Of(const TResolver &Resolver, int Year)
         Cell.Date = Date;
         Cell.Column = Date.dayOfWeek() - 1;
         Cell.Row = (Date.day() - 1 + FirstColumn) / 7;
-        const TDayLinks Links =
-            Resolver.ResolveDay(TCalendarDay::FromDate(Year, Date.month(), Date.day()));
+        const TCalendarDay Day = TCalendarDay::FromDate(Year, Date.month(), Date.day());
+        const TDayLinks Links = Resolver.ResolveDay(Day);
         if (Links.WeekPlan >= 0 && Links.WeekPlan < static_cast<int>(S.WeekPlans.size()))
             Cell.WeekPlan = Links.WeekPlan;
+        // A week plan in force does not make the day defined: its slots may all
+        // be empty, or nothing may carry into the hours before the first switch.
+        Resolver.ResolveWholeDay(Day, Pieces);
+        Cell.Undefined = std::any_of(Pieces.begin(), Pieces.end(), [](const TDayPiece &Piece) {
+            return !Piece.Resolution.Defined();
+        });
         Cell.Carried = Links.YearCarried;
         Cell.Entry = EntryOn(S, Date.month(), Date.day());
         // Without 29 February its entry starts with 1 March.
@@ -124,6 +131,35 @@ QColor WeekPlanColour(int Position)
     // After the eighth plan the palette repeats, a shade lighter each round.
     const int Round = Position / static_cast<int>(Palette.size());
     return Round ? Colour.lighter(100 + 12 * std::min(Round, 4)) : Colour;
+}
+
+void PaintDaySwatch(QPainter &Painter, const QRectF &Rect, int Position, bool Undefined)
+{
+    Painter.fillRect(Rect, WeekPlanColour(Position));
+    // Plainly not a plan's colour, yet the plan's colour still shows through.
+    if (Position < 0 || Undefined)
+        Painter.fillRect(Rect, QBrush(QColor(0x70, 0x70, 0x70), Qt::BDiagPattern));
+}
+
+std::vector<int> LegendPlans(const TYearCalendar &Calendar)
+{
+    std::vector<bool> Shown;
+    bool Undefined = false;
+    for (const TCalendarCell &Day : Calendar.Days) {
+        if (Day.WeekPlan >= 0) {
+            if (Shown.size() <= static_cast<size_t>(Day.WeekPlan))
+                Shown.resize(static_cast<size_t>(Day.WeekPlan) + 1);
+            Shown[static_cast<size_t>(Day.WeekPlan)] = true;
+        }
+        Undefined = Undefined || Day.WeekPlan < 0 || Day.Undefined;
+    }
+    std::vector<int> Plans;
+    for (size_t K = 0; K < Shown.size(); ++K)
+        if (Shown[K])
+            Plans.push_back(static_cast<int>(K));
+    if (Undefined)
+        Plans.push_back(-1);
+    return Plans;
 }
 
 TCalendarLayout::TCalendarLayout(const QRectF &Area, const QFont &Font)
@@ -222,11 +258,7 @@ void PaintYearCalendar(QPainter &Painter, const TCalendarLayout &Layout,
     for (size_t K = 0; K < Calendar.Days.size(); ++K) {
         const TCalendarCell &Day = Calendar.Days[K];
         const QRectF Rect = Layout.CellRect(Day).adjusted(0.5, 0.5, -0.5, -0.5);
-        Painter.fillRect(Rect, WeekPlanColour(Day.WeekPlan));
-        if (Day.WeekPlan < 0) {
-            // Nothing in force: a light hatch, plainly not a plan's colour.
-            Painter.fillRect(Rect, QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::BDiagPattern));
-        }
+        PaintDaySwatch(Painter, Rect, Day.WeekPlan, Day.Undefined);
         if (Day.Entry >= 0) {
             QPainterPath Corner;
             const double Size = Cell * 0.38;

@@ -22,6 +22,7 @@ struct TCalendarCell {
     int WeekPlan = -1; // position of the week plan in force; -1 none
     int Entry = -1;    // position of the year-plan entry that starts this day; -1 none
     bool Carried = false; // before the year's first entry: its last one still holds
+    bool Undefined = false; // at some moment of the day the programme defines nothing to run
     QColor Highlight;     // invalid: none
 };
 
@@ -46,6 +47,14 @@ QString WeekDayShortText(int Day);
 
 // One colour per week plan, by its position.
 QColor WeekPlanColour(int Position);
+
+// Rect as a day of the week plan at Position is drawn (-1: none), hatched where
+// the programme leaves the day undefined. The legends draw their swatches so.
+void PaintDaySwatch(QPainter &Painter, const QRectF &Rect, int Position, bool Undefined);
+
+// The rows of a legend of Calendar: the positions of the week plans it shows, in
+// the order of the list, then -1 where it has undefined days.
+std::vector<int> LegendPlans(const TYearCalendar &Calendar);
 
 class TCalendarLayout {
 public:

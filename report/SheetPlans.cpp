@@ -84,9 +84,7 @@ TSheetPiece LegendRow(const TSheetKit &Kit, const std::vector<std::pair<int, QSt
         for (size_t K = 0; K < Plans.size(); ++K) {
             const double X = Rect.left() + static_cast<double>(K) * Width;
             const QRectF Swatch(X, Rect.top() + 2, Line - 4, Line - 4);
-            Painter.fillRect(Swatch, WeekPlanColour(Plans[K].first));
-            if (Plans[K].first < 0)
-                Painter.fillRect(Swatch, QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::BDiagPattern));
+            PaintDaySwatch(Painter, Swatch, Plans[K].first, false);
             Painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
             Painter.drawRect(Swatch);
             Painter.setPen(Qt::black);
@@ -263,19 +261,10 @@ void AddYearPlan(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
     Pieces.push_back(std::move(Picture));
 
     // The colours of the week plans the calendar shows, in the order of the list.
-    std::vector<bool> InCalendar(static_cast<size_t>(Project.WeekPlanCount()));
-    bool Undefined = false;
-    for (const TCalendarCell &Day : Calendar.Days) {
-        if (Day.WeekPlan >= 0 && Day.WeekPlan < Project.WeekPlanCount())
-            InCalendar[static_cast<size_t>(Day.WeekPlan)] = true;
-        Undefined = Undefined || Day.WeekPlan < 0;
-    }
     std::vector<std::pair<int, QString>> Legend;
-    for (int K = 0; K < Project.WeekPlanCount(); ++K)
-        if (InCalendar[static_cast<size_t>(K)])
-            Legend.emplace_back(K, QuotedName(Project.GetWeekPlan(K)->Name()));
-    if (Undefined)
-        Legend.emplace_back(-1, TimingSheet::tr("не определено"));
+    for (int K : LegendPlans(Calendar))
+        Legend.emplace_back(K, K >= 0 ? QuotedName(Project.GetWeekPlan(K)->Name())
+                                      : TimingSheet::tr("не определено"));
     for (size_t First = 0; First < Legend.size(); First += LegendColumns) {
         const auto Begin = Legend.begin() + static_cast<long>(First);
         Pieces.push_back(LegendRow(

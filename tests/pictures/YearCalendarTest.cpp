@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,6 +155,62 @@ TEST(YearCalendar, CommonYearNoteSaysWhatTheCalendarShows)
                   !K.Holds)
             << Note.toStdString();
     }
+}
+
+// A day is undefined where at any moment the programme gives nothing to run:
+// no week plan, no day plan in the week up to that day, or nothing carried
+// into the hours before the day's first switch point. The legend lists the
+// plans the year shows in the order of the list, then the undefined days.
+TEST(YearCalendar, UndefinedDaysAndTheLegend)
+{
+    TSemaphoreObject P;
+    TCycle *Morning = P.NewCycle();
+    Morning->AddPhase(1)->SetDuration(30);
+    TDayPlan *Workday = P.NewDayPlan();
+    Workday->AddItem(Morning, At(6, 30));
+    TWeekPlan *Usual = P.NewWeekPlan(), *Unused = P.NewWeekPlan(), *Wednesday = P.NewWeekPlan();
+    Usual->SetDay(0, Workday);
+    Unused->SetDay(0, Workday);
+    Wednesday->SetDay(2, Workday);
+    // 2026: 1 January is a Thursday, 1 June a Monday.
+    P.YearPlan()->AddItem(Usual, TPlanDate::Encode(1, 1));
+    P.YearPlan()->AddItem(Wednesday, TPlanDate::Encode(6, 1));
+    const TSchedule S = ScheduleOf(P);
+    const TResolver R(S);
+    const TYearCalendar Calendar = TYearCalendarMaker::Of(R, 2026);
+    struct Case {
+        int Month, Day;
+        bool Undefined;
+    };
+    const Case Cases[] = {
+        {1, 1, false}, {5, 31, false},
+        // From 1 June no slot up to Tuesday; Wednesday's early hours carry from Tuesday.
+        {6, 1, true}, {6, 2, true}, {6, 3, true},
+        // Thursday to Sunday run Wednesday's plan; Thursday's early hours carry it.
+        {6, 4, false}, {6, 7, false}, {6, 8, true}, {12, 31, false},
+    };
+    for (const Case &K : Cases) {
+        const TCalendarCell &Cell = CellOf(Calendar, K.Month, K.Day);
+        SCOPED_TRACE(Cell.Date.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(Cell.Undefined, K.Undefined);
+        EXPECT_GE(Cell.WeekPlan, 0);
+    }
+    EXPECT_EQ(LegendPlans(Calendar), (std::vector<int>{0, 2, -1}));
+
+    const TCalendarProject Defined;
+    const TSchedule DS = ScheduleOf(Defined.P);
+    const TResolver DR(DS);
+    const TYearCalendar Whole = TYearCalendarMaker::Of(DR, 2026);
+    EXPECT_TRUE(std::none_of(Whole.Days.begin(), Whole.Days.end(),
+                             [](const TCalendarCell &Cell) { return Cell.Undefined; }));
+    EXPECT_EQ(LegendPlans(Whole), (std::vector<int>{0, 1}));
+
+    const TSemaphoreObject Nothing;
+    const TSchedule NS = ScheduleOf(Nothing);
+    const TResolver NR(NS);
+    const TYearCalendar None = TYearCalendarMaker::Of(NR, 2026);
+    EXPECT_TRUE(CellOf(None, 5, 5).Undefined);
+    EXPECT_EQ(LegendPlans(None), (std::vector<int>{-1}));
 }
 
 TEST(YearCalendar, EveryDayIsFoundWhereItIsDrawn)
