@@ -116,8 +116,8 @@ void TMainForm::UpdateItemCommand(QAction *Action, TItemCommand Command)
     if (Action->property("ImageIndex").toInt() != State.ImageIndex)
         SetActionImage(Action, State.ImageIndex);
     Action->setText(WithAccessKey(State.Caption, AccessKeyOf(Command)));
-    // A command that means nothing on the page leaves no gap in the tool bar;
-    // its context-menu entry stays, empty and disabled.
+    // A command that means nothing on the page leaves no gap in the tool bar
+    // and no empty row in the context menu.
     Action->setVisible(State.ImageIndex != -1);
     Action->setEnabled(State.Enabled);
     const QString Hint = ItemCommandHint(Command, Page);

@@ -32,9 +32,9 @@
 
 namespace {
 
-// Entry shows Source as it is (caption, picture, state, hint) whenever Source
-// changes, but not its visibility: a command hidden from the tool bar keeps
-// its place in the menu.
+// Entry shows Source as it is (caption, picture, state, hint, visibility)
+// whenever Source changes: a command that means nothing on the page leaves
+// neither a gap in the tool bar nor an empty row in the menu.
 void Mirror(QAction *Entry, QAction *Source)
 {
     auto Copy = [Entry, Source] {
@@ -42,6 +42,7 @@ void Mirror(QAction *Entry, QAction *Source)
         Entry->setIcon(Source->icon());
         Entry->setEnabled(Source->isEnabled());
         Entry->setStatusTip(Source->statusTip());
+        Entry->setVisible(Source->isVisible());
     };
     QObject::connect(Source, &QAction::changed, Entry, Copy);
     Copy();

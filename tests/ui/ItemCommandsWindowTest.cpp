@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <array>
+
 namespace {
 
 // A menu item's caption as the menu shows it: "&&" is a "&", a lone "&"
@@ -148,9 +150,9 @@ private slots:
         QCOMPARE(Button->menu(), Child<QMenu>("popupCycles"));
         QCOMPARE(Action("actAddSubItem")->property("ImageIndex").toInt(), 6);
 
-        // The year plan: no item commands, their context-menu entries without a
-        // caption, their buttons gone from the tool bar without leaving a gap;
-        // with no row focused an entry can be added.
+        // The year plan: no item commands, their context-menu entries and their
+        // buttons gone without leaving a gap; with no row focused an entry can
+        // be added.
         Tabs()->setCurrentIndex(3);
         for (const char *Name : {"actAddItem", "actCloneItem", "actDeleteItem"}) {
             QVERIFY2(!Action(Name)->isEnabled(), Name);
@@ -167,8 +169,8 @@ private slots:
         FForm->popupContextPopup();
         for (const char *Name : {"miAddItem", "miCloneItem", "miDeleteItem"}) {
             QAction *Entry = Action(Name);
-            QVERIFY2(Context->actions().contains(Entry) && Entry->isVisible(), Name);
-            QVERIFY2(!Entry->isEnabled() && Entry->text().isEmpty(), Name);
+            QVERIFY2(Context->actions().contains(Entry) && !Entry->isVisible(), Name);
+            QVERIFY2(!Entry->isEnabled(), Name);
         }
         QCOMPARE(Shown(Child<QMenu>("miAddSubItem")->menuAction()->text()),
                  QStringLiteral("Новая запись годового плана"));
@@ -177,6 +179,51 @@ private slots:
         Tabs()->setCurrentIndex(2);
         QTRY_VERIFY(Child<QToolButton>("btnAddItem")->isVisible());
         QTRY_COMPARE(Button->x(), SubItemLeft);
+    }
+
+    // On every page, with a row focused or none, the context menu as it opens
+    // shows no empty row: no entry without a caption, no separator at either
+    // end or next to another.
+    void contextMenuHasNoEmptyRows()
+    {
+        OpenWindow([](TSemaphoreObject &Project) {
+            TCycle *Cycle = Project.NewCycle();
+            Cycle->AddPhase(1)->SetDuration(20);
+            TDayPlan *Day = Project.NewDayPlan();
+            Day->AddItem(Cycle, TTimeOfDay::Encode(6, 0));
+            TWeekPlan *Week = Project.NewWeekPlan();
+            Week->SetDay(0, Day);
+            Project.YearPlan()->AddItem(Week, TPlanDate::Encode(1, 1));
+        });
+        auto *Context = Child<QMenu>("popupContext");
+        const QString Separator = QStringLiteral("—");
+        const std::array<TVirtualTree *, 4> Trees = {
+            FForm->CyclesPage().View(), FForm->DayPlansPage().View(),
+            FForm->WeekPlansPage().View(), FForm->YearPlanPage().View()};
+        for (int Page = 0; Page < Tabs()->count(); ++Page) {
+            Tabs()->setCurrentIndex(Page);
+            TVirtualTree *Tree = Trees[static_cast<size_t>(Page)];
+            for (const bool Focused : {false, true}) {
+                Tree->SetFocusedNode(Focused ? Tree->Child(nullptr, 0) : nullptr);
+                Context->popup(FForm->mapToGlobal(QPoint(40, 40)));
+                QTRY_VERIFY(Context->isVisible());
+                QStringList Rows;
+                for (QAction *Entry : Context->actions())
+                    if (!Context->actionGeometry(Entry).isEmpty())
+                        Rows << (Entry->isSeparator() ? Separator : Shown(Entry->text()));
+                Context->close();
+                const QByteArray Where = QStringLiteral("page %1%2: %3")
+                                             .arg(Page)
+                                             .arg(Focused ? ", a row focused" : "")
+                                             .arg(Rows.join(QLatin1Char('|')))
+                                             .toUtf8();
+                QVERIFY2(Rows.size() > 10, Where);
+                QVERIFY2(Rows.first() != Separator && Rows.last() != Separator, Where);
+                QVERIFY2(!Rows.contains(QString()), Where);
+                for (qsizetype Row = 1; Row < Rows.size(); ++Row)
+                    QVERIFY2(Rows[Row] != Separator || Rows[Row - 1] != Separator, Where);
+            }
+        }
     }
 
     // Clicking rows moves the states along once the input is handled.
