@@ -20,8 +20,11 @@
 #include "ui/compare/ComparisonDialog.h"
 #include "ui/pages/YearPlanPage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -43,6 +46,16 @@ std::string LocalFileName(const QString &FileName)
 QString DisplayFileName(const std::string &FileName)
 {
     return QFile::decodeName(QByteArray::fromStdString(FileName));
+}
+
+// The image's name the export suggests: the project's, in its folder, as an
+// image; none for a project never saved.
+QString FlashFileNameFor(const std::string &ProjectFileName)
+{
+    if (ProjectFileName.empty())
+        return QString();
+    const QFileInfo Project(DisplayFileName(ProjectFileName));
+    return Project.dir().filePath(Project.completeBaseName() + QStringLiteral(".yp1"));
 }
 
 } // namespace
@@ -208,23 +221,28 @@ void TMainForm::ReportSaved()
 
 void TMainForm::actExportFlashExecute()
 {
-    // The name comes first; the export validates, copies and reduces the
+    // A programme the export refuses says so before a name is asked for, which
+    // would be asked in vain. The export validates, copies and reduces the
     // project without changing it.
-    const QString FileName =
-        TPrompts::Instance().GetSaveFileName(this, FlashFilter(), QStringLiteral("yp1"), QString());
+    const auto Export = [this](const std::function<std::vector<uint8_t>()> &Run) {
+        try {
+            return Run();
+        } catch (const EFileError &) {
+            throw;
+        } catch (...) {
+            // A refusal: the panel shows where it is and what else is wrong,
+            // beside the message box with the first fault.
+            FCheckPanel->ShowFirstError();
+            throw;
+        }
+    };
+    Export([this] { return BuildExportImage(Project()); });
+    const QString FileName = TPrompts::Instance().GetSaveFileName(
+        this, FlashFilter(), QStringLiteral("yp1"), FlashFileNameFor(Project().FileName()));
     if (FileName.isEmpty())
         return;
-    std::vector<uint8_t> Image;
-    try {
-        Image = ExportFlashImage(Project(), LocalFileName(FileName));
-    } catch (const EFileError &) {
-        throw;
-    } catch (...) {
-        // A refusal: the panel shows where it is and what else is wrong,
-        // beside the message box with the first fault.
-        FCheckPanel->ShowFirstError();
-        throw;
-    }
+    const std::vector<uint8_t> Image =
+        Export([&] { return ExportFlashImage(Project(), LocalFileName(FileName)); });
     // The image always ends with its checksum byte. The bare name: a whole path
     // would push the size and checksum out of the bar of a window of usual width.
     ShowReport(this, tr("Прошивка записана в «%1»: %2 байт, контрольная сумма 0x%3")

@@ -235,14 +235,13 @@ private slots:
         C.Workday->AddItem(C.P->NewCycle(), At(12, 0));
         Document().Reset(std::move(C.P));
         QVERIFY(!D.Form->CheckPanel().isVisible());
-        const QString Image = FDir.filePath(QStringLiteral("refused.yp1"));
-        D.Prompts.FileNames << Image;
 
         D.Action("actExportFlash")->trigger();
 
+        // Refused before a name is asked for.
+        QCOMPARE(D.Prompts.Dialogs, QStringList());
         const QStringList Refusal = D.Prompts.TakeErrors();
         QCOMPARE(Refusal.size(), 1);
-        QVERIFY(!QFile::exists(Image));
         QTRY_VERIFY(D.Form->CheckPanel().isVisible());
         QVERIFY(CheckAction()->isChecked());
         QTreeWidgetItem *First = List()->currentItem();

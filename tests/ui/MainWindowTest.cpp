@@ -585,9 +585,10 @@ private slots:
         QTest::addColumn<bool>("Chosen");
         QTest::addColumn<bool>("Example");
         QTest::addColumn<QString>("Error");
-        QTest::newRow("cancelled") << false << false << "";
+        // A programme the export refuses says so before a name is asked for.
         QTest::newRow("empty year plan")
-            << true << false << QStringLiteral("Не определено ни одной записи годового плана!");
+            << false << false << QStringLiteral("Не определено ни одной записи годового плана!");
+        QTest::newRow("cancelled") << false << true << "";
         QTest::newRow("example project") << true << true << "";
     }
 
@@ -603,7 +604,8 @@ private slots:
             BuildExampleProject(Form.Project());
         const bool Modified = Form.Project().Modified();
 
-        FPrompts.FileNames << (Chosen ? Image : QString());
+        if (Example)
+            FPrompts.FileNames << (Chosen ? Image : QString());
         // The mouse rests on the export button: its hint covers the status bar
         // as the report comes; once the hint goes, the report shows.
         QStatusBar *Bar = Form.statusBar();
@@ -611,15 +613,16 @@ private slots:
         Trigger(Form, "actExportFlash");
         Bar->clearMessage();
 
-        QCOMPARE(FPrompts.Dialogs, QStringList{QStringLiteral("Прошивки (*.yp1)|yp1|")});
+        QCOMPARE(FPrompts.Dialogs, Example ? QStringList{QStringLiteral("Прошивки (*.yp1)|yp1|")}
+                                           : QStringList());
         QCOMPARE(FPrompts.TakeErrors(), Error.isEmpty() ? QStringList() : QStringList{Error});
-        QCOMPARE(QFile::exists(Image), Example);
+        QCOMPARE(QFile::exists(Image), Chosen);
         // A written image says what it is: file, size and checksum.
         QCOMPARE(ShownReport(&Form),
-                 Example ? QStringLiteral("Прошивка записана в «%1»: 30 байт, контрольная "
+                 Chosen ? QStringLiteral("Прошивка записана в «%1»: 30 байт, контрольная "
                                           "сумма 0xF7").arg(QFileInfo(Image).fileName())
                          : QString());
-        if (Example) {
+        if (Chosen) {
             const auto *Report = Bar->findChild<QLabel *>(QStringLiteral("StatusReport"));
             QVERIFY(Report && Report->isVisibleTo(&Form));
             QFile File(Image);
@@ -630,6 +633,35 @@ private slots:
         }
         QCOMPARE(Form.Project().Modified(), Modified);
         QCOMPARE(Form.Caption(), NewProjectCaption);
+    }
+
+    void exportSuggestsTheProjectsName_data()
+    {
+        QTest::addColumn<QString>("Project");
+        QTest::addColumn<QString>("Suggested");
+        QTest::newRow("project") << "перекрёсток.ypp" << "перекрёсток.yp1";
+        QTest::newRow("dots in the name") << "ул. Ленина.v2.ypp" << "ул. Ленина.v2.yp1";
+        QTest::newRow("no extension") << "перекрёсток" << "перекрёсток.yp1";
+    }
+
+    // The image's name suggested is the project's, beside it.
+    void exportSuggestsTheProjectsName()
+    {
+        QFETCH(QString, Project);
+        QFETCH(QString, Suggested);
+        const QString FileName = Path(Project);
+        {
+            TSemaphoreObject Example;
+            BuildExampleProject(Example);
+            SaveProject(Example, QFile::encodeName(FileName).toStdString());
+        }
+        TMainForm Form;
+        Form.LoadProject(FileName);
+        FPrompts.FileNames << QString();
+        Trigger(Form, "actExportFlash");
+        QCOMPARE(FPrompts.Dialogs,
+                 QStringList{QStringLiteral("Прошивки (*.yp1)|yp1|") + Path(Suggested)});
+        QVERIFY(!QFile::exists(Path(Suggested)));
     }
 
     // The export dialog pointed at the open project (or a link to it) is refused:
