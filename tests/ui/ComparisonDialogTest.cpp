@@ -210,6 +210,27 @@ private slots:
         QVERIFY(Dialog()->Bands()->Differing().empty());
     }
 
+    // The list of changes gets at least the calendar's room, as the dialog
+    // opens and as it is made larger or smaller.
+    void theListHasAtLeastTheCalendarsRoom()
+    {
+        Compare(FProjectFile);
+        FPrompts.Dialogs.clear();
+        QVERIFY(QTest::qWaitForWindowExposed(Dialog()));
+        const QWidget *CalendarPanel = Dialog()->Calendar()->parentWidget();
+        for (const QSize Size : {Dialog()->size(), QSize(900, 900), QSize(700, 620)}) {
+            Dialog()->resize(Size);
+            QTRY_COMPARE(Dialog()->size(), Size);
+            QVERIFY2(Dialog()->List()->height() >= CalendarPanel->height(),
+                     qPrintable(QStringLiteral("%1 x %2: list %3, calendar %4, bands %5")
+                                    .arg(Size.width())
+                                    .arg(Size.height())
+                                    .arg(Dialog()->List()->height())
+                                    .arg(CalendarPanel->height())
+                                    .arg(Dialog()->Bands()->parentWidget()->height())));
+        }
+    }
+
     // A renamed cycle changes nothing on the street; against the project's own
     // image nothing changes at all and the structure is not compared.
     void structureOnlyAndOwnImage()

@@ -154,6 +154,8 @@ TComparisonDialog::TComparisonDialog(TProjectDocument &Document, QWidget *Parent
     FYear = &Selector->Year();
     FCalendar = new TYearCalendarView(Document, CalendarPanel);
     FCalendar->setObjectName(QStringLiteral("pbComparisonCalendar"));
+    // Smaller than on the page: it yields room to the list before the list does.
+    FCalendar->setMinimumSize(240, 120);
     FYear->setValue(FCalendar->Year());
     auto *CalendarLayout = new QVBoxLayout(CalendarPanel);
     CalendarLayout->setContentsMargins(0, 0, 0, 0);
@@ -168,20 +170,23 @@ TComparisonDialog::TComparisonDialog(TProjectDocument &Document, QWidget *Parent
         ShowDay(TCalendarDay::FromDate(Date.year(), Date.month(), Date.day()));
     });
 
-    auto *Splitter = new QSplitter(Qt::Vertical, this);
-    Splitter->setChildrenCollapsible(false);
-    Splitter->addWidget(FList);
-    Splitter->addWidget(CalendarPanel);
-    Splitter->addWidget(DayPanel);
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 2);
-    Splitter->setStretchFactor(2, 0);
+    // The list of changes is what the dialog is for: it gets at least the
+    // room of the calendar that helps to read it.
+    FSplitter = new QSplitter(Qt::Vertical, this);
+    FSplitter->setObjectName(QStringLiteral("spComparison"));
+    FSplitter->setChildrenCollapsible(false);
+    FSplitter->addWidget(FList);
+    FSplitter->addWidget(CalendarPanel);
+    FSplitter->addWidget(DayPanel);
+    FSplitter->setStretchFactor(0, 1);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setStretchFactor(2, 0);
 
     auto *Layout = new QVBoxLayout(this);
     Layout->addWidget(FHeading);
     Layout->addWidget(FTitleLabel);
     Layout->addWidget(FUnsaved);
-    Layout->addWidget(Splitter, 1);
+    Layout->addWidget(FSplitter, 1);
     Layout->addWidget(Buttons);
 
     // Edits come in steps; one comparison after a burst of them is enough.
@@ -214,6 +219,13 @@ void TComparisonDialog::showEvent(QShowEvent *Event)
     if (FStale)
         Compare();
     QDialog::showEvent(Event);
+    if (FSplit)
+        return;
+    // Once laid out: the list and the calendar halve what the day's bands leave.
+    FSplit = true;
+    const QList<int> Sizes = FSplitter->sizes();
+    const int Shared = Sizes[0] + Sizes[1];
+    FSplitter->setSizes({Shared - Shared / 2, Shared / 2, Sizes[2]});
 }
 
 void TComparisonDialog::DocumentChanged()

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QSpinBox;
+class QSplitter;
 class TYearCalendarView;
 class QTimer;
 class TComparisonBands;
@@ -56,6 +57,9 @@ private:
     std::unique_ptr<TCompared> F;
     // The document changed while the dialog was hidden: compare when it shows.
     bool FStale = false;
+    // The splitter's first sizes are set: later ones are the user's.
+    bool FSplit = false;
+    QSplitter *FSplitter = nullptr;
     QTimer *FCompareSoon = nullptr;
     QLabel *FHeading = nullptr;
     QLabel *FTitleLabel = nullptr;
