@@ -1194,8 +1194,8 @@
 <context>
     <name>TAbout</name>
     <message>
-        <source>О программе...</source>
-        <translation>About...</translation>
+        <source>О программе</source>
+        <translation>About</translation>
     </message>
     <message>
         <source>Продукт: %1</source>

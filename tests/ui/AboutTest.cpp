@@ -59,7 +59,7 @@ private slots:
     void programVersionData()
     {
         TAbout About;
-        QCOMPARE(About.windowTitle(), QStringLiteral("О программе..."));
+        QCOMPARE(About.windowTitle(), QStringLiteral("О программе"));
         QCOMPARE(About.size(), QSize(321, 216));
         QCOMPARE(About.minimumSize(), About.maximumSize());
 

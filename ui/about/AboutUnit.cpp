@@ -51,7 +51,8 @@ TAbout::TAbout(QWidget *Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(tr("О программе..."));
+    // A window names itself without the dots of the menu entry that opens it.
+    setWindowTitle(tr("О программе"));
     setFixedSize(321, 216);
 
     imgIcon = new QLabel(this);
