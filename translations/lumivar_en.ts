@@ -1215,6 +1215,17 @@
     </message>
 </context>
 <context>
+    <name>TCalendarLegend</name>
+    <message>
+        <source>не определено</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Цвета недельных планов в календаре; штриховка — дни, в которые программа не определяет, что выполнять</source>
+        <translation>The colours of the week plans in the calendar; hatched: days on which the programme does not define what to run</translation>
+    </message>
+</context>
+<context>
     <name>TCapacityMeter</name>
     <message>
         <source>образ: —</source>
@@ -2416,6 +2427,10 @@ Take the names from an earlier project of this intersection?</translation>
         <translation>(the year’s last entry, carried over from the year before)</translation>
     </message>
     <message>
+        <source>В эти сутки есть часы, для которых программа не определяет, что выполнять</source>
+        <translation>On this day there are hours for which the programme does not define what to run</translation>
+    </message>
+    <message>
         <source>С этого дня действует запись от %1</source>
         <translation>From this day the entry of %1 applies</translation>
     </message>
@@ -2442,8 +2457,8 @@ Take the names from an earlier project of this intersection?</translation>
 <context>
     <name>TYearPlanPicture</name>
     <message>
-        <source>Цвет дня — действующий недельный план; ◤ — с этого дня действует запись годового плана. Щелчок по дню показывает его сутки.</source>
-        <translation>A day’s colour is the week plan in force; ◤ marks the day from which a year plan entry applies. Click a day to see its 24 hours.</translation>
+        <source>Цвет дня — действующий недельный план; ◤ — с этого дня действует запись годового плана. Щелчок по дню показывает его сутки и ставит его дату в строку «Что выполняется».</source>
+        <translation>A day’s colour is the week plan in force; ◤ marks the day from which a year plan entry applies. Click a day to see its 24 hours and to set its date in the “What runs” bar.</translation>
     </message>
 </context>
 <context>

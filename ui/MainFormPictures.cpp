@@ -2,9 +2,11 @@
 
 #include "ui/MainForm.h"
 
+#include "ui/WhatRunsBar.h"
 #include "ui/pictures/CyclesPicture.h"
 #include "ui/pictures/DayPlansPicture.h"
 #include "ui/pictures/WeekPlansPicture.h"
+#include "ui/pictures/YearCalendarView.h"
 #include "ui/pictures/YearPlanPicture.h"
 
 #include <QScrollArea>
@@ -33,8 +35,8 @@ void AddPicture(QWidget *Slot, TPictureView *Picture, const char *ButtonName,
     ShowAll->setObjectName(QString::fromLatin1(ButtonName));
     ShowAll->setText(ShowAllCaption);
     ShowAll->setToolTip(ShowAllHint);
+    // A frame that stays sunk while on: plainly a switch, not a caption.
     ShowAll->setCheckable(true);
-    ShowAll->setAutoRaise(true);
     QObject::connect(ShowAll, &QToolButton::toggled, Picture, &TPictureView::SetShowAll);
     QScrollArea *Scroll = Scrolled(Slot, Picture);
     auto *Layout = static_cast<QVBoxLayout *>(Slot->layout());
@@ -56,5 +58,11 @@ void TMainForm::CreatePictures()
     // The week grid always shows one plan's seven days.
     auto *WeekPlans = new TWeekPlansPicture(*FDocument, *FWeekPlansPage, vtWeekPlans);
     PictureSlot(2)->layout()->addWidget(Scrolled(PictureSlot(2), WeekPlans));
-    PictureSlot(3)->layout()->addWidget(new TYearPlanPicture(*FDocument, PictureSlot(3)));
+    auto *YearPlan = new TYearPlanPicture(*FDocument, PictureSlot(3));
+    PictureSlot(3)->layout()->addWidget(YearPlan);
+    // A day picked in the calendar is the day the what-runs bar answers for.
+    connect(&YearPlan->Calendar(), &TYearCalendarView::dayClicked, FWhatRunsBar,
+            [this](const QDate &Date) {
+                FWhatRunsBar->SetMoment(QDateTime(Date, FWhatRunsBar->Moment().time()));
+            });
 }

@@ -4,6 +4,8 @@
 #include "PageWindowFixture.h"
 
 #include "document/ProjectDocument.h"
+#include "ui/WhatRunsBar.h"
+#include "ui/pictures/CalendarLegend.h"
 #include "ui/pictures/YearCalendarView.h"
 #include "ui/pictures/YearPlanPicture.h"
 
@@ -46,6 +48,8 @@ private slots:
     void aClickShowsThatDaysBand()
     {
         LoadProject();
+        TWhatRunsBar &WhatRuns = F.Form->WhatRunsBar();
+        WhatRuns.SetMoment(QDateTime(QDate(2026, 5, 12), QTime(7, 45)));
         TYearCalendarView &Calendar = Picture().Calendar();
         QCOMPARE(Calendar.Year(), QDate::currentDate().year());
         Picture().YearBox().setValue(2028);
@@ -62,6 +66,10 @@ private slots:
         QCOMPARE(Clicked.count(), 1);
         QCOMPARE(Clicked.at(0).at(0).toDate(), QDate(2028, 2, 29));
         QCOMPARE(Calendar.Selected(), QDate(2028, 2, 29));
+        // The what-runs bar answers for the day clicked, at the time it had.
+        QCOMPARE(WhatRuns.Moment(), QDateTime(QDate(2028, 2, 29), QTime(7, 45)));
+        QVERIFY2(WhatRuns.Answer().contains(QStringLiteral("«Утро»")),
+                 qPrintable(WhatRuns.Answer()));
         const std::vector<TBar> &Band = Picture().DayBand().ShownBars();
         QCOMPARE(Band.size(), size_t(1));
         QVERIFY(Band[0].Title.startsWith(QStringLiteral("29.02.2028, вторник: «Обычная»")));
@@ -81,6 +89,48 @@ private slots:
         QVERIFY(F.Form->Document().SetSwitchPointTime(F.Project().GetDayPlan(0), 0,
                                                       TTimeOfDay::Encode(7, 0)));
         QTRY_COMPARE(Picture().DayBand().ShownBars()[0].Segments.at(1).Start, 7 * 60);
+    }
+
+    // The legend names the colours of the plans the year shows, in the order
+    // of the list, and the hatch once a day is left undefined.
+    void legendFollowsTheYearShown()
+    {
+        LoadProject();
+        TCalendarLegend &Legend = Picture().Legend();
+        const auto Rows = [&Legend] {
+            QStringList Texts;
+            for (const auto &[Position, Text] : Legend.Rows())
+                Texts << QStringLiteral("%1 %2").arg(Position).arg(Text);
+            return Texts;
+        };
+        Picture().YearBox().setValue(2028);
+        QTRY_COMPARE(Rows(), QStringList{QStringLiteral("0 «Обычная»")});
+        QVERIFY(Legend.isVisible() && Legend.height() > 0);
+
+        // «Среда» from 1 June has a day plan on Wednesday only: Monday and
+        // Tuesday have none, and nothing carries into Wednesday's early hours.
+        auto P = std::make_unique<TSemaphoreObject>();
+        TCycle *Morning = P->NewCycle();
+        Morning->AddPhase(1)->SetDuration(30);
+        TDayPlan *Workday = P->NewDayPlan();
+        Workday->AddItem(Morning, TTimeOfDay::Encode(6, 30));
+        TWeekPlan *Usual = P->NewWeekPlan(), *Unused = P->NewWeekPlan(),
+                  *Wednesday = P->NewWeekPlan();
+        Usual->SetName("Обычная");
+        Usual->SetDay(0, Workday);
+        Unused->SetName("Лишняя");
+        Wednesday->SetName("Среда");
+        Wednesday->SetDay(2, Workday);
+        P->YearPlan()->AddItem(Usual, TPlanDate::Encode(1, 1));
+        P->YearPlan()->AddItem(Wednesday, TPlanDate::Encode(6, 1));
+        F.Form->Document().Reset(std::move(P));
+        QTRY_COMPARE(Rows(), (QStringList{QStringLiteral("0 «Обычная»"),
+                                          QStringLiteral("2 «Среда»"),
+                                          QStringLiteral("-1 не определено")}));
+        // A Monday day plan for «Среда» leaves no day undefined.
+        F.Form->Document().SetWeekDay(F.Project().GetWeekPlan(2), 0, F.Project().GetDayPlan(0));
+        QTRY_COMPARE(Rows(), (QStringList{QStringLiteral("0 «Обычная»"),
+                                          QStringLiteral("2 «Среда»")}));
     }
 
     void highlightsFrameDays()

@@ -100,6 +100,7 @@ void TYearCalendarView::Refresh()
             CoreText(DateWords(Entry.Date.Day(), Entry.Date.Month())));
     updateGeometry();
     update();
+    emit calendarRead();
 }
 
 TCalendarLayout TYearCalendarView::Layout() const
@@ -156,6 +157,9 @@ QString TYearCalendarView::TipFor(const TCalendarCell &Cell) const
     Tip += tr("недельный план %1").arg(FWeekPlanNames[static_cast<size_t>(Cell.WeekPlan)]);
     if (Cell.Carried)
         Tip += QLatin1Char(' ') + tr("(последняя запись года, перенесено с прошлого года)");
+    if (Cell.Undefined)
+        Tip += QLatin1Char('\n') +
+               tr("В эти сутки есть часы, для которых программа не определяет, что выполнять");
     if (Cell.Entry >= 0)
         Tip += QLatin1Char('\n') +
                tr("С этого дня действует запись от %1")

@@ -30,6 +30,11 @@ public:
     QColor Highlight(const QDate &Date) const { return FHighlights.value(Date); }
 
     const TYearCalendar &Calendar() const { return FCalendar; }
+    // «Name» of the week plan at Position, as read with the calendar.
+    QString WeekPlanName(int Position) const
+    {
+        return FWeekPlanNames.at(static_cast<size_t>(Position));
+    }
     TCalendarLayout Layout() const;
     // The day at Point; invalid for none.
     QDate DateAt(const QPointF &Point) const;
@@ -39,6 +44,8 @@ public:
 
 signals:
     void dayClicked(const QDate &Date);
+    // The days were read again from the project (a change, another year).
+    void calendarRead();
 
 protected:
     void paintEvent(QPaintEvent *Event) override;

@@ -6,6 +6,7 @@
 #include "model/SemObjs.h"
 #include "pictures/ResolvedDay.h"
 #include "translations/QtLanguage.h"
+#include "ui/pictures/CalendarLegend.h"
 #include "ui/pictures/LazyRefresh.h"
 #include "ui/pictures/YearCalendarView.h"
 #include "ui/pictures/YearSelector.h"
@@ -65,7 +66,8 @@ TYearPlanPicture::TYearPlanPicture(TProjectDocument &Document, QWidget *Parent)
     auto *Selector = new TYearSelector(
         QStringLiteral("seCalendarYear"),
         tr("Цвет дня — действующий недельный план; ◤ — с этого дня действует запись "
-           "годового плана. Щелчок по дню показывает его сутки."),
+           "годового плана. Щелчок по дню показывает его сутки и ставит его дату в строку "
+           "«Что выполняется»."),
         this);
     Selector->setContentsMargins(6, 4, 6, 0);
     FYear = &Selector->Year();
@@ -73,6 +75,8 @@ TYearPlanPicture::TYearPlanPicture(TProjectDocument &Document, QWidget *Parent)
 
     FCalendar = new TYearCalendarView(Document, this);
     Layout->addWidget(FCalendar, 1);
+    FLegend = new TCalendarLegend(*FCalendar, this);
+    Layout->addWidget(FLegend);
     FNote = new QLabel(this);
     FNote->setObjectName(QStringLiteral("lbCalendarNote"));
     FNote->setWordWrap(true);

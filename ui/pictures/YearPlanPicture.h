@@ -8,6 +8,7 @@
 
 class QLabel;
 class QSpinBox;
+class TCalendarLegend;
 class TYearCalendarView;
 
 // The band of one date, resolved through the whole programme.
@@ -34,6 +35,7 @@ public:
     explicit TYearPlanPicture(TProjectDocument &Document, QWidget *Parent = nullptr);
 
     TYearCalendarView &Calendar() const { return *FCalendar; }
+    TCalendarLegend &Legend() const { return *FLegend; }
     TDatePicture &DayBand() const { return *FDayBand; }
     QSpinBox &YearBox() const { return *FYear; }
 
@@ -44,6 +46,7 @@ private:
     TProjectDocument &FDocument;
     QSpinBox *FYear;
     TYearCalendarView *FCalendar;
+    TCalendarLegend *FLegend;
     QLabel *FNote;
     TDatePicture *FDayBand;
 };
