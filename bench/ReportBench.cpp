@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
+#include <string>
+
 namespace {
 
 void BM_TimingSheetPdf(benchmark::State &State)
@@ -26,7 +28,9 @@ void BM_TimingSheetPdf(benchmark::State &State)
         Pages = PaintTimingSheet(*Project, Options, Writer);
         benchmark::DoNotOptimize(Pages);
     }
-    State.counters["pages"] = Pages;
+    // A label, not a counter: the CSV the script reads needs the same counters
+    // in every run, and no other benchmark counts pages.
+    State.SetLabel(std::to_string(Pages) + " pages");
 }
 
 } // namespace
