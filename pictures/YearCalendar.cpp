@@ -4,10 +4,14 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QHash>
 #include <QPainterPath>
+#include <QStaticText>
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,6 +19,33 @@ namespace {
 constexpr std::array<QRgb, 8> Palette = {
     0x77AADD, 0xEE8866, 0xEEDD88, 0xFFAABB, 0x99DDFF, 0x44BB99, 0xBBCC33, 0xDDDDDD,
 };
+
+// Text centred in Rect in the painter's font. Each text is laid out once and
+// kept while the font and the transform stay: laying out the calendar's ~450
+// texts anew on every paint costs more than the rest of the picture.
+void DrawCentred(QPainter &Painter, const QRectF &Rect, const QString &Text)
+{
+    static QTransform Transform;
+    static std::vector<std::pair<QFont, QHash<QString, QStaticText>>> Laid;
+    // A new transform, or fonts of many sizes met while the window was resized.
+    if (Painter.transform() != Transform || Laid.size() > 8) {
+        Transform = Painter.transform();
+        Laid.clear();
+    }
+    const QFont &Font = Painter.font();
+    auto Texts = std::find_if(Laid.begin(), Laid.end(),
+                              [&](const auto &Entry) { return Entry.first == Font; });
+    if (Texts == Laid.end())
+        Texts = Laid.insert(Laid.end(), {Font, {}});
+    QStaticText &Static = Texts->second[Text];
+    if (Static.text().isEmpty()) {
+        Static.setText(Text);
+        Static.setTextFormat(Qt::PlainText);
+        Static.prepare(Transform, Font);
+    }
+    const QSizeF Size = Static.size();
+    Painter.drawStaticText(Rect.center() - QPointF(Size.width() / 2, Size.height() / 2), Static);
+}
 
 constexpr double Gap = 10;
 constexpr double MaxCell = 44;
@@ -247,12 +278,11 @@ void PaintYearCalendar(QPainter &Painter, const TCalendarLayout &Layout,
     for (int Month = 1; Month <= 12; ++Month) {
         Painter.setFont(Bold);
         Painter.setPen(Qt::black);
-        Painter.drawText(Layout.TitleRect(Month), Qt::AlignCenter, MonthName(Month));
+        DrawCentred(Painter, Layout.TitleRect(Month), MonthName(Month));
         Painter.setFont(Small);
         for (int Column = 0; Column < 7; ++Column) {
             Painter.setPen(Column >= 5 ? Weekend : QColor(0x40, 0x40, 0x40));
-            Painter.drawText(Layout.HeaderCell(Month, Column), Qt::AlignCenter,
-                             WeekDayShortText(Column));
+            DrawCentred(Painter, Layout.HeaderCell(Month, Column), WeekDayShortText(Column));
         }
     }
     for (size_t K = 0; K < Calendar.Days.size(); ++K) {
@@ -270,7 +300,7 @@ void PaintYearCalendar(QPainter &Painter, const TCalendarLayout &Layout,
         }
         Painter.setFont(Day.Entry >= 0 ? SmallBold : Small);
         Painter.setPen(Day.Column >= 5 ? Weekend : QColor(Qt::black));
-        Painter.drawText(Rect, Qt::AlignCenter, QString::number(Day.Date.day()));
+        DrawCentred(Painter, Rect, QString::number(Day.Date.day()));
         if (Day.Highlight.isValid()) {
             Painter.setPen(QPen(Day.Highlight, std::max(2.0, Cell / 10)));
             Painter.setBrush(Qt::NoBrush);

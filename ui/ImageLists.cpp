@@ -101,6 +101,20 @@ void TImageList::AddToIcon(QIcon &Icon, int Index, QIcon::Mode Mode) const
     Icon.addPixmap(Double, Mode);
 }
 
+QIcon TImageList::SteadyIcon(int Index) const
+{
+    if (Index < 0 || Index >= Count())
+        return {};
+    if (FSteady.size() < FImages.size())
+        FSteady.resize(FImages.size());
+    QIcon &Icon = FSteady[Index];
+    if (Icon.isNull()) {
+        AddToIcon(Icon, Index, QIcon::Normal);
+        AddToIcon(Icon, Index, QIcon::Selected);
+    }
+    return Icon;
+}
+
 int TImageList::AddNumbered(const QString &Prefix)
 {
     int Added = 0;

@@ -21,6 +21,9 @@ public:
     QIcon Icon(int Index) const;
     // Adds picture Index to Icon as its form for Mode (nothing outside the list).
     void AddToIcon(QIcon &Icon, int Index, QIcon::Mode Mode) const;
+    // Picture Index, the same whether its row is selected or not; made once, as
+    // the rows of a tree ask for it on every repaint.
+    QIcon SteadyIcon(int Index) const;
 
     // Loads Prefix+"0", Prefix+"1", ... until a name is missing and returns how many
     // came; throws when not even Prefix+"0" exists.
@@ -39,6 +42,7 @@ private:
 
     int FSize;
     QList<TImage> FImages;
+    mutable QList<QIcon> FSteady; // by index, made on first use
 };
 
 // Every image list of the main window.

@@ -6,13 +6,16 @@
 #include "model/SemObjs.h"
 #include "translations/QtLanguage.h"
 #include "ui/edits/qsDateTimeEdit.h"
+#include "ui/pictures/LazyRefresh.h"
+#include "ui/pictures/SharedResolver.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 TWhatRunsBar::TWhatRunsBar(TProjectDocument &Document, QWidget *Parent)
-    : QWidget(Parent), FDocument(Document), FClock([] { return QDateTime::currentDateTime(); })
+    : QWidget(Parent), FDocument(Document), FClock([] { return QDateTime::currentDateTime(); }),
+      FLazy(new TLazyRefresh(this, [this] { Refresh(); }))
 {
     setObjectName(QStringLiteral("WhatRunsBar"));
     auto *Layout = new QHBoxLayout(this);
@@ -53,8 +56,9 @@ TWhatRunsBar::TWhatRunsBar(TProjectDocument &Document, QWidget *Parent)
     connect(FNow, &QPushButton::clicked, this, &TWhatRunsBar::SetNow);
     connect(FAnswer, &QLabel::linkActivated, this,
             [this](const QString &Link) { ActivateLink(Link.toInt()); });
-    // A new project is reported as a change too: one answer for it.
-    connect(&FDocument, &TProjectDocument::changed, this, &TWhatRunsBar::Refresh);
+    // A new project is reported as a change too. The answer resolves the whole
+    // programme: one for a burst of changes, once the event loop is free.
+    connect(&FDocument, &TProjectDocument::changed, FLazy, &TLazyRefresh::Request);
     SetNow();
 }
 
@@ -78,13 +82,12 @@ void TWhatRunsBar::SetNow()
 
 void TWhatRunsBar::Refresh()
 {
+    FLazy->Done();
     const QDate Date = FDate->date();
     const QTime Time = FTime->time();
     const TCalendarDay Day = TCalendarDay::FromDate(Date.year(), Date.month(), Date.day());
     const TTimeOfDay Minute = TTimeOfDay::Encode(Time.hour(), Time.minute());
-    // The reached part answers exactly as the whole and is far cheaper to copy.
-    const TSchedule Schedule = ReachedScheduleOf(FDocument.Project());
-    const TResolver Resolver(Schedule);
+    const TResolver &Resolver = TSharedResolver::Of(FDocument).Resolver();
     FLinks = ChainLinks(Resolver, Date.year(), Day, Minute, Resolver.Resolve(Day, Minute));
 
     QString Html;
@@ -105,7 +108,13 @@ void TWhatRunsBar::Refresh()
 
 QString TWhatRunsBar::Answer() const
 {
-    return CoreText(ChainLineWords(FLinks));
+    return CoreText(ChainLineWords(Links()));
+}
+
+const std::vector<TChainLink> &TWhatRunsBar::Links() const
+{
+    FLazy->Flush();
+    return FLinks;
 }
 
 std::optional<TItemPlace> TWhatRunsBar::PlaceOf(const TChainLink &Link) const
@@ -138,9 +147,10 @@ std::optional<TItemPlace> TWhatRunsBar::PlaceOf(const TChainLink &Link) const
 
 void TWhatRunsBar::ActivateLink(int Index)
 {
-    if (Index < 0 || Index >= static_cast<int>(FLinks.size()))
+    const std::vector<TChainLink> &Now = Links();
+    if (Index < 0 || Index >= static_cast<int>(Now.size()))
         return;
-    const TChainLink &Link = FLinks[Index];
+    const TChainLink &Link = Now[static_cast<size_t>(Index)];
     if (const std::optional<TItemPlace> Place = PlaceOf(Link)) {
         if (Link.Owner >= 0)
             emit focusRequested(Place->Layer, Link.Owner, Link.Index);

@@ -1,7 +1,8 @@
 #pragma once
 // The what-runs bar under the pages: a date and a time (now, to start with)
 // and the chain that decides what the controller runs then, in one line whose
-// links focus their rows. It follows every change of the document.
+// links focus their rows. It follows the document's changes once a burst of
+// them is over, and at once when read.
 
 #include "document/ItemPlace.h"
 #include "model/ChainText.h"
@@ -15,6 +16,7 @@
 
 class QLabel;
 class QPushButton;
+class TLazyRefresh;
 class TProjectDocument;
 class TqsDateTimeEdit;
 
@@ -31,9 +33,9 @@ public:
     // Sets the date and time to the clock's now.
     void SetNow();
 
-    // The answer as shown, without its links' markup.
+    // The answer as shown, without its links' markup; the project as it is now.
     QString Answer() const;
-    const std::vector<TChainLink> &Links() const { return FLinks; }
+    const std::vector<TChainLink> &Links() const;
     // The row a link stands for, or none (the moment, a built-in cycle, ...).
     std::optional<TItemPlace> PlaceOf(const TChainLink &Link) const;
     // What a click on link Index of Links() does.
@@ -54,4 +56,5 @@ private:
     QLabel *FAnswer;
     std::function<QDateTime()> FClock;
     std::vector<TChainLink> FLinks;
+    TLazyRefresh *FLazy;
 };

@@ -101,6 +101,7 @@ private slots:
     // undo of the mend brings the line back.
     void mendingAFaultRemovesItsLine()
     {
+        D.Form->CheckPanel().show();
         TClean C;
         TCycle *Empty = C.P->NewCycle();
         Empty->SetName("Пустой");
@@ -128,6 +129,28 @@ private slots:
             Document().Undo();
         QTRY_VERIFY(Lines().contains(Fault));
         QCOMPARE(Checked.count(), 2);
+    }
+
+    // A hidden panel lists nothing while the edits go on (its hundreds of lines
+    // would cost more than the check); shown, it lists the last check at once.
+    // The capacity meter, always in view, follows every check.
+    void hiddenPanelFillsOnceShown()
+    {
+        QVERIFY(!D.Form->CheckPanel().isVisible());
+        TClean C;
+        TCycle *Empty = C.P->NewCycle();
+        Empty->SetName("Пустой");
+        C.Workday->AddItem(Empty, At(12, 0));
+        Document().Reset(std::move(C.P));
+        QSignalSpy Checked(&D.Form->LiveCheck(), &TLiveCheck::checked);
+        QTRY_COMPARE(Checked.count(), 1);
+        QCOMPARE(Meter()->text(), QStringLiteral("образ: —"));
+        const QString Fault = QStringLiteral("раб. цикл 2: Раб. цикл Пустой - не определено ни "
+                                             "одной фазы!");
+        QVERIFY(!Lines().contains(Fault));
+
+        D.Form->CheckPanel().show();
+        QVERIFY(Lines().contains(Fault));
     }
 
     // The line of each kind of object leads to its page and row, the item in it

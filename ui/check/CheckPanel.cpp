@@ -4,6 +4,7 @@
 #include "translations/QtLanguage.h"
 #include "ui/ImageLists.h"
 #include "ui/check/LiveCheck.h"
+#include "ui/pictures/LazyRefresh.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -33,7 +34,7 @@ public:
 
 TCheckPanel::TCheckPanel(TLiveCheck &Check, const TImageList &Images, QWidget *Parent)
     : QDockWidget(tr("Проверка"), Parent), FCheck(Check), FImages(Images),
-      FList(new TFindingList(this))
+      FList(new TFindingList(this)), FLazy(new TLazyRefresh(this, [this] { Fill(); }))
 {
     setObjectName(QStringLiteral("dkCheck"));
     FList->setObjectName(QStringLiteral("lvFindings"));
@@ -53,12 +54,14 @@ TCheckPanel::TCheckPanel(TLiveCheck &Check, const TImageList &Images, QWidget *P
         if (Index >= 0 && Index < static_cast<int>(FFindings.size()))
             emit findingActivated(FFindings[static_cast<size_t>(Index)]);
     });
-    connect(&FCheck, &TLiveCheck::checked, this, &TCheckPanel::Fill);
+    // Hundreds of lines cost more than the check itself: a hidden panel waits.
+    connect(&FCheck, &TLiveCheck::checked, FLazy, &TLazyRefresh::Request);
     Fill();
 }
 
 void TCheckPanel::Fill()
 {
+    FLazy->Done();
     // The line at the same place stays current, so that mending one finding
     // after another keeps the place in the list.
     const int Current = FList->indexOfTopLevelItem(FList->currentItem());
@@ -106,6 +109,8 @@ bool TCheckPanel::ShowFirstError()
         return false;
     show();
     raise();
+    // Shown inside a window that is not, it had no show event to fill it.
+    FLazy->Flush();
     // Errors come first.
     QTreeWidgetItem *First = FList->topLevelItem(0);
     FList->setCurrentItem(First);

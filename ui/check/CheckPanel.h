@@ -1,8 +1,8 @@
 #pragma once
 // The «Проверка» panel: every finding of the live check, one line each (its
 // severity's picture, where it is, what is wrong), kept current as the project
-// changes. Activating a line (double-click, Enter) asks the window to show its
-// object.
+// changes; hidden, it fills its list only once it shows. Activating a line
+// (double-click, Enter) asks the window to show its object.
 
 #include "files/ProjectCheck.h"
 
@@ -12,6 +12,7 @@
 
 class QTreeWidget;
 class TImageList;
+class TLazyRefresh;
 class TLiveCheck;
 
 class TCheckPanel : public QDockWidget {
@@ -37,6 +38,7 @@ private:
     TLiveCheck &FCheck;
     const TImageList &FImages;
     QTreeWidget *FList;
+    TLazyRefresh *FLazy;
     // What the lines show, in their order.
     std::vector<TFinding> FFindings;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The check of the project being edited, kept current: after every change the
-// document reports, once the burst of changes is over, the project is checked
-// again and the views of the result (the panel, the capacity meter) hear of it.
+// document reports, once the burst of changes is over (a pause of PauseMs), the
+// project is checked again and the views of the result (the panel, the
+// capacity meter) hear of it.
 
 #include "files/ProjectCheck.h"
 
@@ -14,6 +15,8 @@ class TLiveCheck : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr int PauseMs = 100;
+
     // Checks Document's project at once, and again after its changes.
     explicit TLiveCheck(const TProjectDocument &Document, QObject *Parent = nullptr);
 
@@ -26,7 +29,7 @@ signals:
 
 private:
     const TProjectDocument &FDocument;
-    // Zero time: a sequence of edits run in one go is checked once, after it.
+    // Restarted by every change: a burst of edits is checked once, after it.
     QTimer *FPending;
     TCheckResult FResult;
 };

@@ -6,10 +6,7 @@
 
 QIcon SteadyIcon(const TImageList &List, int Index)
 {
-    QIcon Icon;
-    List.AddToIcon(Icon, Index, QIcon::Normal);
-    List.AddToIcon(Icon, Index, QIcon::Selected);
-    return Icon;
+    return List.SteadyIcon(Index);
 }
 
 void RunPageEvent(TVirtualTree *Tree, const std::function<void()> &Step)

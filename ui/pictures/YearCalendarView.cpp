@@ -5,15 +5,29 @@
 #include "model/Resolver.h"
 #include "translations/QtLanguage.h"
 #include "ui/pictures/LazyRefresh.h"
+#include "ui/pictures/SharedResolver.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Margin = 6;
+
+// Whether two calendars paint the same days (the frames of highlights aside).
+bool SameDays(const TYearCalendar &A, const TYearCalendar &B)
+{
+    return A.Year == B.Year && A.Days.size() == B.Days.size() &&
+           std::equal(A.Days.begin(), A.Days.end(), B.Days.begin(),
+                      [](const TCalendarCell &X, const TCalendarCell &Y) {
+                          return X.Date == Y.Date && X.WeekPlan == Y.WeekPlan &&
+                                 X.Entry == Y.Entry && X.Carried == Y.Carried;
+                      });
+}
 
 } // namespace
 
@@ -87,10 +101,15 @@ void TYearCalendarView::ScheduleRefresh()
 void TYearCalendarView::Refresh()
 {
     FLazy->Done();
-    const TSchedule Schedule = ScheduleOf(FDocument.Project());
-    const TResolver Resolver(Schedule);
-    FCalendar = TYearCalendarMaker::Of(Resolver, FYear);
-    MarkHighlights();
+    const TResolver &Resolver = TSharedResolver::Of(FDocument).Resolver();
+    const TSchedule &Schedule = Resolver.Schedule();
+    TYearCalendar Made = TYearCalendarMaker::Of(Resolver, FYear);
+    // Most edits (a phase, a switch point) leave every day as it was: the
+    // picture is painted again only where it shows something new.
+    const bool Same = SameDays(Made, FCalendar);
+    FCalendar = std::move(Made);
+    for (TCalendarCell &Cell : FCalendar.Days)
+        Cell.Highlight = FHighlights.value(Cell.Date);
     FWeekPlanNames.clear();
     for (const TScheduleWeekPlan &Plan : Schedule.WeekPlans)
         FWeekPlanNames.push_back(QStringLiteral("«%1»").arg(QString::fromStdString(Plan.Name)));
@@ -98,8 +117,10 @@ void TYearCalendarView::Refresh()
     for (const TScheduleEntry &Entry : Schedule.Year)
         FEntryDates.push_back(
             CoreText(DateWords(Entry.Date.Day(), Entry.Date.Month())));
-    updateGeometry();
-    update();
+    if (!Same) {
+        updateGeometry();
+        update();
+    }
     emit calendarRead();
 }
 

@@ -8,6 +8,7 @@
 #include "translations/QtLanguage.h"
 #include "ui/pictures/CalendarLegend.h"
 #include "ui/pictures/LazyRefresh.h"
+#include "ui/pictures/SharedResolver.h"
 #include "ui/pictures/YearCalendarView.h"
 #include "ui/pictures/YearSelector.h"
 
@@ -32,8 +33,8 @@ std::vector<TBar> TDatePicture::ReadBars() const
     if (!FDate.isValid())
         return {};
     const TSemaphoreObject &Project = Document().Project();
-    const TSchedule Schedule = ScheduleOf(Project);
-    const TResolver Resolver(Schedule);
+    const TResolver &Resolver = TSharedResolver::Of(Document()).Resolver();
+    const TSchedule &Schedule = Resolver.Schedule();
     const TCalendarDay Day = TCalendarDay::FromDate(FDate.year(), FDate.month(), FDate.day());
     TBar Bar = TResolvedDay::Of(TCycleKeys(Project), Resolver, Resolver.ResolveWholeDay(Day));
     Bar.Title = FDate.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", ") +
@@ -106,8 +107,7 @@ void TYearPlanPicture::ShowYear(int Year)
 
 void TYearPlanPicture::ShowNote()
 {
-    const TSchedule Schedule = ScheduleOf(FDocument.Project());
-    const TResolver Resolver(Schedule);
+    const TResolver &Resolver = TSharedResolver::Of(FDocument).Resolver();
     const QString Note = TYearCalendarMaker::CommonYearNote(Resolver, FCalendar->Year());
     FNote->setText(Note);
     FNote->setVisible(!Note.isEmpty());
