@@ -13,6 +13,8 @@
 #include "tests/document/CommandCases.h"
 #include "ui/MainForm.h"
 #include "ui/Prompts.h"
+#include "ui/check/CheckPanel.h"
+#include "ui/check/LiveCheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +111,23 @@ void BM_CommandUndo(benchmark::State &State, const TCommandCase &Case)
     }
 }
 
+// What waits for a pause in the edits, once per burst: the check of the limit
+// project, its panel (shown) filled and the window repainted. The edits' own
+// frames above leave it out; it comes after them.
+void BM_CheckAfterBurst(benchmark::State &State)
+{
+    TMainForm &Form = Window();
+    Form.LoadProject(QString::fromStdString(BenchFile(1)));
+    Form.CheckPanel().show();
+    QCoreApplication::processEvents();
+    for (auto _ : State) {
+        Form.LiveCheck().CheckNow();
+        QCoreApplication::processEvents();
+    }
+    Form.CheckPanel().hide();
+    QCoreApplication::processEvents();
+}
+
 // The pictures of the limit project with every item stacked, as a change
 // redraws them: every bar read from the model, and the part of the stacked
 // picture in a full-HD window's view painted (the view scrolls the rest).
@@ -171,6 +190,7 @@ void BM_PaintYearCalendar(benchmark::State &State)
 BENCHMARK(BM_PaintCyclesStacked)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintDayPlansStacked)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintYearCalendar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckAfterBurst)->Unit(benchmark::kMillisecond);
 LUMIVAR_ALL_SIZES(BM_OpenWindow);
 LUMIVAR_ALL_SIZES(BM_ReadProjectAlone);
 
