@@ -144,7 +144,7 @@ END {
     onerow("paint all cycles stacked", "PaintCyclesStacked", 16)
     onerow("paint all day plans stacked", "PaintDayPlansStacked", 16)
     onerow("paint the year calendar", "PaintYearCalendar", 16)
-    onerow("check after edits, panel shown", "CheckAfterBurst", 16)
+    onerow("check after a burst of edits", "CheckAfterBurst", 16)
     # The whole timing sheet of limit as a PDF: measured, with no target.
     if ("TimingSheetPdf" in best)
         row("timing sheet PDF of limit (ms)", cell(best["TimingSheetPdf"], "%.1f"), "-", "-", "",
