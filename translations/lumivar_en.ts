@@ -84,8 +84,6 @@
         <translation>The file “%1” is too large (%2 bytes, more than %3 bytes)</translation>
     </message>
     <message>
-        <source>Файл «%1» - это сама прошивка «%2»: запись заменила бы её. Ничего не записано; выберите другое имя файла</source>
-        <translation>The file “%1” is the image “%2” itself: writing would replace it. Nothing was written; choose another file name</translation>
         <source>файловая система доступна только для чтения</source>
         <translation>Read-only file system</translation>
     </message>
@@ -144,6 +142,10 @@
     <message>
         <source>текстовый файл занят</source>
         <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>Файл «%1» - это сама прошивка «%2»: запись заменила бы её. Ничего не записано; выберите другое имя файла</source>
+        <translation>The file “%1” is the image “%2” itself: writing would replace it. Nothing was written; choose another file name</translation>
     </message>
 </context>
 <context>
@@ -3087,22 +3089,6 @@ For diff: 0 - what runs does not change, 1 - it changes, 2 - a wrong call or an 
         <translation>start %1 s</translation>
     </message>
     <message>
-        <source>
---json: результат в JSON, всегда в правильном UTF-8. Байт, не входящий в символ UTF-8
-(имя файла из старой системы), записан как \uFFFD, а рядом с полем «file»
-стоит «file_bytes»: точные байты имени, где такие байты и «%» записаны как %XX.
-Если файл не прочитан, в stdout выводится {&quot;error&quot;: {&quot;kind&quot;, &quot;message&quot;, &quot;file&quot;}},
-kind: unreadable (не открыт или не прочитан), invalid (не проект и не прошивка),
-out-of-memory или internal; код выхода тот же, что без --json.
-</source>
-        <translation>
---json: the result as JSON, always valid UTF-8. A byte that is no part of a UTF-8 character
-(a file name from an older system) is written as \uFFFD, and beside the field “file”
-stands “file_bytes”: the name's exact bytes, such bytes and “%” written as %XX.
-A file that cannot be read gives {&quot;error&quot;: {&quot;kind&quot;, &quot;message&quot;, &quot;file&quot;}} on stdout,
-kind: unreadable (not opened or not read), invalid (neither a project nor an image),
-out-of-memory or internal; the exit code is the same as without --json.
-</translation>
         <source>Проект записан: %1 (циклов %2, суточных планов %3, недельных планов %4, записей года %5)</source>
         <translation>Project written: %1 (%2 cycles, %3 day plans, %4 week plans, %5 year-plan entries)</translation>
     </message>
@@ -3119,10 +3105,30 @@ out-of-memory or internal; the exit code is the same as without --json.
         <translation>read an image into a new project file</translation>
     </message>
     <message>
-        <source>СТАРЫЙ.ypp</source>
-        <translation>OLD.ypp</translation>
         <source>совпадают: %1 суток (366 дат високосного года и 1 марта обычного года, каждая с каждым днём недели), %2 минут</source>
         <translation>identical: %1 days (366 dates of a leap year and 1 March of a common year, each with every weekday), %2 minutes</translation>
+    </message>
+    <message>
+        <source>СТАРЫЙ.ypp</source>
+        <translation>OLD.ypp</translation>
+    </message>
+    <message>
+        <source>
+--json: результат в JSON, всегда в правильном UTF-8. Байт, не входящий в символ UTF-8
+(имя файла из старой системы), записан как \uFFFD, а рядом с полем «file»
+стоит «file_bytes»: точные байты имени, где такие байты и «%» записаны как %XX.
+Если файл не прочитан, в stdout выводится {&quot;error&quot;: {&quot;kind&quot;, &quot;message&quot;, &quot;file&quot;}},
+kind: unreadable (не открыт или не прочитан), invalid (не проект и не прошивка),
+out-of-memory или internal; код выхода тот же, что без --json.
+</source>
+        <translation>
+--json: the result as JSON, always valid UTF-8. A byte that is no part of a UTF-8 character
+(a file name from an older system) is written as \uFFFD, and beside the field “file”
+stands “file_bytes”: the name's exact bytes, such bytes and “%” written as %XX.
+A file that cannot be read gives {&quot;error&quot;: {&quot;kind&quot;, &quot;message&quot;, &quot;file&quot;}} on stdout,
+kind: unreadable (not opened or not read), invalid (neither a project nor an image),
+out-of-memory or internal; the exit code is the same as without --json.
+</translation>
     </message>
 </context>
 </TS>

@@ -233,6 +233,7 @@ private slots:
                    "<Phase PhaseNo='1' Duration='256'/>\n"
                    "</PhaseList></Cycle></CycleList></Project>\n");
         File.close();
+        D.Form->CheckPanel().show();
         D.Form->LoadProject(Wrapped);
         const QString Warning =
             QStringLiteral("раб. цикл 1, фаза 1: Раб. цикл Утро - длительность 256 прочитана как "
