@@ -51,9 +51,11 @@ void TProjectDocument::Reset(std::unique_ptr<TSemaphoreObject> Project, TReadCha
 void TProjectDocument::ResetUnsaved(std::unique_ptr<TSemaphoreObject> Project)
 {
     Reset(std::move(Project));
-    // No state of the stack is the saved one until a save makes one.
+    // No state of the stack is the saved one until a save makes one. The stack
+    // says so before the project is marked: say it again once it is.
     FStack.resetClean();
     SyncModified();
+    emit cleanChanged(false);
 }
 
 void TProjectDocument::Save(const std::string &FileName,

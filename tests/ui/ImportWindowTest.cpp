@@ -86,6 +86,7 @@ private slots:
         QVERIFY(FPrompts.Dialogs.first().contains(QStringLiteral("Прошивка контроллера (*.yp1)")));
         QVERIFY(Form.windowTitle().contains(QStringLiteral("из прошивки «a.yp1»")));
         QVERIFY(Form.Document().Modified());
+        QVERIFY(Form.isWindowModified());
         QCOMPARE(QString::fromStdString(Form.Project().GetCycle(3)->Name()), cycle);
         QCOMPARE(FPrompts.Warnings, QStringList());
 
