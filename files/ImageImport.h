@@ -5,6 +5,7 @@
 // project can hold it, with every difference said.
 
 #include "files/ImageDecoder.h"
+#include "model/DefaultNames.h"
 #include "model/SemObjs.h"
 
 #include <cstdint>
@@ -13,12 +14,12 @@
 #include <string>
 #include <vector>
 
-// The names an image does not carry, as templates with %1 for the number: the
-// caller gives them in the language of the interface.
+// The names an image does not carry: the default names' templates (%1 for the
+// number), which the caller gives in the language of the interface.
 struct TImportNames {
-    std::string Cycle = "Цикл %1";
-    std::string DayPlan = "Суточный план %1";
-    std::string WeekPlan = "Недельный план %1";
+    std::string Cycle = CycleNameTemplate.Text;
+    std::string DayPlan = DayPlanNameTemplate.Text;
+    std::string WeekPlan = WeekPlanNameTemplate.Text;
 };
 
 struct TImportedImage {

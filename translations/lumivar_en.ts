@@ -836,18 +836,6 @@
         <source>проект из прошивки не экспортируется: %1</source>
         <translation>the project read from the image cannot be exported: %1</translation>
     </message>
-    <message>
-        <source>Цикл %1</source>
-        <translation>Cycle %1</translation>
-    </message>
-    <message>
-        <source>Суточный план %1</source>
-        <translation>Day plan %1</translation>
-    </message>
-    <message>
-        <source>Недельный план %1</source>
-        <translation>Week plan %1</translation>
-    </message>
 </context>
 <context>
     <name>ImageLimits</name>
@@ -3124,7 +3112,7 @@ out-of-memory или internal; код выхода тот же, что без --
         <translation>
 --json: the result as JSON, always valid UTF-8. A byte that is no part of a UTF-8 character
 (a file name from an older system) is written as \uFFFD, and beside the field “file”
-stands “file_bytes”: the name's exact bytes, such bytes and “%” written as %XX.
+stands “file_bytes”: the name&apos;s exact bytes, such bytes and “%” written as %XX.
 A file that cannot be read gives {&quot;error&quot;: {&quot;kind&quot;, &quot;message&quot;, &quot;file&quot;}} on stdout,
 kind: unreadable (not opened or not read), invalid (neither a project nor an image),
 out-of-memory or internal; the exit code is the same as without --json.

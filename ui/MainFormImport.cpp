@@ -28,10 +28,10 @@ std::string LocalName(const QString &FileName)
 // The names an image does not carry, in the window's language.
 TImportNames NamesInLanguage()
 {
-    const auto Say = [](const char *Text) {
-        return QCoreApplication::translate("ImageImport", Text).toStdString();
+    const auto Say = [](TTemplate Name) {
+        return QCoreApplication::translate(Name.Context, Name.Text).toStdString();
     };
-    return {Say("Цикл %1"), Say("Суточный план %1"), Say("Недельный план %1")};
+    return {Say(CycleNameTemplate), Say(DayPlanNameTemplate), Say(WeekPlanNameTemplate)};
 }
 
 } // namespace

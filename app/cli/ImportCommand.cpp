@@ -13,9 +13,7 @@ namespace {
 // The made-up names in the companion's language.
 TImportNames NamesInLanguage()
 {
-    return {Say(LUMIVAR_TEXT("ImageImport", "Цикл %1")),
-            Say(LUMIVAR_TEXT("ImageImport", "Суточный план %1")),
-            Say(LUMIVAR_TEXT("ImageImport", "Недельный план %1"))};
+    return {Say(CycleNameTemplate), Say(DayPlanNameTemplate), Say(WeekPlanNameTemplate)};
 }
 
 int Import(const TCliCall &Args)
