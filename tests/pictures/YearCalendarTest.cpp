@@ -144,7 +144,8 @@ TEST(YearCalendar, CommonYearNoteSaysWhatTheCalendarShows)
         const TSchedule S = ScheduleOf(C.P);
         const TResolver R(S);
         constexpr int LeapDay = 1; // after 9 January; its week plan «Лето» is 1
-        const TCalendarCell &March = CellOf(TYearCalendarMaker::Of(R, 2026), 3, 1);
+        const TYearCalendar Calendar = TYearCalendarMaker::Of(R, 2026);
+        const TCalendarCell &March = CellOf(Calendar, 3, 1);
         EXPECT_EQ(March.WeekPlan == 1, K.Holds);
         EXPECT_EQ(March.Entry == LeapDay, K.Holds);
         const QString Note = TYearCalendarMaker::CommonYearNote(R, 2026);
