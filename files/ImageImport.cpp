@@ -6,7 +6,6 @@
 #include "model/PlanText.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -14,13 +13,6 @@ namespace {
 std::string N(long long Value)
 {
     return std::to_string(Value);
-}
-
-std::string TimeText(TTimeOfDay Time)
-{
-    char Buffer[8];
-    std::snprintf(Buffer, sizeof Buffer, "%02d:%02d", Time.Hour() % 100, Time.Minute() % 100);
-    return Buffer;
 }
 
 // The built-in cycle a record is, by the way the export writes one (one phase of
@@ -157,7 +149,7 @@ void TImport::ImportDayPlans()
                                                     Record.Entries[K - 1].Minute))
                 Warn(LUMIVAR_TEXT("ImageImport", "суточный план #%1 (@%2): точка %3 (@%4) не позже предыдущей; "
                          "проект держит точки по возрастанию времени"),
-                     {N(I), N(Record.Offset), TimeText(Time), N(Record.Offset + 1 + 4 * static_cast<int>(K))});
+                     {N(I), N(Record.Offset), Time.ToString(), N(Record.Offset + 1 + 4 * static_cast<int>(K))});
             Plan->AddEntry(FCycles[static_cast<size_t>(Entry.Cycle)], Time);
         }
     }
