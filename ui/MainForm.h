@@ -64,6 +64,8 @@ public:
     TDayPlansPage &DayPlansPage() const { return *FDayPlansPage; }
     TWeekPlansPage &WeekPlansPage() const { return *FWeekPlansPage; }
     TYearPlanPage &YearPlanPage() const { return *FYearPlanPage; }
+    // The pages in the order of their tabs.
+    std::array<TPage *, 4> Pages() const;
     TWhatRunsBar &WhatRunsBar() const { return *FWhatRunsBar; }
     TqsRecentList &RecentList() const { return *FRecentList; }
     TqsHtmlHelp &HtmlHelp() const { return *qsHtmlHelp; }
@@ -173,6 +175,8 @@ private:
     // MainFormItems.cpp
     void CreateItemCommands();
     TPage *ActivePage() const;
+    // The item commands' actions in the order of TItemCommand.
+    std::array<QAction *, 5> ItemActions() const;
     void UpdateItemCommand(QAction *Action, TItemCommand Command);
     // Insert and Delete pressed on a page's tree; true when taken.
     bool TreeKeyCommand(TVirtualTree *Tree, const QKeyEvent *Key);
@@ -190,7 +194,6 @@ private:
     // MainFormProject.cpp
     // Saved, when given, tells whether the project was saved on the way.
     bool SaveChangesIfNeeded(bool *Saved = nullptr);
-    std::array<TPage *, 4> Pages() const;
     void ClearPages();
     void SetCaption(const QString &Caption);
     // Says in the status bar where the project was saved.

@@ -1,12 +1,12 @@
 // The five item commands: their states follow the active page and its focused
-// row, their execution calls the page operations, and the add-sub-item lists
-// offer phases, cycles, day plans or week plans to choose from.
+// row (the document's changes, the pages' current rows and the tab), their
+// execution calls the page operations, and the add-sub-item lists offer
+// phases, cycles, day plans or week plans to choose from.
 
 #include "ui/MainForm.h"
 
 #include "document/ProjectDocument.h"
 #include "ui/ErrorReport.h"
-#include "ui/ItemCommands.h"
 #include "ui/MenuCaption.h"
 #include "ui/Prompts.h"
 #include "ui/pages/Page.h"
@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -24,6 +25,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,25 +52,6 @@ QChar AccessKeyOf(TItemCommand Command)
     return QChar();
 }
 
-// Input that may change the focused row or the model: the commands follow
-// it once the queued events are done.
-bool MayChangeState(QEvent::Type Type)
-{
-    switch (Type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 void TMainForm::CreateItemCommands()
@@ -91,26 +75,41 @@ void TMainForm::CreateItemCommands()
     // Executing the add-sub-item action itself does nothing: the choice in its list adds.
 
     connect(pgcPages, &QTabWidget::currentChanged, this, &TMainForm::pgcPagesChange);
+    // Bursts of changes (a drag moving rows, a project opening) end in one update.
     FIdleUpdate = new QTimer(this);
     FIdleUpdate->setSingleShot(true);
     FIdleUpdate->setInterval(0);
     connect(FIdleUpdate, &QTimer::timeout, this, &TMainForm::UpdateItemCommands);
-    // An edit, undo or redo changes rows and usage counts without any input.
+    // What the commands read: the project (an edit, undo or redo changes rows
+    // and usage counts) and each page's focused row.
     connect(FDocument.get(), &TProjectDocument::changed, this, &TMainForm::ScheduleItemUpdate);
-    qApp->installEventFilter(this);
+    for (TPage *Page : Pages()) {
+        connect(Page->View()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &TMainForm::ScheduleItemUpdate);
+        // Insert and Delete on a tree run the commands of its row.
+        Page->View()->installEventFilter(this);
+    }
+    // Their hints echo in the status bar as the tooltip shows.
+    for (QAction *Action : ItemActions())
+        tbMain->widgetForAction(Action)->installEventFilter(this);
     UpdateItemCommands();
 }
 
 TPage *TMainForm::ActivePage() const
 {
-    return Pages()[static_cast<std::size_t>(PageKindOf(pgcPages->currentIndex()))];
+    const std::array<TPage *, 4> All = Pages();
+    const int Tab = std::clamp(pgcPages->currentIndex(), 0, static_cast<int>(All.size()) - 1);
+    return All[static_cast<std::size_t>(Tab)];
+}
+
+std::array<QAction *, 5> TMainForm::ItemActions() const
+{
+    return {actAddItem, actCloneItem, actDeleteItem, actAddSubItem, actDeleteSubItem};
 }
 
 void TMainForm::UpdateItemCommand(QAction *Action, TItemCommand Command)
 {
-    const TPageKind Page = PageKindOf(pgcPages->currentIndex());
-    const TVirtualTree &Tree = *ActivePage()->View();
-    const TItemCommandState State = ItemCommandState(Command, Page, Tree, FDocument->Project());
+    const TItemCommandState State = ActivePage()->CommandState(Command);
     // Only what differs is set: every change repaints the buttons, and the
     // repaint must not wake another update.
     if (Action->property("ImageIndex").toInt() != State.ImageIndex)
@@ -120,9 +119,8 @@ void TMainForm::UpdateItemCommand(QAction *Action, TItemCommand Command)
     // and no empty row in the context menu.
     Action->setVisible(State.ImageIndex != -1);
     Action->setEnabled(State.Enabled);
-    const QString Hint = ItemCommandHint(Command, Page);
-    Action->setToolTip(Hint);
-    Action->setStatusTip(Hint);
+    Action->setToolTip(State.Hint);
+    Action->setStatusTip(State.Hint);
 }
 
 void TMainForm::UpdateItemCommands()
@@ -154,12 +152,8 @@ bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
     if (Event->type() == QEvent::ToolTip) {
         auto *Button = qobject_cast<QToolButton *>(Watched);
         QAction *Action = Button ? Button->defaultAction() : nullptr;
-        if (Action && Button->window() == this
-            && (Action == actAddItem || Action == actCloneItem || Action == actDeleteItem
-                || Action == actAddSubItem || Action == actDeleteSubItem)) {
-            // The hint follows the page at the moment it shows; an empty one
-            // shows no tooltip but still clears the status bar.
-            UpdateItemCommands();
+        if (Action) {
+            // An empty hint shows no tooltip but still clears the status bar.
             const QString Hint = Action->toolTip();
             statusBar()->showMessage(Hint);
             if (Hint.isEmpty())
@@ -171,13 +165,8 @@ bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
     }
     if (Event->type() == QEvent::KeyPress) {
         auto *Tree = qobject_cast<TVirtualTree *>(Watched);
-        if (Tree && Tree->window() == this && TreeKeyCommand(Tree, static_cast<QKeyEvent *>(Event)))
+        if (Tree && TreeKeyCommand(Tree, static_cast<QKeyEvent *>(Event)))
             return true;
-    }
-    if (MayChangeState(Event->type()) && FIdleUpdate && !FIdleUpdate->isActive()) {
-        auto *Widget = qobject_cast<QWidget *>(Watched);
-        if (Widget && (Widget->window() == this || qobject_cast<QMenu *>(Widget)))
-            FIdleUpdate->start();
     }
     return QMainWindow::eventFilter(Watched, Event);
 }

@@ -1,35 +1,25 @@
 // The item commands' rules as a table: page and focused row give picture,
-// caption and enabled state; and the hints of every page.
+// caption, enabled state and hint, asked of the window's own pages over a
+// project the document holds.
 
+#include "ScratchHome.h"
 #include "TestSupport.h"
 
+#include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
-#include "ui/ItemCommands.h"
+#include "ui/MainForm.h"
+#include "ui/pages/Page.h"
 #include "ui/tree/VirtualTree.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TItemCommand)
-Q_DECLARE_METATYPE(TPageKind)
 
 namespace {
 
-// Rows as the pages hold them: top-level rows with their children.
-TVirtualNode *AddRow(TVirtualTree &Tree, TObject *Data, const std::vector<TObject *> &Children)
-{
-    TVirtualNode *Node = Tree.AddChild(nullptr, Data);
-    for (TObject *Child : Children)
-        Tree.AddChild(Node, Child);
-    return Node;
-}
-
-std::vector<TObject *> PhasesOf(TCycle *Cycle)
-{
-    std::vector<TObject *> Phases;
-    for (int Index = 0; Index < Cycle->PhaseCount(); ++Index)
-        Phases.push_back(Cycle->GetPhase(Index));
-    return Phases;
-}
+// The pages' tabs.
+constexpr int C = 0, D = 1, W = 2, Y = 3;
 
 } // namespace
 
@@ -37,83 +27,76 @@ class ItemCommandsTest : public QObject {
     Q_OBJECT
 
 private:
+    QTemporaryDir FDir;
     TTestPrompts FPrompts;
-    TSemaphoreObject FProject;
-    TVirtualTree FTrees[4];
+    std::unique_ptr<TMainForm> FForm;
 
-    TVirtualTree &Tree(TPageKind Page) { return FTrees[static_cast<int>(Page)]; }
+    TPage &Page(int Tab) const { return *FForm->Pages()[static_cast<std::size_t>(Tab)]; }
 
-    // "" focuses no row, "1" the second top-level row, "0/2" its third child.
-    void Focus(TPageKind Page, const QString &Path)
+    // "" focuses no row, "1" the second item the page shows, "0/2" its third entry.
+    void Focus(int Tab, const QString &Path)
     {
-        TVirtualTree &T = Tree(Page);
-        TVirtualNode *Node = nullptr;
-        for (const QString &Step : Path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-            Node = T.Child(Node, Step.toInt());
-        T.SetFocusedNode(Node);
-        QCOMPARE(T.FocusedNode(), Node);
+        const QStringList Steps = Path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (Steps.isEmpty()) {
+            Page(Tab).View()->SetFocusedNode(nullptr);
+            QVERIFY(!Page(Tab).View()->FocusedNode());
+            return;
+        }
+        // The built-in cycles come first in the document's list and have no rows.
+        const int First = Tab == C ? 3 : 0;
+        QVERIFY(Page(Tab).FocusItem(First + Steps[0].toInt(),
+                                    Steps.size() > 1 ? Steps[1].toInt() : -1));
     }
 
 private slots:
     void initTestCase()
     {
-        // Cells take the focus, so the trees need their columns.
-        for (TVirtualTree &T : FTrees)
-            T.SetColumns({{QStringLiteral("0")}, {QStringLiteral("1")}, {QStringLiteral("2")}}, 1);
-        // Cycles: 0 used by a switch point (20 s + 30 s), 1 of 255 s, 2 of 254 s, and
-        // the built-in "ЛУ" as a row, for its built-in phase.
-        TCycle *Used = FProject.NewCycle();
+        QVERIFY(UseScratchHome(FDir));
+        auto Project = std::make_unique<TSemaphoreObject>();
+        // Cycles: 0 used by a switch point (20 s + 30 s), 1 of 255 s, 2 of 254 s.
+        TCycle *Used = Project->NewCycle();
         Used->AddPhase(1)->SetDuration(20);
         Used->AddPhase(2)->SetDuration(30);
-        TCycle *Full = FProject.NewCycle();
+        TCycle *Full = Project->NewCycle();
         Full->AddPhase(1)->SetDuration(200);
         Full->AddPhase(2)->SetDuration(55);
-        TCycle *Almost = FProject.NewCycle();
+        TCycle *Almost = Project->NewCycle();
         Almost->AddPhase(1)->SetDuration(254);
-        for (TCycle *Cycle : {Used, Full, Almost, FProject.GetCycle(0)})
-            AddRow(Tree(TPageKind::Cycles), Cycle, PhasesOf(Cycle));
 
         // Day plans: 0 used by a week day, with 06:30 and 23:59; 1 unused and empty.
-        TDayPlan *UsedPlan = FProject.NewDayPlan();
+        TDayPlan *UsedPlan = Project->NewDayPlan();
         UsedPlan->AddItem(Used, TTimeOfDay::Encode(6, 30));
         UsedPlan->AddItem(Used, TTimeOfDay::Encode(23, 59));
-        AddRow(Tree(TPageKind::DayPlans), UsedPlan, {UsedPlan->GetItem(0), UsedPlan->GetItem(1)});
-        AddRow(Tree(TPageKind::DayPlans), FProject.NewDayPlan(), {});
+        Project->NewDayPlan();
 
         // Week plans: 0 used by the year plan, Monday assigned; 1 unused.
-        TWeekPlan *UsedWeek = FProject.NewWeekPlan();
+        TWeekPlan *UsedWeek = Project->NewWeekPlan();
         UsedWeek->SetDay(0, UsedPlan);
-        TWeekPlan *FreeWeek = FProject.NewWeekPlan();
-        for (TWeekPlan *Week : {UsedWeek, FreeWeek}) {
-            std::vector<TObject *> Days;
-            for (int Day = 0; Day < 7; ++Day)
-                Days.push_back(Week->GetDay(Day));
-            AddRow(Tree(TPageKind::WeekPlans), Week, Days);
-        }
+        Project->NewWeekPlan();
 
         // Year plan: 1 January, 2 January (nothing fits between), 31 December.
-        TYearPlan *YearPlan = FProject.YearPlan();
         for (TPlanDate Date : {TPlanDate::Encode(1, 1), TPlanDate::Encode(1, 2),
                                TPlanDate::Encode(12, 31)})
-            AddRow(Tree(TPageKind::YearPlan), YearPlan->AddItem(UsedWeek, Date), {});
+            Project->YearPlan()->AddItem(UsedWeek, Date);
         QCOMPARE(Used->UsageCount(), 2);
         QCOMPARE(UsedPlan->UsageCount(), 1);
         QCOMPARE(UsedWeek->UsageCount(), 3);
+
+        FForm = std::make_unique<TMainForm>();
+        FForm->Document().Reset(std::move(Project));
     }
+
+    void cleanupTestCase() { FForm.reset(); }
 
     void State_data()
     {
-        QTest::addColumn<TPageKind>("Page");
+        QTest::addColumn<int>("Page");
         QTest::addColumn<QString>("Focused");
         QTest::addColumn<TItemCommand>("Command");
         QTest::addColumn<int>("Image");
         QTest::addColumn<QString>("Caption");
         QTest::addColumn<bool>("Enabled");
 
-        const auto C = TPageKind::Cycles;
-        const auto D = TPageKind::DayPlans;
-        const auto W = TPageKind::WeekPlans;
-        const auto Y = TPageKind::YearPlan;
         const auto Add = TItemCommand::AddItem;
         const auto Clone = TItemCommand::CloneItem;
         const auto Del = TItemCommand::DeleteItem;
@@ -121,7 +104,7 @@ private slots:
         const auto DelSub = TItemCommand::DeleteSubItem;
         struct TRow {
             const char *Name;
-            TPageKind Page;
+            int Page;
             const char *Focused;
             TItemCommand Command;
             int Image;
@@ -147,8 +130,6 @@ private slots:
              false},
             {"cycles delete phase, phase row", C, "0/1", DelSub, 13, "Исключить фазу из цикла",
              true},
-            {"cycles delete phase, built-in phase", C, "3/0", DelSub, 13,
-             "Исключить фазу из цикла", false},
 
             {"day add", D, "", Add, 7, "Новый суточный план", true},
             {"day clone, no row", D, "", Clone, 16, "Копировать суточный план", false},
@@ -215,11 +196,11 @@ private slots:
 
     void State()
     {
-        QFETCH(TPageKind, Page);
+        QFETCH(int, Page);
         QFETCH(QString, Focused);
         QFETCH(TItemCommand, Command);
         Focus(Page, Focused);
-        const TItemCommandState State = ItemCommandState(Command, Page, Tree(Page), FProject);
+        const TItemCommandState State = this->Page(Page).CommandState(Command);
         QTEST(State.ImageIndex, "Image");
         QTEST(State.Caption, "Caption");
         QTEST(State.Enabled, "Enabled");
@@ -228,12 +209,8 @@ private slots:
     void Hint_data()
     {
         QTest::addColumn<TItemCommand>("Command");
-        QTest::addColumn<TPageKind>("Page");
+        QTest::addColumn<int>("Page");
         QTest::addColumn<QString>("Hint");
-        const auto C = TPageKind::Cycles;
-        const auto D = TPageKind::DayPlans;
-        const auto W = TPageKind::WeekPlans;
-        const auto Y = TPageKind::YearPlan;
         // The day plans' clone hint keeps its missing last letter.
         QTest::newRow("clone day plan")
             << TItemCommand::CloneItem << D
@@ -266,17 +243,8 @@ private slots:
     void Hint()
     {
         QFETCH(TItemCommand, Command);
-        QFETCH(TPageKind, Page);
-        QTEST(ItemCommandHint(Command, Page), "Hint");
-    }
-
-    void PageKindOfTabs()
-    {
-        QCOMPARE(PageKindOf(0), TPageKind::Cycles);
-        QCOMPARE(PageKindOf(2), TPageKind::WeekPlans);
-        // Every page past the third is the year plan, as the delete-sub-item command treats it.
-        QCOMPARE(PageKindOf(3), TPageKind::YearPlan);
-        QCOMPARE(PageKindOf(7), TPageKind::YearPlan);
+        QFETCH(int, Page);
+        QTEST(this->Page(Page).CommandState(Command).Hint, "Hint");
     }
 };
 

@@ -8,7 +8,6 @@
 #include "PagesInStep.h"
 
 #include "document/ProjectDocument.h"
-#include "ui/ItemCommands.h"
 #include "ui/edits/qsSpinEdit.h"
 #include "ui/pages/CyclesPage.h"
 
@@ -98,12 +97,9 @@ private:
     {
         const char *const Names[] = {"actAddItem", "actCloneItem", "actDeleteItem",
                                      "actAddSubItem", "actDeleteSubItem"};
-        const char *const Trees[] = {"vtCycles", "vtDayPlans", "vtWeekPlans", "vtYearPlan"};
         const auto Expected = [&](int Command) {
-            const TVirtualTree &Tree = *PageChecks::Tree(*D.Form, Trees[ActiveTab()]);
-            return ItemCommandState(TItemCommand(Command), PageKindOf(ActiveTab()), Tree,
-                                    Project())
-                .Enabled;
+            const TPage *Page = D.Form->Pages()[static_cast<std::size_t>(ActiveTab())];
+            return Page->CommandState(TItemCommand(Command)).Enabled;
         };
         // The idle update comes once the event loop is free, later on a busy machine.
         QTest::qWait(20);

@@ -200,3 +200,32 @@ std::vector<TSubItemChoice> TCyclesPage::SubItemChoices()
                            [this, PhaseNo] { AddPhaseNode(PhaseNo); }});
     return Choices;
 }
+
+const TPage::TCommandLooks &TCyclesPage::CommandLooks() const
+{
+    static const TCommandLooks Looks = {{
+        {6, QT_TRANSLATE_NOOP("TItemCommands", "Новый рабочий цикл"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Создать новый рабочий цикл")},
+        {15, QT_TRANSLATE_NOOP("TItemCommands", "Копировать рабочий цикл"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Создать копию выделенного рабочего цикла")},
+        {9, QT_TRANSLATE_NOOP("TItemCommands", "Исключить рабочий цикл"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенный рабочий цикл")},
+        {12, QT_TRANSLATE_NOOP("TItemCommands", "Новая фаза"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Включить в выделенный рабочий цикл фазу из списка")},
+        {13, QT_TRANSLATE_NOOP("TItemCommands", "Исключить фазу из цикла"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить фазу из выделенного рабочего цикла")},
+    }};
+    return Looks;
+}
+
+bool TCyclesPage::CommandEnabled(TItemCommand Command) const
+{
+    const TCycle *Cycle = FocusedCycle();
+    if (Command == TItemCommand::AddSubItem)
+        return Cycle && Cycle->Length() < MaxCycleLength;
+    if (Command == TItemCommand::DeleteSubItem) {
+        const TPhase *Phase = FocusedPhase();
+        return Phase && !IsEmbeddedPhase(Phase);
+    }
+    return ItemCommandEnabled(Command, Cycle);
+}

@@ -64,6 +64,8 @@ public:
     void PickPhaseNoClick(QAction *Item);
 
 protected:
+    const TCommandLooks &CommandLooks() const override;
+    bool CommandEnabled(TItemCommand Command) const override;
     // The built-in cycles have no rows.
     TLayer TopLayer() const override { return TLayer::Cycles; }
     TLayer SubLayer() const override { return TLayer::Phases; }

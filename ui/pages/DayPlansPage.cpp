@@ -188,3 +188,32 @@ std::vector<TSubItemChoice> TDayPlansPage::SubItemChoices()
         [this](TCycle *Cycle) { return FImages.CycleImages.Icon(Cycle->GetImageIndex()); },
         [this](TCycle *Cycle) { AddSwitchPointNode(Cycle); });
 }
+
+const TPage::TCommandLooks &TDayPlansPage::CommandLooks() const
+{
+    // The clone hint is the program's text as it has always been.
+    static const TCommandLooks Looks = {{
+        {7, QT_TRANSLATE_NOOP("TItemCommands", "Новый суточный план"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Создать новый суточный план")},
+        {16, QT_TRANSLATE_NOOP("TItemCommands", "Копировать суточный план"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Создать копию выделенного суточного план")},
+        {10, QT_TRANSLATE_NOOP("TItemCommands", "Исключить суточный план"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенный суточный план")},
+        {6, QT_TRANSLATE_NOOP("TItemCommands", "Новая запись суточного плана"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Включить в выделенный суточный план новую запись")},
+        {9, QT_TRANSLATE_NOOP("TItemCommands", "Исключить запись суточного плана"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенную запись из суточного плана")},
+    }};
+    return Looks;
+}
+
+bool TDayPlansPage::CommandEnabled(TItemCommand Command) const
+{
+    const TDayPlan *DayPlan = FocusedDayPlan();
+    if (Command == TItemCommand::AddSubItem)
+        return DayPlan
+               && CanAddSwitchPoint(*DayPlan, SwitchPointReference(*DayPlan, FocusedSwitchPoint()));
+    if (Command == TItemCommand::DeleteSubItem)
+        return FocusedSwitchPoint() != nullptr;
+    return ItemCommandEnabled(Command, DayPlan);
+}

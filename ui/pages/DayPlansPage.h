@@ -69,6 +69,8 @@ public:
     void PickCycleClick(QAction *Item);
 
 protected:
+    const TCommandLooks &CommandLooks() const override;
+    bool CommandEnabled(TItemCommand Command) const override;
     TLayer TopLayer() const override { return TLayer::DayPlans; }
     TLayer SubLayer() const override { return TLayer::SwitchPoints; }
     int TopCount() const override;

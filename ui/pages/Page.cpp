@@ -43,6 +43,25 @@ void TPage::Clear()
     FView->Clear();
 }
 
+TItemCommandState TPage::CommandState(TItemCommand Command) const
+{
+    const TCommandLook &Look = CommandLooks()[static_cast<std::size_t>(Command)];
+    const auto Translated = [](const char *Text) {
+        return *Text ? QCoreApplication::translate("TItemCommands", Text) : QString();
+    };
+    TItemCommandState State;
+    State.ImageIndex = Look.Image;
+    State.Caption = Translated(Look.Caption);
+    State.Hint = Translated(Look.Hint);
+    State.Enabled = Look.Image != -1 && CommandEnabled(Command);
+    return State;
+}
+
+bool TPage::HasFocusedRow() const
+{
+    return FView->FocusedNode() != nullptr;
+}
+
 int TPage::NodeCount() const
 {
     return FView->RootNodeCount();

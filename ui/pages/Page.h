@@ -10,12 +10,14 @@
 // or changed row becomes the focused one, so an undo shows what it undid.
 
 #include "document/ItemPlace.h"
+#include "ui/ItemCommands.h"
 #include "ui/MenuCaption.h"
 
 #include <QCoreApplication>
 #include <QIcon>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,8 +61,12 @@ public:
 
     int NodeCount() const;
 
-    // The item commands of this page; each runs only while the rule of
-    // ItemCommands lets it. A page without items ignores the first three.
+    // What an item command shows on this page and whether it may run on the
+    // focused row, as the project is now.
+    TItemCommandState CommandState(TItemCommand Command) const;
+
+    // The item commands of this page; each runs only while CommandState lets
+    // it. A page without items ignores the first three.
     virtual void AddItem() {}
     virtual void CloneFocusedItem() {}
     virtual void DeleteFocusedItem() {}
@@ -86,6 +92,39 @@ public:
     bool FocusItem(int Index, int Entry = -1);
 
 protected:
+    // Picture (into the tool bar's pictures; -1: the command means nothing on
+    // the page), caption and hint, untranslated, in the context "TItemCommands".
+    struct TCommandLook {
+        int Image = -1;
+        const char *Caption = "";
+        const char *Hint = "";
+    };
+    // In the order of TItemCommand.
+    using TCommandLooks = std::array<TCommandLook, 5>;
+    virtual const TCommandLooks &CommandLooks() const = 0;
+    // Whether Command may run on the focused row; asked only of commands with
+    // a picture.
+    virtual bool CommandEnabled(TItemCommand Command) const = 0;
+    // The rules of the first three commands where the page's items are added
+    // freely, copied from any of their rows and removed while nothing uses
+    // them; Item is the focused row's item (its own or its parent's).
+    template <class T>
+    bool ItemCommandEnabled(TItemCommand Command, const T *Item) const
+    {
+        switch (Command) {
+        case TItemCommand::AddItem:
+            return true;
+        case TItemCommand::CloneItem:
+            return HasFocusedRow();
+        case TItemCommand::DeleteItem:
+            return Item && Item->UsageCount() < 1;
+        default:
+            return false;
+        }
+    }
+    // Whether a row is focused, whatever its level.
+    bool HasFocusedRow() const;
+
     TProjectDocument &Document() const { return FDocument; }
     const TSemaphoreObject &Project() const;
     // The model object of top-level row Index.

@@ -366,3 +366,29 @@ void TWeekPlansPage::PickDayPlanClick(TDayPlan *DayPlan)
     // The click that opened the list may have begun a drag of the row.
     View()->CancelDrag();
 }
+
+const TPage::TCommandLooks &TWeekPlansPage::CommandLooks() const
+{
+    static const TCommandLooks Looks = {{
+        {8, QT_TRANSLATE_NOOP("TItemCommands", "Новый недельный план"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Создать новый недельный план")},
+        {17, QT_TRANSLATE_NOOP("TItemCommands", "Копировать недельный план"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Создать копию выделенного недельного плана")},
+        {11, QT_TRANSLATE_NOOP("TItemCommands", "Исключить недельный план"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенный недельный план")},
+        {7, QT_TRANSLATE_NOOP("TItemCommands", "Новая запись недельного плана"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Включить в выделенный недельный план новую запись")},
+        {10, QT_TRANSLATE_NOOP("TItemCommands", "Исключить запись недельного плана"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенную запись из недельного плана")},
+    }};
+    return Looks;
+}
+
+bool TWeekPlansPage::CommandEnabled(TItemCommand Command) const
+{
+    // Days are added and removed on a day row, also when no day plan is
+    // assigned to it.
+    if (Command == TItemCommand::AddSubItem || Command == TItemCommand::DeleteSubItem)
+        return FocusedDay() >= 0;
+    return ItemCommandEnabled(Command, FocusedWeekPlan());
+}

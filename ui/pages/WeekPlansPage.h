@@ -82,6 +82,8 @@ public:
     void PickDaysClick(int First, int Last, TDayPlan *DayPlan);
 
 protected:
+    const TCommandLooks &CommandLooks() const override;
+    bool CommandEnabled(TItemCommand Command) const override;
     // A week plan's rows beneath it are its seven days, Monday first, each
     // mirroring its day plan (or none) in its data.
     TLayer TopLayer() const override { return TLayer::WeekPlans; }

@@ -226,3 +226,30 @@ void TYearPlanPage::PickWeekPlanClick(TWeekPlan *WeekPlan)
     // The click that opened the list may have begun a drag of the row.
     View()->CancelDrag();
 }
+
+const TPage::TCommandLooks &TYearPlanPage::CommandLooks() const
+{
+    // The year plan is one: it is neither added, copied nor removed.
+    static const TCommandLooks Looks = {{
+        {},
+        {},
+        {},
+        {8, QT_TRANSLATE_NOOP("TItemCommands", "Новая запись годового плана"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Включить в годовой план новую запись")},
+        {11, QT_TRANSLATE_NOOP("TItemCommands", "Исключить запись годового плана"),
+         QT_TRANSLATE_NOOP("TItemCommands", "Удалить выделенную запись годового плана")},
+    }};
+    return Looks;
+}
+
+bool TYearPlanPage::CommandEnabled(TItemCommand Command) const
+{
+    switch (Command) {
+    case TItemCommand::AddSubItem:
+        return CanAddYearPlanEntry(*Project().YearPlan(), FocusedEntry());
+    case TItemCommand::DeleteSubItem:
+        return HasFocusedRow();
+    default:
+        return false;
+    }
+}

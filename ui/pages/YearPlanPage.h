@@ -66,6 +66,8 @@ public:
     void PickWeekPlanClick(TWeekPlan *WeekPlan);
 
 protected:
+    const TCommandLooks &CommandLooks() const override;
+    bool CommandEnabled(TItemCommand Command) const override;
     TLayer TopLayer() const override { return TLayer::YearPlan; }
     int TopCount() const override;
     TObject *TopData(int Index) const override;
