@@ -21,5 +21,6 @@ add_custom_command(
 set_source_files_properties(${ABOUT_VERSION_DATA} PROPERTIES
                             GENERATED TRUE QT_RESOURCE_ALIAS version.json)
 set_source_files_properties(${ABOUT_DIR}/logo.svg PROPERTIES QT_RESOURCE_ALIAS logo.svg)
+lumivar_at_changelog_time()
 qt_add_resources(lumivar_ui lumivar_about PREFIX /about
                  FILES ${ABOUT_VERSION_DATA} ${ABOUT_DIR}/logo.svg)
