@@ -137,9 +137,11 @@ bool TEffectCycle::operator==(const TEffectCycle &Other) const
 
 const std::vector<TEffectWindow> &TEffect::WindowsOn(const TCalendarDay &Day) const
 {
+    // An effect never worked out (no comparison yet) changes nothing on any day.
+    static const std::vector<TEffectWindow> None;
     const std::vector<uint32_t> &Days = Day.Leap ? FLeapDays : FCommonDays;
     const size_t Index = static_cast<size_t>(Day.DayOfYear()) * DaysInWeek + Day.WeekDay;
-    return FWindowSets[Index < Days.size() ? Days[Index] : 0];
+    return Index < Days.size() ? FWindowSets[Days[Index]] : None;
 }
 
 TEffect CompareEffect(const TResolver &A, const TResolver &B)

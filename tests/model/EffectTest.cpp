@@ -177,6 +177,11 @@ TEST(Effect, TheCalendarAsksDayByDay)
         EXPECT_EQ(Windows[0].Before.Length(), 65);
         EXPECT_EQ(Windows[0].After.Length(), 70);
     }
+    // An effect not worked out yet (a comparison still to come) changes nothing.
+    const TEffect NotCompared;
+    EXPECT_TRUE(NotCompared.Empty());
+    for (const Case &C : Cases)
+        EXPECT_TRUE(NotCompared.WindowsOn(C.Day).empty());
 }
 
 // Runs sharing their windows are shown once: the four runs of a changed cycle

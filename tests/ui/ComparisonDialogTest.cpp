@@ -8,6 +8,7 @@
 #include "desktop/IniFile.h"
 #include "document/ProjectDocument.h"
 #include "files/Flash.h"
+#include "files/Programme.h"
 #include "files/ProjectFile.h"
 #include "model/SemObjs.h"
 #include "pictures/BarGeometry.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -255,6 +257,41 @@ private slots:
         QCOMPARE(Lines(Dialog()->List()),
                  (QStringList{"На перекрёстке: изменений в работе нет",
                               "Структура: не сравнивается (в прошивке нет имён)"}));
+    }
+
+    // Before any file is chosen there is nothing to compare: every control the
+    // dialog offers then shows nothing, an edit compares nothing, and the year
+    // chosen stays for the comparison that follows.
+    void controlsBeforeAComparison()
+    {
+        TComparisonDialog Early(Document(), FForm.get());
+        Early.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Early));
+        auto *Year = Early.findChild<QSpinBox *>(QStringLiteral("seComparisonYear"));
+        auto *Copy = Early.findChild<QPushButton *>(QStringLiteral("CopyButton"));
+        QVERIFY(Year && Copy);
+
+        const int Chosen = Year->value() + 3;
+        Year->setValue(Chosen);
+        QCOMPARE(Early.Calendar()->Year(), Chosen);
+        const QDate Day(Chosen, 6, 15);
+        QVERIFY(!Early.Calendar()->Highlight(Day).isValid());
+        QVERIFY(!Copy->isEnabled());
+        QVERIFY(Early.Text().isEmpty());
+        emit Early.Calendar()->dayClicked(Day);
+        QVERIFY(Early.Bands()->Bars().empty());
+        QVERIFY(Document().SetSwitchPointTime(Project().GetDayPlan(0), 1,
+                                              TTimeOfDay::Encode(10, 30)));
+        QTest::qWait(10);
+        QCOMPARE(Early.List()->topLevelItemCount(), 0);
+        QVERIFY(Early.Bands()->Bars().empty());
+        QVERIFY(!Copy->isEnabled());
+
+        Early.SetFile(ReadProgramme(QFile::encodeName(FProjectFile).toStdString()));
+        QCOMPARE(Early.Calendar()->Year(), Chosen);
+        QVERIFY(Early.Calendar()->Highlight(Day).isValid());
+        QCOMPARE(Early.Bands()->Bars().size(), size_t(2));
+        QVERIFY(Copy->isEnabled());
     }
 
     // As with Open: one clear error naming the file, and nothing else changes.

@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 
 struct TComparisonDialog::TCompared {
+    // A file is set: until then the dialog has nothing to compare.
+    bool Loaded = false;
     TProgramme File, Open;
     TProgrammeDiff Diff;
     TText Title;
@@ -124,10 +126,11 @@ TComparisonDialog::TComparisonDialog(TProjectDocument &Document, QWidget *Parent
     FList->header()->setStretchLastSection(true);
 
     auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton *Copy = Buttons->addButton(tr("&Копировать"), QDialogButtonBox::ActionRole);
-    Copy->setObjectName(QStringLiteral("CopyButton"));
-    Copy->setToolTip(tr("Скопировать всё сравнение текстом в буфер обмена"));
-    connect(Copy, &QPushButton::clicked, this,
+    FCopy = Buttons->addButton(tr("&Копировать"), QDialogButtonBox::ActionRole);
+    FCopy->setObjectName(QStringLiteral("CopyButton"));
+    FCopy->setToolTip(tr("Скопировать всё сравнение текстом в буфер обмена"));
+    FCopy->setEnabled(false);
+    connect(FCopy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(Text()); });
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -204,6 +207,8 @@ TComparisonDialog::~TComparisonDialog() = default;
 void TComparisonDialog::SetFile(TProgramme File)
 {
     F->File = std::move(File);
+    F->Loaded = true;
+    FCopy->setEnabled(true);
     // Another file: its own first changing day.
     F->Day.reset();
     Compare();
@@ -211,6 +216,8 @@ void TComparisonDialog::SetFile(TProgramme File)
 
 QString TComparisonDialog::Text() const
 {
+    if (!F->Loaded)
+        return QString();
     return Q(ProgrammeDiffText(F->Title, F->Diff, TranslateTemplate));
 }
 
@@ -240,6 +247,8 @@ void TComparisonDialog::Compare()
 {
     FStale = false;
     FCompareSoon->stop();
+    if (!F->Loaded)
+        return;
     const TSemaphoreObject &Project = FDocument.Project();
     TProgramme &Open = F->Open;
     Open = ProgrammeOf(Project);
@@ -316,6 +325,9 @@ void TComparisonDialog::AddRuns(QTreeWidgetItem *Parent, const std::vector<TEffe
 
 void TComparisonDialog::ShowDay(const TCalendarDay &Day)
 {
+    // Without a file there are no bands; the file's own first day comes with it.
+    if (!F->Loaded)
+        return;
     F->Day = Day;
     ShowBands();
 }

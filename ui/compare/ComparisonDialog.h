@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QSpinBox;
 class QSplitter;
 class TYearCalendarView;
@@ -29,9 +30,12 @@ public:
     TComparisonDialog(TProjectDocument &Document, QWidget *Parent);
     ~TComparisonDialog() override;
 
-    // The side the open project would replace; compares at once.
+    // The side the open project would replace; compares at once. Until the
+    // first file there is nothing to compare: the year and the day chosen
+    // show nothing, an edit compares nothing, and there is nothing to copy.
     void SetFile(TProgramme File);
-    // The whole comparison as text, as the copy button puts it on the clipboard.
+    // The whole comparison as text, as the copy button puts it on the clipboard;
+    // empty before a file is set.
     QString Text() const;
     QTreeWidget *List() const { return FList; }
     // Both programmes' bands of Day, one above the other.
@@ -66,6 +70,7 @@ private:
     QLabel *FUnsaved = nullptr;
     QTreeWidget *FList = nullptr;
     QLabel *FDayLabel = nullptr;
+    QPushButton *FCopy = nullptr;
     QSpinBox *FYear = nullptr;
     TYearCalendarView *FCalendar = nullptr;
     TComparisonBands *FBands = nullptr;
