@@ -5,6 +5,7 @@
 #include "files/Flash.h"
 #include "files/ImageDecoder.h"
 #include "model/Cycles.h"
+#include "pictures/ControllerNames.h"
 #include "report/SheetText.h"
 #include "translations/QtLanguage.h"
 
@@ -203,6 +204,20 @@ void AddCover(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TShe
                                   Row.Index >= 0 ? QuotedName(Name) : QString()},
                          Row.Used > Row.Limit);
     }
+
+    // The controller's names stay as it writes them in every language: the one
+    // key of the sheet says what they and the calendar's marks stand for, ahead
+    // of the sections that use them.
+    Pieces.push_back(Kit.SubHeading(TimingSheet::tr("Обозначения")));
+    TSheetTable Key(Kit, {1.2, 6.8});
+    for (const auto &[Name, Meaning] : TControllerNames::Key())
+        Key.Row(Pieces, {Name, Meaning});
+    Key.Row(Pieces, {TimingSheet::tr("цвет дня"),
+                     TimingSheet::tr("в календаре годового плана: действующий недельный план "
+                                     "(цвета названы под календарём)")});
+    Key.Row(Pieces, {QStringLiteral("◤"),
+                     TimingSheet::tr("в календаре годового плана: с этого дня действует запись "
+                                     "годового плана")});
 
     Pieces.push_back(Kit.SubHeading(TimingSheet::tr("Подписи")));
     Pieces.push_back(Kit.Space(4));

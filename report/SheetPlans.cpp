@@ -244,11 +244,6 @@ void AddYearPlan(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
     const TYearCalendar Calendar = TYearCalendarMaker::Of(Resolver, Facts.Options.Year);
     Pieces.push_back(Kit.SubHeading(
         TimingSheet::tr("Календарь на %1 год").arg(Facts.Options.Year)));
-    Pieces.push_back(Kit.Paragraph(
-        TimingSheet::tr("Цвет дня — действующий недельный план; ◤ — с этого дня действует "
-                        "запись годового плана."),
-        Kit.Small()));
-    Pieces.back().KeepWithNext = true;
     const QFont Font = Kit.Small();
     const QRectF Area(0, 0, Kit.Width(), Kit.Width() * 0.95);
     TSheetPiece Picture;

@@ -1316,6 +1316,37 @@
     </message>
 </context>
 <context>
+    <name>TControllerNames</name>
+    <message>
+        <source>локальное управление</source>
+        <translation>local control</translation>
+    </message>
+    <message>
+        <source>жёлтое мигание</source>
+        <translation>yellow blinking</translation>
+    </message>
+    <message>
+        <source>отключение светофора, все сигналы выключены</source>
+        <translation>all signals off</translation>
+    </message>
+    <message>
+        <source>фаза %1 контроллера</source>
+        <translation>controller phase %1</translation>
+    </message>
+    <message>
+        <source>%1 — встроенный цикл: %2</source>
+        <translation>%1 — built-in cycle: %2</translation>
+    </message>
+    <message>
+        <source>фазы 1–12 контроллера</source>
+        <translation>controller phases 1 to 12</translation>
+    </message>
+    <message>
+        <source>встроенный цикл: %1</source>
+        <translation>built-in cycle: %1</translation>
+    </message>
+</context>
+<context>
     <name>TCycleBar</name>
     <message>
         <source>%1: %2 с, смещение %3 с</source>
@@ -2685,10 +2716,6 @@ Take the names from an earlier project of this intersection?</translation>
         <translation>Calendar for %1</translation>
     </message>
     <message>
-        <source>Цвет дня — действующий недельный план; ◤ — с этого дня действует запись годового плана.</source>
-        <translation>A day&apos;s colour is the week plan in force; ◤ marks the day a year plan entry takes effect.</translation>
-    </message>
-    <message>
         <source>не определено</source>
         <translation>undefined</translation>
     </message>
@@ -2733,6 +2760,22 @@ This sheet is a draft and is not to be signed.</translation>
     <message>
         <source>ЧЕРНОВИК</source>
         <translation>DRAFT</translation>
+    </message>
+    <message>
+        <source>Обозначения</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>цвет дня</source>
+        <translation>day colour</translation>
+    </message>
+    <message>
+        <source>в календаре годового плана: действующий недельный план (цвета названы под календарём)</source>
+        <translation>in the year plan&apos;s calendar: the week plan in force (the colours are named below the calendar)</translation>
+    </message>
+    <message>
+        <source>в календаре годового плана: с этого дня действует запись годового плана</source>
+        <translation>in the year plan&apos;s calendar: a year plan entry takes effect on this day</translation>
     </message>
 </context>
 <context>

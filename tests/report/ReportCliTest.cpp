@@ -232,6 +232,42 @@ TEST_F(Report, SheetListsValuesChangedByReading)
         << Findings;
 }
 
+// The controller's names stay as it writes them in both languages: the cover's
+// key, the sheet's one, says what they and the calendar's marks stand for.
+TEST_F(Report, KeyOnTheCoverExplainsTheControllersNames)
+{
+    struct Case {
+        const char *Language, *Key, *Signatures;
+        std::vector<std::string> Rows;
+    };
+    const Case Cases[] = {
+        {"ru", "Обозначения", "Подписи",
+         {"Ф1 … Ф12 фазы 1–12 контроллера", "ЛУ встроенный цикл: локальное управление",
+          "ЖМ встроенный цикл: жёлтое мигание",
+          "ОС встроенный цикл: отключение светофора, все сигналы выключены",
+          "◤ в календаре годового плана: с этого дня действует запись годового плана"}},
+        {"en", "Key", "Signatures",
+         {"Ф1 … Ф12 controller phases 1 to 12", "ЛУ built-in cycle: local control",
+          "ЖМ built-in cycle: yellow blinking", "ОС built-in cycle: all signals off",
+          "◤ in the year plan's calendar: a year plan entry takes effect on this day"}},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Language);
+        const std::string Pdf = Dir.Path(std::string(C.Language) + ".pdf");
+        ASSERT_EQ(RunCli(Dir, {"--lang", C.Language, "report", Dir.Path("small.ypp"), Pdf}).Code,
+                  0);
+        const std::string Text = SheetText(Pdf);
+        const std::string Key =
+            Section(Text, std::string(C.Key) + " ", std::string(C.Signatures) + " ");
+        for (const std::string &Row : C.Rows) {
+            EXPECT_TRUE(Contains(Key, Row)) << Row << "\n" << Key;
+            // Once: no second key elsewhere on the sheet.
+            const std::string Meaning = Row.substr(Row.find(' ') + 1);
+            EXPECT_EQ(Text.find(Meaning), Text.rfind(Meaning)) << Meaning;
+        }
+    }
+}
+
 TEST_F(Report, OnlyReachedLeavesOutWhatTheDefaultMarksUnused)
 {
     ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("all.pdf")}).Code, 0);

@@ -2,6 +2,7 @@
 
 #include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
+#include "pictures/ControllerNames.h"
 #include "ui/ImageLists.h"
 #include "ui/pages/PageEvents.h"
 #include "ui/pages/UsageHint.h"
@@ -28,8 +29,11 @@ TCyclesPage::TCyclesPage(TVirtualTree *ATree, TProjectDocument &Document,
     FTree->OnGetImage = [this](TVirtualNode *Node, int Column) {
         return vtCyclesGetImageIndexEx(Node, Column);
     };
-    // The padlock says who keeps the cycle from being deleted.
+    // The padlock says who keeps the cycle from being deleted; a phase's name
+    // says what the controller's designation stands for.
     FTree->OnGetHint = [this](TVirtualNode *Node, int Column) {
+        if (TPhase *Phase = Node->DataAs<TPhase>())
+            return Column == 1 ? TControllerNames::OfPhase(Phase->PhaseNo()) : QString();
         TCycle *Cycle = Node->DataAs<TCycle>();
         return Cycle && Column == 0 ? TUsageHint::Cycle(Project(), Cycle) : QString();
     };

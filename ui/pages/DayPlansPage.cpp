@@ -2,6 +2,7 @@
 
 #include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
+#include "pictures/ControllerNames.h"
 #include "ui/ImageLists.h"
 #include "ui/Prompts.h"
 #include "ui/pages/NewEntryRules.h"
@@ -24,8 +25,12 @@ TDayPlansPage::TDayPlansPage(TVirtualTree *ATree, TProjectDocument &Document,
     FTree->OnGetImage = [this](TVirtualNode *Node, int Column) {
         return vtDayPlansGetImageIndexEx(Node, Column);
     };
-    // The padlock says who keeps the day plan from being deleted.
+    // The padlock says who keeps the day plan from being deleted; a built-in
+    // cycle's name says what it stands for.
     FTree->OnGetHint = [this](TVirtualNode *Node, int Column) {
+        if (TDayPlanItem *Item = Node->DataAs<TDayPlanItem>())
+            return Column == 1 && Item->Cycle() ? TControllerNames::OfCycle(*Item->Cycle())
+                                                : QString();
         TDayPlan *DayPlan = Node->DataAs<TDayPlan>();
         return DayPlan && Column == 0 ? TUsageHint::DayPlan(Project(), DayPlan) : QString();
     };

@@ -5,6 +5,7 @@
 
 #include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
+#include "pictures/ControllerNames.h"
 #include "ui/ImageLists.h"
 #include "ui/MenuCaption.h"
 #include "ui/Prompts.h"
@@ -117,6 +118,8 @@ QMenu *TDayPlansPage::popupPickCycle() const
 
 void TDayPlansPage::CreateCyclePickList()
 {
+    // The built-in cycles' items say what their names stand for.
+    FPopupPickCycle->setToolTipsVisible(true);
     QObject::connect(FPopupPickCycle, &QMenu::aboutToShow, FReceiver.get(),
                      [this] { popupPickCyclePopup(); });
 }
@@ -130,6 +133,7 @@ void TDayPlansPage::popupPickCyclePopup()
         QAction *Item = FPopupPickCycle->addAction(
             SteadyIcon(FImages.CycleImages, Cycle->GetImageIndex()), MenuCaption(Cycle->Name()));
         Item->setData(QVariant::fromValue(static_cast<void *>(Cycle)));
+        Item->setToolTip(TControllerNames::OfCycle(*Cycle));
         QObject::connect(Item, &QAction::triggered, FReceiver.get(),
                          [this, Item] { PickCycleClick(Item); });
     }
