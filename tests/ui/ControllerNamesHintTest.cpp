@@ -9,8 +9,6 @@
 #include "ui/pages/CyclesPage.h"
 #include "ui/pages/DayPlansPage.h"
 
-#include <QHelpEvent>
-#include <QToolTip>
 
 class ControllerNamesHintTest : public QObject {
     Q_OBJECT
@@ -93,12 +91,7 @@ private slots:
         TVirtualNode *Node = View->Child(View->Child(nullptr, 0), Row);
         QVERIFY(Node);
 
-        const QRect Cell = View->GetDisplayRect(Node, 1);
-        QHelpEvent Event(QEvent::ToolTip, Cell.center(),
-                         View->viewport()->mapToGlobal(Cell.center()));
-        QApplication::sendEvent(View->viewport(), &Event);
-        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), Hint);
-        QToolTip::hideText();
+        QCOMPARE(F.HoverTip(View, Node, 1), Hint);
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 

@@ -8,8 +8,6 @@
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
 
-#include <QHelpEvent>
-#include <QToolTip>
 
 class PadlockHintTest : public QObject {
     Q_OBJECT
@@ -92,12 +90,7 @@ private slots:
         QCOMPARE(View->model()->data(View->VirtualModel()->IndexOf(Node, 1), Qt::ToolTipRole),
                  QVariant());
 
-        const QRect Cell = View->GetDisplayRect(Node, 0);
-        QHelpEvent Event(QEvent::ToolTip, Cell.center(),
-                         View->viewport()->mapToGlobal(Cell.center()));
-        QApplication::sendEvent(View->viewport(), &Event);
-        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), Hint);
-        QToolTip::hideText();
+        QCOMPARE(F.HoverTip(View, Node, 0), Hint);
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 };

@@ -16,10 +16,12 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <memory>
 
@@ -128,6 +130,18 @@ public:
     static QImage ListImage(const TImageList &List, int Index)
     {
         return List.Pixmap(Index).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    // The tooltip a cell shows as the pointer rests on it, or empty; hidden
+    // again after.
+    static QString HoverTip(TVirtualTree *Tree, TVirtualNode *Node, int Column)
+    {
+        const QRect Cell = Tree->GetDisplayRect(Node, Column);
+        QHelpEvent Event(QEvent::ToolTip, Cell.center(),
+                         Tree->viewport()->mapToGlobal(Cell.center()));
+        QApplication::sendEvent(Tree->viewport(), &Event);
+        const QString Tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return Tip;
     }
     static QString CellText(TVirtualTree *Tree, TVirtualNode *Node, int Column)
     {
