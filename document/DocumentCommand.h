@@ -41,6 +41,7 @@ protected:
     void Changed(const TItemPlace &Place, bool Usage) const;
     // Moved: where the entry stands now; From: where it stood.
     void Reordered(const TItemPlace &Moved, int From) const;
+    void IdentityChanged() const;
 
 private:
     TProjectDocument &FDocument;

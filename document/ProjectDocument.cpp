@@ -158,6 +158,11 @@ void TDocumentCommand::Removed(const TItemPlace &Place, bool Usage) const
         emit FDocument.usageChanged();
 }
 
+void TDocumentCommand::IdentityChanged() const
+{
+    emit FDocument.identityChanged();
+}
+
 void TDocumentCommand::Changed(const TItemPlace &Place, bool Usage) const
 {
     emit FDocument.itemChanged(Place);

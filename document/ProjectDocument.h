@@ -13,6 +13,7 @@
 
 #include "document/ItemPlace.h"
 #include "files/ReadChanges.h"
+#include "model/ProjectIdentity.h"
 #include "model/WeekPlans.h"
 
 #include <QObject>
@@ -110,6 +111,9 @@ public:
     bool SetYearEntryDate(int Index, TPlanDate Date);
     void SetYearEntryWeekPlan(int Index, TWeekPlan *WeekPlan);
 
+    // The project's identity (intersection, controller, author, ...), all fields at once.
+    void SetIdentity(const TProjectIdentity &Identity);
+
 signals:
     void itemInserted(const TItemPlace &Place);
     // Before the item goes: views let go of it while it is still there.
@@ -122,6 +126,8 @@ signals:
     void entriesChanged(TLayer Layer, TObject *Owner);
     // Some objects are used more or less than before: padlocks, delete rules.
     void usageChanged();
+    // The project's identity changed.
+    void identityChanged();
     // After every edit, undo, redo and reset: for views that draw everything anew.
     void changed();
     void cleanChanged(bool Clean);

@@ -201,6 +201,10 @@ struct TRawProject {
     std::vector<TRawWeekItem> WeekItems;
     std::vector<TRawYearItem> YearItems;
     std::vector<std::string> BadTexts;
+    // The project's identity, when the file has one: its line and its texts in
+    // the order of IdentityFields.
+    int IdentityLine = 0;
+    std::vector<TRawText> Identity;
 };
 
 // Where an element stands: which of the selected paths ("CycleList/Cycle",
@@ -212,6 +216,7 @@ enum class TPlace : unsigned char {
     DayPlanList, DayPlan, DayItemList, DayItem,
     WeekPlanList, WeekPlan, WeekItemList, WeekItem,
     YearPlan, YearItem,
+    Identity,
 };
 
 struct TChildRule {
@@ -224,6 +229,7 @@ const TChildRule ChildRules[] = {
     {TPlace::Root, "DayPlanList", TPlace::DayPlanList},
     {TPlace::Root, "WeekPlanList", TPlace::WeekPlanList},
     {TPlace::Root, "YearPlan", TPlace::YearPlan},
+    {TPlace::Root, "Identity", TPlace::Identity},
     {TPlace::CycleList, "Cycle", TPlace::Cycle},
     {TPlace::Cycle, "PhaseList", TPlace::PhaseList},
     {TPlace::PhaseList, "Phase", TPlace::Phase},
@@ -387,6 +393,18 @@ void TCollector::Start(xmlParserCtxtPtr Ctxt, const xmlChar *Name, const xmlChar
         break;
     case TPlace::YearItem:
         Raw.YearItems.push_back({Line, Number("Day"), Number("Month"), Number("WeekPlan")});
+        break;
+    case TPlace::Identity:
+        // Two would leave it to chance which one the project keeps.
+        if (Raw.IdentityLine > 0)
+            throw EFileError(TText(LUMIVAR_TEXT("ProjectReader",
+                                                "В файле «%1» второй элемент Identity (строка %2); "
+                                                "первый — в строке %3"),
+                                   {FFileName, std::to_string(Line),
+                                    std::to_string(Raw.IdentityLine)}));
+        Raw.IdentityLine = Line;
+        for (const TIdentityField &Field : IdentityFields)
+            Raw.Identity.push_back(Text(Field.Attribute));
         break;
     default:
         break;
@@ -755,6 +773,11 @@ TProjectRead TReader::Read()
     ReadDayPlans(*Project);
     ReadWeekPlans(*Project);
     ReadYearPlan(*Project);
+    // Every field is optional: an attribute left out is an empty text.
+    TProjectIdentity Identity;
+    for (size_t K = 0; K < FRaw.Identity.size(); ++K)
+        Identity.*IdentityFields[K].Value = FRaw.Identity[K].Value;
+    Project->SetIdentity(Identity);
     Project->SetModified(false);
     return {std::move(Project), std::move(FChanges)};
 }

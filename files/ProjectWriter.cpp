@@ -143,6 +143,7 @@ private:
     void WriteDayPlans();
     void WriteWeekPlans();
     void WriteYearPlan();
+    void WriteIdentity();
 
     const TSemaphoreObject &FProject;
     TSink FSink;
@@ -153,11 +154,9 @@ private:
     TPointerMap<TWeekPlan> FWeekPlanPos;
 };
 
-void CheckName(TTemplate Kind, const std::string &Name)
+// What is wrong with a text BadCharacter found Code in.
+TText BadCharacterWords(long Code)
 {
-    long Code = BadCharacter(Name);
-    if (Code == 0)
-        return;
     char Hex[24]; // room for any long, so -Wformat-truncation has nothing to say
     std::snprintf(Hex, sizeof Hex, "U+%04lX", Code);
     const TText What =
@@ -167,6 +166,15 @@ void CheckName(TTemplate Kind, const std::string &Name)
                                  "символ %1, который не сохраняется в кодировке windows-1251"),
                     {std::string(Hex)})
             : TText(LUMIVAR_TEXT("ProjectWriter", "недопустимый в XML символ %1"), {std::string(Hex)});
+    return What;
+}
+
+void CheckName(TTemplate Kind, const std::string &Name)
+{
+    const long Code = BadCharacter(Name);
+    if (Code == 0)
+        return;
+    const TText What = BadCharacterWords(Code);
     throw EFileError(TText(LUMIVAR_TEXT("ProjectWriter", "%1 %2 - имя содержит %3, проект не сохранён"),
                            {Kind, Name, What}));
 }
@@ -180,6 +188,11 @@ void TWriter::CheckNames() const
         CheckName(LUMIVAR_TEXT("ProjectWriter", "Суточный план"), FProject.GetDayPlan(I)->Name());
     for (int I = 0; I < FProject.WeekPlanCount(); ++I)
         CheckName(LUMIVAR_TEXT("ProjectWriter", "Недельный план"), FProject.GetWeekPlan(I)->Name());
+    for (const TIdentityField &Field : IdentityFields)
+        if (const long Code = BadCharacter(FProject.Identity().*Field.Value))
+            throw EFileError(TText(LUMIVAR_TEXT("ProjectWriter", "Свойства проекта: поле «%1» "
+                                                                 "содержит %2, проект не сохранён"),
+                                   {TText(Field.Caption), BadCharacterWords(Code)}));
 }
 
 // A reference to an object outside the project would be written as a position no
@@ -294,6 +307,20 @@ void TWriter::WriteYearPlan()
     End();
 }
 
+// After the four lists, where a reader that selects only them never looks, and
+// only when there is something to say: a project without it is written as before.
+void TWriter::WriteIdentity()
+{
+    const TProjectIdentity &Identity = FProject.Identity();
+    if (Identity.Empty())
+        return;
+    Start("Identity");
+    for (const TIdentityField &Field : IdentityFields)
+        if (!(Identity.*Field.Value).empty())
+            Attr(Field.Attribute, Identity.*Field.Value);
+    End();
+}
+
 constexpr TTemplate EncodeError = LUMIVAR_TEXT(
     "ProjectWriter", "Библиотека XML не смогла записать документ в кодировке windows-1251");
 
@@ -311,6 +338,7 @@ void TWriter::WriteDocument(std::time_t Now)
     WriteDayPlans();
     WriteWeekPlans();
     WriteYearPlan();
+    WriteIdentity();
     End();
     Check(xmlTextWriterEndDocument(FOut));
     Check(xmlTextWriterFlush(FOut));

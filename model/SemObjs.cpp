@@ -430,8 +430,17 @@ bool TSemaphoreObject::Validate() const
     return FYearPlan->Validate();
 }
 
+void TSemaphoreObject::SetIdentity(const TProjectIdentity &Value)
+{
+    if (Value == FIdentity)
+        return;
+    FIdentity = Value;
+    FModified = true;
+}
+
 void TSemaphoreObject::Assign(const TSemaphoreObject &Source)
 {
+    FIdentity = Source.FIdentity;
     FCycles.reserve(FCycles.size() + Source.FCycles.size());
     FDayPlans.reserve(FDayPlans.size() + Source.FDayPlans.size());
     FWeekPlans.reserve(FWeekPlans.size() + Source.FWeekPlans.size());

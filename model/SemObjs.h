@@ -2,6 +2,7 @@
 // The traffic-light object: the root of one project.
 
 #include "model/PointerMap.h"
+#include "model/ProjectIdentity.h"
 #include "model/YearPlans.h"
 
 class TSemaphoreObject : public TObject {
@@ -46,6 +47,10 @@ public:
     const std::string &FileName() const { return FFileName; }
     void SetFileName(const std::string &Value) { FFileName = Value; }
     bool Modified() const { return FModified; }
+
+    const TProjectIdentity &Identity() const { return FIdentity; }
+    // Marks the project modified when the identity really differs.
+    void SetIdentity(const TProjectIdentity &Value);
     void SetModified(bool Value) { FModified = Value; }
 
     void ObjectChanged(TObject *Sender);
@@ -82,5 +87,6 @@ private:
     std::vector<std::unique_ptr<TWeekPlan>> FWeekPlans;
     int FWeekPlanCounter = 0;
     std::unique_ptr<TYearPlan> FYearPlan;
+    TProjectIdentity FIdentity;
     bool FModified = false;
 };

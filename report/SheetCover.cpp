@@ -3,12 +3,15 @@
 
 #include "files/CheckMessages.h"
 #include "files/Flash.h"
-#include "files/ImageDecoder.h"
+#include "files/ImageProof.h"
+#include "files/ProgramInfo.h"
+#include "files/Sha256.h"
 #include "model/Cycles.h"
 #include "pictures/ControllerNames.h"
 #include "report/SheetText.h"
 #include "translations/QtLanguage.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
@@ -44,6 +47,18 @@ QString Composition(const TSemaphoreObject &Project)
         .arg(Project.DayPlanCount())
         .arg(Project.WeekPlanCount())
         .arg(Project.YearPlan()->Count());
+}
+
+// The SHA-256 of the project file as it is on disc, which an office compares with
+// sha256sum of the archived .ypp; a dash for a project never saved or a file
+// that cannot be read.
+QString FileSha256(const QString &File)
+{
+    QFile Project(File);
+    if (File.isEmpty() || !Project.open(QIODevice::ReadOnly))
+        return QStringLiteral("—");
+    const QByteArray Bytes = Project.readAll();
+    return Core(Sha256Hex(std::string_view(Bytes.constData(), static_cast<size_t>(Bytes.size()))));
 }
 
 // Three lines to sign, each with its date.
@@ -162,30 +177,43 @@ void AddCover(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TShe
     const QString File = Core(Facts.Options.FileName);
     const QFileInfo Info(File);
     TSheetTable Table(Kit, {1, 2.6});
+    // Which intersection and which revision, first: what a signed sheet is filed by.
+    for (const TIdentityField &Field : IdentityFields) {
+        QString Value = Core(Facts.Project.Identity().*Field.Value);
+        if (Value.isEmpty())
+            continue;
+        // The notes' own lines, which a text layout breaks only at this character.
+        Value.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        Table.Row(Pieces, {CoreText(TText(Field.Caption)), Value});
+    }
     Table.Row(Pieces, {TimingSheet::tr("Файл проекта"),
                        File.isEmpty() ? TimingSheet::tr("не сохранён") : File});
     Table.Row(Pieces, {TimingSheet::tr("Файл изменён"),
                        !File.isEmpty() && Info.exists() ? DateTimeText(Info.lastModified())
                                                         : QStringLiteral("—")});
+    Table.Row(Pieces, {TimingSheet::tr("SHA-256 файла проекта"), FileSha256(File)});
     if (Facts.Project.Modified())
         Table.Row(Pieces, {TimingSheet::tr("Внимание"),
                            TimingSheet::tr("в проекте есть несохранённые изменения; лист "
                                            "показывает проект, как он открыт, а не файл")});
     Table.Row(Pieces, {TimingSheet::tr("Состав"), Composition(Facts.Project)});
     if (Facts.Image) {
-        const TDecodedImage Decoded = DecodeFlashImage(*Facts.Image);
-        Table.Row(Pieces, {TimingSheet::tr("Размер прошивки"),
-                           TimingSheet::tr("%1 байт").arg(Grouped(Decoded.Size))});
-        Table.Row(Pieces, {TimingSheet::tr("Контрольная сумма"),
-                           QStringLiteral("0x") +
-                               QStringLiteral("%1")
-                                   .arg(Decoded.Checksum, 2, 16, QLatin1Char('0'))
-                                   .toUpper()});
+        // The image the export would write now: what the controller is given
+        // matches the signed sheet when sha256sum of the .yp1 says the same.
+        const TImageProof Proof = ProofOf(*Facts.Image);
+        const QString Size = Grouped(static_cast<long>(Proof.Size));
+        Table.Row(Pieces, {TimingSheet::tr("Размер прошивки"), TimingSheet::tr("%1 байт").arg(Size)});
+        Table.Row(Pieces,
+                  {TimingSheet::tr("Контрольная сумма"), Core(ChecksumText(Proof.Checksum))});
+        Table.Row(Pieces, {TimingSheet::tr("SHA-256 прошивки"), Core(Proof.Sha256)});
     } else {
         Table.Row(Pieces, {TimingSheet::tr("Прошивка"), TimingSheet::tr("экспорт невозможен")},
                   true);
         Table.Row(Pieces, {TimingSheet::tr("Первая ошибка"), Facts.ExportError}, true);
     }
+
+    Table.Row(Pieces, {TimingSheet::tr("Версия программы"),
+                       QStringLiteral("Lumivar ") + Core(ProgramInfo::ProductVersion)});
 
     Pieces.push_back(Kit.SubHeading(TimingSheet::tr("Заполнение прошивки (после сокращения)")));
     TSheetTable Capacity(Kit, {2.2, 1, 1, 2.6});

@@ -865,6 +865,13 @@
     </message>
 </context>
 <context>
+    <name>ImageProof</name>
+    <message>
+        <source>%1 байт, контрольная сумма %2, SHA-256 %3</source>
+        <translation>%1 bytes, checksum %2, SHA-256 %3</translation>
+    </message>
+</context>
+<context>
     <name>PlanText</name>
     <message>
         <source>%1 января</source>
@@ -1037,6 +1044,37 @@
     </message>
 </context>
 <context>
+    <name>ProjectIdentity</name>
+    <message>
+        <source>Перекрёсток</source>
+        <translation>Intersection</translation>
+    </message>
+    <message>
+        <source>Номер контроллера</source>
+        <translation>Controller number</translation>
+    </message>
+    <message>
+        <source>Тип контроллера</source>
+        <translation>Controller type</translation>
+    </message>
+    <message>
+        <source>Организация</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Автор</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Редакция</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Примечания</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
     <name>ProjectReader</name>
     <message>
         <source>неверная кодировка или недопустимый символ</source>
@@ -1122,6 +1160,10 @@
         <source>Файл «%1» не является файлом проекта: корневой элемент %2 (строка %3), а не Project</source>
         <translation>The file “%1” is not a project file: its root element is %2 (line %3), not Project</translation>
     </message>
+    <message>
+        <source>В файле «%1» второй элемент Identity (строка %2); первый — в строке %3</source>
+        <translation>The file “%1” has a second Identity element (line %2); the first is on line %3</translation>
+    </message>
 </context>
 <context>
     <name>ProjectWriter</name>
@@ -1172,6 +1214,10 @@
     <message>
         <source>Библиотека XML не смогла записать документ в кодировке windows-1251</source>
         <translation>The XML library could not write the document in the windows-1251 encoding</translation>
+    </message>
+    <message>
+        <source>Свойства проекта: поле «%1» содержит %2, проект не сохранён</source>
+        <translation>Project properties: the field “%1” contains %2, the project was not saved</translation>
     </message>
 </context>
 <context>
@@ -1837,10 +1883,6 @@ save the changes?</translation>
         <translation>Project saved to “%1”</translation>
     </message>
     <message>
-        <source>Прошивка записана в «%1»: %2 байт, контрольная сумма 0x%3</source>
-        <translation>Image written to “%1”: %2 bytes, checksum 0x%3</translation>
-    </message>
-    <message>
         <source>От&amp;менить</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -2060,6 +2102,18 @@ Take the names from an earlier project of this intersection?</translation>
         <translation>The project does not carry the image “%1” exactly:
 %2</translation>
     </message>
+    <message>
+        <source>Сво&amp;йства проекта...</source>
+        <translation>Pro&amp;ject properties...</translation>
+    </message>
+    <message>
+        <source>Перекрёсток, контроллер, организация, автор и редакция проекта</source>
+        <translation>The project’s intersection, controller, organisation, author and revision</translation>
+    </message>
+    <message>
+        <source>Прошивка записана в «%1»: %2</source>
+        <translation>Image written to “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>TPage</name>
@@ -2217,6 +2271,21 @@ Take the names from an earlier project of this intersection?</translation>
     <message>
         <source>«%1»</source>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>изменение свойств проекта</source>
+        <translation>change of the project properties</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectPropertiesDialog</name>
+    <message>
+        <source>Свойства проекта</source>
+        <translation>Project properties</translation>
+    </message>
+    <message>
+        <source>Всё необязательно. Сохраняется в файле проекта, печатается на первой странице листа режимов; в прошивку не попадает.</source>
+        <translation>All optional. Kept in the project file and printed on the first page of the timing sheet; not written into the image.</translation>
     </message>
 </context>
 <context>
@@ -2776,6 +2845,18 @@ This sheet is a draft and is not to be signed.</translation>
     <message>
         <source>в календаре годового плана: с этого дня действует запись годового плана</source>
         <translation>in the year plan&apos;s calendar: a year plan entry takes effect on this day</translation>
+    </message>
+    <message>
+        <source>SHA-256 файла проекта</source>
+        <translation>SHA-256 of the project file</translation>
+    </message>
+    <message>
+        <source>SHA-256 прошивки</source>
+        <translation>SHA-256 of the image</translation>
+    </message>
+    <message>
+        <source>Версия программы</source>
+        <translation>Program version</translation>
     </message>
 </context>
 <context>

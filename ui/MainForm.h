@@ -96,6 +96,7 @@ public:
     void actExportPdfExecute();
     // Compares the open project with a chosen project or image file.
     void actCompareExecute();
+    void actProjectPropertiesExecute();
     void actAboutExecute();
     void actHelpExecute();
     void actUndoExecute();
@@ -260,6 +261,7 @@ private:
     QAction *actExit = nullptr;
     QAction *actExportFlash = nullptr;
     QAction *actCompare = nullptr;
+    QAction *actProjectProperties = nullptr;
     QAction *actPrint = nullptr;
     QAction *actExportPdf = nullptr;
     QAction *actAbout = nullptr;

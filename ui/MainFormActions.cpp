@@ -49,6 +49,10 @@ void TMainForm::CreateActions()
                            tr("Что изменится на перекрёстке, если открытый проект заменит "
                               "проект или прошивку из файла"),
                            -1, QKeySequence());
+    actProjectProperties =
+        NewAction("actProjectProperties", tr("Сво&йства проекта..."),
+                  tr("Перекрёсток, контроллер, организация, автор и редакция проекта"), -1,
+                  QKeySequence());
     actPrint = NewAction("actPrint", tr("Пе&чать..."),
                          tr("Напечатать лист режимов: циклы, планы, календарь и замечания"),
                          21, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -72,6 +76,7 @@ void TMainForm::CreateActions()
     BindCommand(actExit, &TMainForm::actExitExecute);
     BindCommand(actExportFlash, &TMainForm::actExportFlashExecute);
     BindCommand(actCompare, &TMainForm::actCompareExecute);
+    BindCommand(actProjectProperties, &TMainForm::actProjectPropertiesExecute);
     BindCommand(actPrint, &TMainForm::actPrintExecute);
     BindCommand(actExportPdf, &TMainForm::actExportPdfExecute);
     BindCommand(actAbout, &TMainForm::actAboutExecute);

@@ -93,6 +93,7 @@ void TMainForm::CreateMenus()
     popupContext->addAction(actExportPdf);
     popupContext->addAction(actPrint);
     popupContext->addAction(actCompare);
+    popupContext->addAction(actProjectProperties);
     popupContext->addSeparator();
     popupContext->addAction(actUndo);
     popupContext->addAction(actRedo);

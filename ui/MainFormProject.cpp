@@ -10,10 +10,13 @@
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
 #include "files/Flash.h"
+#include "files/ImageProof.h"
 #include "files/Programme.h"
 #include "files/ProjectFile.h"
 #include "model/SemObjs.h"
+#include "translations/QtLanguage.h"
 #include "ui/check/CheckPanel.h"
+#include "ui/ProjectPropertiesDialog.h"
 #include "ui/pages/CyclesPage.h"
 #include "ui/pages/DayPlansPage.h"
 #include "ui/pages/WeekPlansPage.h"
@@ -243,13 +246,11 @@ void TMainForm::actExportFlashExecute()
         return;
     const std::vector<uint8_t> Image =
         Export([&] { return ExportFlashImage(Project(), LocalFileName(FileName)); });
-    // The image always ends with its checksum byte. The bare name: a whole path
+    // The bare name and the SHA-256's first digits: a whole path or all 64 digits
     // would push the size and checksum out of the bar of a window of usual width.
-    ShowReport(this, tr("Прошивка записана в «%1»: %2 байт, контрольная сумма 0x%3")
-                         .arg(QFileInfo(FileName).fileName(), QString::number(Image.size()),
-                              QStringLiteral("%1")
-                                  .arg(Image.back(), 2, 16, QLatin1Char('0'))
-                                  .toUpper()));
+    ShowReport(this, tr("Прошивка записана в «%1»: %2")
+                         .arg(QFileInfo(FileName).fileName(),
+                              CoreText(ImageProofWords(ProofOf(Image), true))));
 }
 
 void TMainForm::actCompareExecute()
@@ -267,4 +268,11 @@ void TMainForm::actCompareExecute()
     FComparison->show();
     FComparison->raise();
     FComparison->activateWindow();
+}
+
+void TMainForm::actProjectPropertiesExecute()
+{
+    TProjectPropertiesDialog Dialog(Project().Identity(), this);
+    if (Dialog.exec() == QDialog::Accepted)
+        FDocument->SetIdentity(Dialog.Identity());
 }

@@ -19,8 +19,27 @@ std::string Padded(const std::string &Text, size_t Width, bool Left)
     return Left ? Text + Fill : Fill + Text;
 }
 
+// The project's identity, one field a line, before what the check found; a field
+// of several lines continues indented under its caption.
+void PrintIdentity(const TProjectIdentity &Identity)
+{
+    if (Identity.Empty())
+        return;
+    for (const TIdentityField &Field : IdentityFields) {
+        const std::string &Value = Identity.*Field.Value;
+        if (Value.empty())
+            continue;
+        std::cout << Say(Field.Caption) << ": ";
+        for (const char C : Value)
+            std::cout << C << (C == '\n' ? "  " : "");
+        std::cout << "\n";
+    }
+    std::cout << "\n";
+}
+
 void PrintText(const TSemaphoreObject &Project, const TCheckResult &Result)
 {
+    PrintIdentity(Project.Identity());
     for (const TFinding &F : Result.Findings)
         std::cout << Say(SeverityText(F.Severity)) << ": " << Say(FindingPlaceText(F)) << ": "
                   << Say(F.Text) << "\n";
@@ -47,11 +66,17 @@ void Position(TJsonWriter &Json, const char *Key, int Value)
         Json.Number(Value);
 }
 
-void PrintJson(const std::string &FileName, const TCheckResult &Result)
+void PrintJson(const std::string &FileName, const TSemaphoreObject &Project,
+               const TCheckResult &Result)
 {
     TJsonWriter Json(std::cout);
     Json.BeginObject();
     Json.FileName("file", FileName);
+    // Every key always, empty where the project says nothing.
+    Json.Key("identity").BeginObject();
+    for (const TIdentityField &Field : IdentityFields)
+        Json.Key(Field.JsonKey).String(Project.Identity().*Field.Value);
+    Json.EndObject();
     Json.Key("errors").Number(Result.Errors());
     Json.Key("warnings").Number(Result.Warnings());
     Json.Key("findings").BeginArray();
@@ -92,7 +117,7 @@ int Check(const TCliCall &Args)
     }
     const TCheckResult Result = CheckProject(*Read.Project, Read.Changes.Values());
     if (Args.Has("--json"))
-        PrintJson(Args[0], Result);
+        PrintJson(Args[0], *Read.Project, Result);
     else
         PrintText(*Read.Project, Result);
     return Result.Errors() > 0 ? ExitRefused : ExitOk;

@@ -2,6 +2,7 @@
 #include "Command.h"
 
 #include "files/ImageDecoder.h"
+#include "files/ImageProof.h"
 #include "model/Cycles.h"
 #include "model/PlanText.h"
 
@@ -39,11 +40,12 @@ std::string Ref(TTemplate Kind, int Index, int Offset)
     return Say(Kind, {N(static_cast<size_t>(Index)), N(static_cast<size_t>(Offset))});
 }
 
-void Print(const TDecodedImage &Image, std::ostream &Out)
+void Print(const TDecodedImage &Image, const std::string &Sha256, std::ostream &Out)
 {
     Out << Say(LUMIVAR_TEXT("lumivar-cli", "Прошивка: %1 байт, контрольная сумма %2 верна"),
-               {N(Image.Size), Format("0x%02X", Image.Checksum, 0)})
+               {N(Image.Size), ChecksumText(Image.Checksum)})
         << "\n"
+        << "SHA-256: " << Sha256 << "\n"
         << Say(LUMIVAR_TEXT("lumivar-cli", "Заголовок: размер %1, годовой план @%2, недельные "
                                            "планы @%3, суточные планы @%4, циклы @%5"),
                {N(Image.Size), N(Image.YearPlanOffset), N(Image.WeekPlanSection),
@@ -99,13 +101,16 @@ void Print(const TDecodedImage &Image, std::ostream &Out)
 int Dump(const TCliCall &Args)
 {
     TDecodedImage Image;
+    std::string Sha256;
     try {
-        Image = DecodeFlashImage(ReadFlashImageFile(Args[0]));
+        const std::vector<uint8_t> Bytes = ReadFlashImageFile(Args[0]);
+        Image = DecodeFlashImage(Bytes);
+        Sha256 = ProofOf(Bytes).Sha256;
     } catch (const EImageError &E) {
         ReportError(Args[0] + ": " + Say(E.Message()));
         return ExitRefused;
     }
-    Print(Image, std::cout);
+    Print(Image, Sha256, std::cout);
     return ExitOk;
 }
 

@@ -2,6 +2,7 @@
 #include "Command.h"
 
 #include "files/Flash.h"
+#include "files/ImageProof.h"
 #include "files/ProjectFile.h"
 
 #include <iostream>
@@ -11,8 +12,9 @@ namespace {
 int Export(const TCliCall &Args)
 {
     auto Project = ReadProject(Args[0]);
-    ExportFlashImage(*Project, Args[1]);
-    std::cout << Say(LUMIVAR_TEXT("lumivar-cli", "Прошивка записана: %1"), {Args[1]}) << "\n";
+    const std::vector<uint8_t> Image = ExportFlashImage(*Project, Args[1]);
+    std::cout << Say(LUMIVAR_TEXT("lumivar-cli", "Прошивка записана: %1"), {Args[1]}) << "\n"
+              << Say(ImageProofWords(ProofOf(Image))) << "\n";
     return ExitOk;
 }
 

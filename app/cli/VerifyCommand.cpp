@@ -3,6 +3,7 @@
 #include "Command.h"
 
 #include "model/ChainText.h"
+#include "files/ImageProof.h"
 #include "files/ImageSchedule.h"
 #include "files/ProjectFile.h"
 
@@ -22,12 +23,22 @@ void PrintChain(TTemplate Title, const TResolver &Resolver, const TResolution &R
                   << "\n";
 }
 
+// Which image was proven, whether it matches or not: the fingerprint to find it
+// again with sha256sum. After the verdict, which stays the first line.
+void PrintProof(const std::string &FileName, const TImageProof &Proof)
+{
+    std::cout << FileName << ": " << Say(ImageProofWords(Proof)) << "\n";
+}
+
 int Verify(const TCliCall &Args)
 {
     auto Project = ReadProject(Args[0]);
     TDecodedImage Image;
+    TImageProof Proof;
     try {
-        Image = DecodeFlashImage(ReadFlashImageFile(Args[1]));
+        const std::vector<uint8_t> Bytes = ReadFlashImageFile(Args[1]);
+        Image = DecodeFlashImage(Bytes);
+        Proof = ProofOf(Bytes);
     } catch (const EImageError &E) {
         ReportError(Args[1] + ": " + Say(E.Message()));
         return ExitRefused;
@@ -42,6 +53,7 @@ int Verify(const TCliCall &Args)
                                       "обычного года, каждая с каждым днём недели), %2 минут"),
                          {std::to_string(C.Days), std::to_string(C.Minutes)})
                   << "\n";
+        PrintProof(Args[1], Proof);
         return ExitOk;
     }
     std::cout << Say(C.Date.Leap ? LUMIVAR_TEXT("lumivar-cli", "расхождение: %1, %2")
@@ -50,6 +62,7 @@ int Verify(const TCliCall &Args)
               << "\n";
     PrintChain(LUMIVAR_TEXT("lumivar-cli", "проект"), FromProject, C.A);
     PrintChain(LUMIVAR_TEXT("lumivar-cli", "прошивка"), FromImage, C.B);
+    PrintProof(Args[1], Proof);
     std::cout.flush();
     ReportError(Say(LUMIVAR_TEXT("lumivar-cli", "%1: прошивка не соответствует проекту %2"),
                     {Args[1], Args[0]}));

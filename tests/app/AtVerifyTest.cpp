@@ -3,8 +3,10 @@
 
 #include "../model/RandomProject.h"
 #include "files/Flash.h"
+#include "files/ImageProof.h"
 #include "files/ImageSchedule.h"
 #include "files/ProjectFile.h"
+#include "files/Sha256.h"
 #include "model/Resolver.h"
 
 #include <gtest/gtest.h>
@@ -273,4 +275,14 @@ TEST_F(CompanionAtVerify, VerifyRefusesADamagedOrForeignImage)
 
     TCliResult Same = RunCli(Dir, {"verify", Dir.Path("calendar.ypp"), Dir.Path("calendar.yp1")});
     EXPECT_EQ(Same.Code, 0) << Same.Out << Same.Err;
+
+    // Either way the image proven is named by its fingerprint, the one sha256sum prints.
+    for (const auto &[Result, File] : {std::pair{&Same, "calendar.yp1"}, {&Other, "other.yp1"}}) {
+        const std::string Bytes = ReadBytes(Dir.Path(File));
+        const std::string Proof = Dir.Path(File) + ": " + std::to_string(Bytes.size()) +
+                                  " байт, контрольная сумма " +
+                                  ChecksumText(static_cast<uint8_t>(Bytes.back())) +
+                                  ", SHA-256 " + Sha256Hex(Bytes) + "\n";
+        EXPECT_TRUE(Contains(Result->Out, Proof)) << Result->Out;
+    }
 }

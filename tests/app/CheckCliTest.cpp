@@ -234,3 +234,47 @@ TEST_F(CompanionCheck, JsonStaysValidForAFileNameThatIsNotUtf8)
                                                           Dir.Path("clean.ypp")}).Out);
     EXPECT_FALSE(Clean.contains("file_bytes"));
 }
+
+// The project's identity heads the text, a field of several lines indented under
+// its caption; JSON carries every field, empty where the project says nothing.
+TEST_F(CompanionCheck, IdentityHeadsTheTextAndIsInTheJson)
+{
+    auto P = ImageExample();
+    TProjectIdentity Identity;
+    Identity.Intersection = "ул. Ленина — пр. Мира";
+    Identity.ControllerNumber = "12";
+    Identity.Revision = "ред. \"4\"";
+    Identity.Notes = "строка 1\nстрока 2";
+    P->SetIdentity(Identity);
+    SaveProject(*P, Dir.Path("named.ypp"));
+
+    TCliResult R = RunCli(Dir, {"check", Dir.Path("named.ypp")});
+    EXPECT_EQ(R.Code, 0) << R.Err;
+    EXPECT_EQ(R.Out.rfind("Перекрёсток: ул. Ленина — пр. Мира\n"
+                          "Номер контроллера: 12\n"
+                          "Редакция: ред. \"4\"\n"
+                          "Примечания: строка 1\n"
+                          "  строка 2\n\n",
+                          0),
+              0u)
+        << R.Out;
+
+    TCliResult Json = RunCli(Dir, {"check", "--json", Dir.Path("named.ypp")});
+    const auto J = nlohmann::json::parse(Json.Out);
+    EXPECT_EQ(J["identity"],
+              nlohmann::json({{"intersection", Identity.Intersection},
+                              {"controller_number", "12"},
+                              {"controller_type", ""},
+                              {"organisation", ""},
+                              {"author", ""},
+                              {"revision", Identity.Revision},
+                              {"notes", Identity.Notes}}));
+
+    // Without one, the text starts as it did and JSON's fields are all empty.
+    TCliResult Clean = RunCli(Dir, {"check", Dir.Path("clean.ypp")});
+    EXPECT_EQ(Clean.Out.rfind("Перекрёсток", 0), std::string::npos);
+    const auto CleanJson =
+        nlohmann::json::parse(RunCli(Dir, {"check", "--json", Dir.Path("clean.ypp")}).Out);
+    for (const TIdentityField &Field : IdentityFields)
+        EXPECT_EQ(CleanJson["identity"][Field.JsonKey], "") << Field.JsonKey;
+}

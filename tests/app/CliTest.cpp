@@ -14,6 +14,7 @@ namespace {
 
 const char ExampleImage[] = "\x1E\x00\x01\x00\x08\x00\x16\x00\x01\x00\x00\x0D\x00\x01\x00\x11"
                             "\x00\x01\x06\x1E\x16\x00\x00\x32\x02\x0A\x01\x1E\x02\xF7";
+const char ExampleSha256[] = "c00b5d8d280f15f5be8869c098a04097d3c92cdf0cfd2099b15840e4bb0bab13";
 
 class Cli : public ::testing::Test {
 protected:
@@ -107,6 +108,9 @@ TEST_F(Cli, ExportWritesTheImageOrNothing)
     TCliResult R = RunCli(Dir, {"export", Dir.Path("good.ypp"), Dir.Path("new.yp1")});
     EXPECT_EQ(R.Code, 0);
     EXPECT_EQ(R.Err, "");
+    // The image's fingerprint as sha256sum prints it for these 30 bytes.
+    EXPECT_EQ(R.Out, "Прошивка записана: " + Dir.Path("new.yp1") +
+                         "\n30 байт, контрольная сумма 0xF7, SHA-256 " + ExampleSha256 + "\n");
     EXPECT_EQ(ReadBytes(Dir.Path("new.yp1")), std::string(ExampleImage, 30));
     R = RunCli(Dir, {"export", Dir.Path("good.ypp"), Dir.Path("old.yp1")});
     EXPECT_EQ(R.Code, 0);
@@ -203,6 +207,7 @@ TEST_F(Cli, DumpPrintsACheckedImage)
     EXPECT_EQ(R.Code, 0);
     EXPECT_EQ(R.Err, "");
     EXPECT_EQ(R.Out, "Прошивка: 30 байт, контрольная сумма 0xF7 верна\n"
+                     "SHA-256: " + std::string(ExampleSha256) + "\n"
                      "Заголовок: размер 30, годовой план @8, недельные планы @13, "
                      "суточные планы @17, циклы @22\n"
                      "Годовой план (@8), записей: 1\n"

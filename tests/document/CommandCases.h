@@ -312,6 +312,18 @@ inline const std::vector<TCommandCase> &All()
              Doc.SetYearEntryWeekPlan(Index, WeekPlan);
              return true;
          }},
+        // As the properties dialog sets it: some fields at once, others emptied.
+        {"SetIdentity",
+         [](D &Doc, R &Rnd) {
+             TProjectIdentity Identity = P(Doc).Identity();
+             for (const TIdentityField &Field : IdentityFields)
+                 if (Rnd.Chance(50))
+                     Identity.*Field.Value = Rnd.Chance(30) ? std::string() : AnyName(Rnd);
+             if (Identity == P(Doc).Identity())
+                 return false;
+             Doc.SetIdentity(Identity);
+             return true;
+         }},
     };
     return Cases;
 }

@@ -56,6 +56,8 @@ public:
         connect(&Document, &TProjectDocument::entriesChanged, this,
                 [this](TLayer Layer, TObject *Owner) { Add("entries", {Layer, Owner, -1}); });
         connect(&Document, &TProjectDocument::usageChanged, this, [this] { Lines << "usage"; });
+        connect(&Document, &TProjectDocument::identityChanged, this,
+                [this] { Lines << "identity"; });
         connect(&Document, &TProjectDocument::cleanChanged, this,
                 [this](bool Clean) { Lines << (Clean ? "clean" : "unclean"); });
         connect(&Document, &TProjectDocument::stackAboutToMove, this,
@@ -298,6 +300,9 @@ private slots:
             << Lines("stack moves|about to remove YearPlan year plan #1|"
                      "removed YearPlan year plan #1|usage|clean|--")
             << Lines("stack moves|inserted YearPlan year plan #1|usage|unclean|--");
+        QTest::newRow("set the identity")
+            << "SetIdentity" << Lines("identity|unclean|--")
+            << Lines("stack moves|identity|clean|--") << Lines("stack moves|identity|unclean|--");
     }
 
     void signalsNameWhatChanged()
@@ -329,6 +334,11 @@ private slots:
             Document.SetWeekDay(P.GetWeekPlan(0), 2, Day);
         else if (Command == QLatin1String("AddYearEntry"))
             Document.AddYearEntry(0, P.GetWeekPlan(0));
+        else if (Command == QLatin1String("SetIdentity")) {
+            TProjectIdentity Identity;
+            Identity.Author = "Иванова";
+            Document.SetIdentity(Identity);
+        }
         QCOMPARE(Log.Take(), Done);
         Document.Undo();
         QCOMPARE(Log.Take(), Undone);
@@ -401,6 +411,7 @@ private slots:
         Document.SetWeekDay(P.GetWeekPlan(0), 0, Day);
         QVERIFY(Document.SetYearEntryDate(0, TPlanDate::Encode(1, 1)));
         Document.SetYearEntryWeekPlan(0, P.GetWeekPlan(0));
+        Document.SetIdentity(P.Identity());
         Document.EditableProject().GetCycle(3)->GetPhase(1)->SetDuration(225);
         QVERIFY(!Document.AddPhase(A, 0, 1)); // 255 s long already
         QCOMPARE(Document.UndoStack().count(), 0);

@@ -2,7 +2,9 @@
 // back with poppler's pdftotext and pdfinfo.
 #include "CliRunner.h"
 
+#include "files/ProgramInfo.h"
 #include "files/ProjectFile.h"
+#include "files/Sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,46 @@ TEST_F(Report, SheetHoldsEveryObjectAndTheChecksumTheDumpPrints)
     const std::string Cover = Section(Text, "Файл проекта", "Заполнение прошивки");
     EXPECT_TRUE(Contains(Cover, "Размер прошивки " + Match[1].str() + " байт")) << Cover;
     EXPECT_TRUE(Contains(Cover, "Контрольная сумма " + Match[2].str())) << Cover;
+
+    // What an office matches with sha256sum: the image and the project file, each
+    // on one line of the cover (a broken line would read with a space inside).
+    ASSERT_TRUE(std::regex_search(Dump.Out, Match, std::regex("SHA-256: ([0-9a-f]{64})\n")))
+        << Dump.Out;
+    EXPECT_EQ(Match[1].str(), Sha256Hex(ReadBytes(Dir.Path("small.yp1"))));
+    EXPECT_TRUE(Contains(Cover, "SHA-256 прошивки " + Match[1].str())) << Cover;
+    EXPECT_TRUE(Contains(Cover, "SHA-256 файла проекта " +
+                                    Sha256Hex(ReadBytes(Dir.Path("small.ypp")))))
+        << Cover;
+    EXPECT_TRUE(Contains(Cover, std::string("Версия программы Lumivar ") +
+                                    ProgramInfo::ProductVersion))
+        << Cover;
+}
+
+// The cover names the intersection and the revision first, the notes with their
+// own lines; a project without an identity has none of these rows.
+TEST_F(Report, CoverShowsTheProjectsIdentity)
+{
+    auto P = NamedProgramme();
+    TProjectIdentity Identity;
+    Identity.Intersection = "ул. Ленина — пр. Мира";
+    Identity.ControllerType = "ДКС-4";
+    Identity.Organisation = "ЦОДД";
+    Identity.Author = "Иванова А. П.";
+    Identity.Revision = "ред. 4";
+    Identity.Notes = "Первая строка\nВторая строка";
+    P->SetIdentity(Identity);
+    SaveProject(*P, Dir.Path("named.ypp"));
+    ASSERT_EQ(Run({Dir.Path("named.ypp"), Dir.Path("named.pdf")}).Code, 0);
+    const std::string Cover =
+        Section(SheetText(Dir.Path("named.pdf")), "Лист режимов", "Заполнение прошивки");
+    EXPECT_TRUE(Contains(Cover, "Перекрёсток ул. Ленина — пр. Мира Тип контроллера ДКС-4 "
+                                "Организация ЦОДД Автор Иванова А. П. Редакция ред. 4 "
+                                "Примечания Первая строка Вторая строка Файл проекта"))
+        << Cover;
+    EXPECT_FALSE(Contains(Cover, "Номер контроллера")) << Cover;
+
+    ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("small.pdf")}).Code, 0);
+    EXPECT_FALSE(Contains(SheetText(Dir.Path("small.pdf")), "Перекрёсток"));
 }
 
 TEST_F(Report, PagesGrowWithTheProgramme)

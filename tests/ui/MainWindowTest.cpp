@@ -617,10 +617,12 @@ private slots:
                                            : QStringList());
         QCOMPARE(FPrompts.TakeErrors(), Error.isEmpty() ? QStringList() : QStringList{Error});
         QCOMPARE(QFile::exists(Image), Chosen);
-        // A written image says what it is: file, size and checksum.
+        // A written image says what it is: file, size, checksum and the first
+        // digits of its SHA-256 (sha256sum of these 30 bytes).
         QCOMPARE(ShownReport(&Form),
                  Chosen ? QStringLiteral("Прошивка записана в «%1»: 30 байт, контрольная "
-                                          "сумма 0xF7").arg(QFileInfo(Image).fileName())
+                                          "сумма 0xF7, SHA-256 c00b5d8d280f15f5…")
+                              .arg(QFileInfo(Image).fileName())
                          : QString());
         if (Chosen) {
             const auto *Report = Bar->findChild<QLabel *>(QStringLiteral("StatusReport"));
