@@ -182,7 +182,7 @@ private slots:
         // The menu's item entries mirror the commands (a command hidden from the
         // tool bar keeps its entry).
         QCOMPARE(After(D.Form->findChild<QMenu *>(QStringLiteral("popupContext"))->actions(),
-                       "actCompare"),
+                       "actProjectProperties"),
                  (QList<QAction *>{D.Action("actUndo"), D.Action("actRedo"),
                                    D.Action("miAddItem")}));
     }
