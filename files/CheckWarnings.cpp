@@ -4,6 +4,7 @@
 #include "model/Resolver.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -12,11 +13,28 @@ constexpr int FirstPhaseNo = 1;
 constexpr int LastPhaseNo = 12;
 
 TFinding Warning(TFindingKind Kind, TFindingObject Object, int Index, int Item, int OtherItem,
-                 TText Message)
+                 TFindingText Message)
 {
-    return {TSeverity::Warning, Kind, Object, Index, Item, OtherItem, Message.Russian(),
-            std::move(Message)};
+    return {TSeverity::Warning, Kind, Object, Index, Item, OtherItem, std::move(Message)};
 }
+
+// The texts of one run of findings that differ only in the object each one
+// loses to the run's last: one text for each object lost, however long the run.
+template <class TObject>
+class TRunTexts {
+public:
+    template <class TMake>
+    const TFindingText &Of(const TObject *Lost, TMake &&Make)
+    {
+        auto [At, Made] = FTexts.try_emplace(Lost);
+        if (Made)
+            At->second = Make();
+        return At->second;
+    }
+
+private:
+    std::unordered_map<const TObject *, TFindingText> FTexts;
+};
 
 // Calls Run(First, Last) for each run of two or more neighbours of Count items
 // that Same(I, I + 1) ties together.
@@ -191,11 +209,15 @@ void DayPlanWarnings(const TSemaphoreObject &Project, const TReach &Reach,
         ForEachRun(
             Plan.Count(), [&](int A, int B) { return Plan.TimeAt(A) == Plan.TimeAt(B); },
             [&](int First, int Last) {
+                TRunTexts<TCycle> Texts;
                 for (int K = First; K < Last; ++K)
                     Findings.push_back(Warning(
                         TFindingKind::SameMinute, TFindingObject::DayPlan, I, K, Last,
-                        SameMinuteMessage(Plan.Name(), Plan.TimeAt(K), Plan.CycleAt(K)->Name(),
-                                          Plan.CycleAt(Last)->Name())));
+                        Texts.Of(Plan.CycleAt(K), [&] {
+                            return SameMinuteMessage(Plan.Name(), Plan.TimeAt(K),
+                                                     Plan.CycleAt(K)->Name(),
+                                                     Plan.CycleAt(Last)->Name());
+                        })));
             });
     }
 }
@@ -252,11 +274,14 @@ void YearPlanWarnings(const TSemaphoreObject &Project, const TResolver &Resolver
         Year.Count(),
         [&](int A, int B) { return Year.GetItem(A)->Date() == Year.GetItem(B)->Date(); },
         [&](int First, int Last) {
+            TRunTexts<TWeekPlan> Texts;
             for (int K = First; K < Last; ++K)
-                Findings.push_back(Warning(TFindingKind::SameDate, TFindingObject::YearPlan, -1, K,
-                                           Last,
-                                           SameDateMessage(Year.GetItem(K)->Date(),
-                                                           WeekPlanName(K), WeekPlanName(Last))));
+                Findings.push_back(Warning(
+                    TFindingKind::SameDate, TFindingObject::YearPlan, -1, K, Last,
+                    Texts.Of(Year.GetItem(K)->WeekPlan(), [&] {
+                        return SameDateMessage(Year.GetItem(K)->Date(), WeekPlanName(K),
+                                               WeekPlanName(Last));
+                    })));
         });
 }
 

@@ -44,8 +44,7 @@ void AddValidationFaults(const TSemaphoreObject &Project, std::vector<TFinding> 
     for (const TFaultSite &Site : Sites) {
         TFinding &Finding = Findings.emplace_back();
         Finding.Kind = KindOf(Site.Fault);
-        Finding.Text = FaultMessage(Site);
-        Finding.Message = Finding.Text.Russian();
+        Finding.Words = FaultMessage(Site);
         if (Site.Cycle) {
             Finding.Object = TFindingObject::Cycle;
             Finding.Index = Positions.Cycles.Get(Site.Cycle);
@@ -65,8 +64,7 @@ TFinding LimitFinding(const TLimitSite &Site)
 {
     TFinding Finding;
     Finding.Index = Site.Index;
-    Finding.Text = Site.Message;
-    Finding.Message = Finding.Text.Russian();
+    Finding.Words = Site.Message;
     switch (Site.Fault) {
     case TLimitFault::CycleTooLong:
         Finding.Kind = TFindingKind::CycleTooLong;
@@ -117,6 +115,12 @@ TCapacity CapacityOf(const TExportCopy &Copy)
 }
 
 } // namespace
+
+const TText &TFindingText::Get() const
+{
+    static const TText None;
+    return FText ? *FText : None;
+}
 
 int TCheckResult::Errors() const
 {

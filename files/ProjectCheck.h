@@ -8,6 +8,7 @@
 #include "model/SemObjs.h"
 #include "model/Translatable.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,22 @@ enum class TFindingKind {
     SameDate,
 };
 
+// What a finding says, made once and shared by the findings it is the same
+// for: a long list has a finding at nearly every item, most of them saying
+// what their neighbours say, and it is worded (Russian or translated) only
+// where it is shown.
+class TFindingText {
+public:
+    TFindingText() = default;
+    TFindingText(TText Text) : FText(std::make_shared<const TText>(std::move(Text))) {}
+    TFindingText(const char *Plain) : TFindingText(TText(Plain)) {}
+
+    const TText &Get() const;
+
+private:
+    std::shared_ptr<const TText> FText;
+};
+
 struct TFinding {
     TSeverity Severity = TSeverity::Error;
     TFindingKind Kind = TFindingKind::NoYearEntries;
@@ -57,9 +74,11 @@ struct TFinding {
     // Item, the last phase of a repeated run, the last day of a run of days, the
     // entry carried over into the start of the year; -1 for none.
     int OtherItem = -1;
-    // Message in Russian; Text the same for the reader's language.
-    std::string Message;
-    TText Text{};
+    TFindingText Words{};
+
+    // The message for the reader's language, and in Russian.
+    const TText &Text() const { return Words.Get(); }
+    std::string Message() const { return Text().Russian(); }
 };
 
 // How full the image of the reduced copy (the one the export writes) is.

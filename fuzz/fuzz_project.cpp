@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
         Refusal = E.what();
     }
     if (Refusal.empty() != (Check.Errors() == 0) ||
-        (!Refusal.empty() && Check.Findings[0].Message != Refusal))
+        (!Refusal.empty() && Check.Findings[0].Message() != Refusal))
         Broken("the check's first error is not the export's refusal", Refusal.c_str());
     if (!Refusal.empty())
         return 0;

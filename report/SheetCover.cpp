@@ -273,7 +273,7 @@ void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const T
         const bool Error = Finding.Severity == TSeverity::Error;
         Table.Row(Pieces, {QString::number(++Number),
                            Error ? TimingSheet::tr("ошибка") : TimingSheet::tr("предупреждение"),
-                           CoreText(FindingPlaceText(Finding)), CoreText(Finding.Text)},
+                           CoreText(FindingPlaceText(Finding)), CoreText(Finding.Text())},
                   Error);
     }
 }

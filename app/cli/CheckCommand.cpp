@@ -42,7 +42,7 @@ void PrintText(const TSemaphoreObject &Project, const TCheckResult &Result)
     PrintIdentity(Project.Identity());
     for (const TFinding &F : Result.Findings)
         std::cout << Say(SeverityText(F.Severity)) << ": " << Say(FindingPlaceText(F)) << ": "
-                  << Say(F.Text) << "\n";
+                  << Say(F.Text()) << "\n";
     if (!Result.Findings.empty())
         std::cout << "\n";
     std::cout << Say(CapacityTitle()) << "\n";
@@ -89,7 +89,7 @@ void PrintJson(const std::string &FileName, const TSemaphoreObject &Project,
         Position(Json, "item", F.Item);
         Position(Json, "other_item", F.OtherItem);
         Json.Key("place").String(Say(FindingPlaceText(F)));
-        Json.Key("message").String(Say(F.Text));
+        Json.Key("message").String(Say(F.Text()));
         Json.EndObject();
     }
     Json.EndArray();

@@ -77,7 +77,7 @@ std::string Describe(const TFinding &F)
 {
     return std::string(F.Severity == TSeverity::Error ? "error " : "warning ") +
            FindingCode(F.Kind) + " " + ObjectCode(F.Object) + " " + std::to_string(F.Index) +
-           "/" + std::to_string(F.Item) + "/" + std::to_string(F.OtherItem) + ": " + F.Message;
+           "/" + std::to_string(F.Item) + "/" + std::to_string(F.OtherItem) + ": " + F.Message();
 }
 
 // The export's refusal, or "" when it writes an image.
@@ -275,7 +275,7 @@ TEST(ProjectCheck, EachKindOfFindingNamesItsObject)
         ASSERT_EQ(OfKind.size(), 1u);
         EXPECT_EQ(Describe(*OfKind[0]), Describe(C.Expected));
         if (C.Expected.Severity == TSeverity::Error)
-            EXPECT_EQ(R.Findings[0].Message, Refusal(*B.P));
+            EXPECT_EQ(R.Findings[0].Message(), Refusal(*B.P));
         else
             EXPECT_EQ(R.Errors(), 0) << Refusal(*B.P);
     }
@@ -293,10 +293,10 @@ TEST(ProjectCheck, ListsEveryFaultOnceInTheExportsOrder)
     B.P->YearPlan()->AddItem(Summer, On(1, 9));
     const TCheckResult R = CheckProject(*B.P);
     ASSERT_EQ(R.Errors(), 3);
-    EXPECT_EQ(R.Findings[0].Message, "Раб. цикл Пустой - не определено ни одной фазы!");
-    EXPECT_EQ(R.Findings[1].Message, "Суточный план Выходной - не определено ни одной записи!");
-    EXPECT_EQ(R.Findings[2].Message, "Недельный план Лето - не определено ни одной записи!");
-    EXPECT_EQ(R.Findings[0].Message, Refusal(*B.P));
+    EXPECT_EQ(R.Findings[0].Message(), "Раб. цикл Пустой - не определено ни одной фазы!");
+    EXPECT_EQ(R.Findings[1].Message(), "Суточный план Выходной - не определено ни одной записи!");
+    EXPECT_EQ(R.Findings[2].Message(), "Недельный план Лето - не определено ни одной записи!");
+    EXPECT_EQ(R.Findings[0].Message(), Refusal(*B.P));
     for (size_t I = 3; I < R.Findings.size(); ++I)
         EXPECT_EQ(R.Findings[I].Severity, TSeverity::Warning) << Describe(R.Findings[I]);
 }
@@ -384,7 +384,7 @@ TEST(ProjectCheck, FirstErrorIsTheExportsRefusalOnRandomProjects)
         } else {
             ++Refused;
             ASSERT_GT(R.Errors(), 0);
-            EXPECT_EQ(R.Findings[0].Message, Message);
+            EXPECT_EQ(R.Findings[0].Message(), Message);
             OverLimits += R.Findings[0].Kind >= TFindingKind::CycleTooLong &&
                           R.Findings[0].Kind <= TFindingKind::ImageTooLarge;
         }

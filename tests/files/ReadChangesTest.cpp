@@ -57,7 +57,7 @@ std::vector<std::string> ReadingFindings(const TSemaphoreObject &P, const TReadC
             F.Kind == TFindingKind::ZeroDuration) {
             EXPECT_EQ(F.Severity, TSeverity::Warning);
             Result.push_back(std::string(FindingCode(F.Kind)) + " " + std::to_string(F.Index) +
-                             "/" + std::to_string(F.Item) + ": " + F.Message);
+                             "/" + std::to_string(F.Item) + ": " + F.Message());
         }
     return Result;
 }

@@ -47,6 +47,6 @@ void TCapacityMeter::Follow()
     // An empty palette follows the status bar's again.
     setPalette(Colours);
     setToolTip(FirstError != Result.Findings.end()
-                   ? CoreText(FirstError->Text)
+                   ? CoreText(FirstError->Text())
                    : tr("Размер прошивки, как её запишет экспорт"));
 }
