@@ -15,7 +15,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <functional>
 
@@ -67,16 +67,18 @@ private:
     TPageDriver D;
 
     TProjectDocument &Document() const { return D.Form->Document(); }
-    QTreeWidget *List() const { return D.Form->CheckPanel().List(); }
+    QTreeView *List() const { return D.Form->CheckPanel().List(); }
     QAction *CheckAction() const { return D.Action("actCheck"); }
 
     // "place: message" of every line.
     QStringList Lines() const
     {
         QStringList Result;
-        for (int Row = 0; Row < List()->topLevelItemCount(); ++Row) {
-            const QTreeWidgetItem *Line = List()->topLevelItem(Row);
-            Result << Line->text(0) + (Line->text(1).isEmpty() ? "" : ": " + Line->text(1));
+        const QAbstractItemModel *Model = List()->model();
+        for (int Row = 0; Row < Model->rowCount(); ++Row) {
+            const QString Place = Model->index(Row, 0).data().toString();
+            const QString Message = Model->index(Row, 1).data().toString();
+            Result << Place + (Message.isEmpty() ? "" : ": " + Message);
         }
         return Result;
     }
@@ -199,14 +201,14 @@ private slots:
 
         QTRY_VERIFY2(LineOf(Text) >= 0, qPrintable(Lines().join('\n')));
         const int Line = LineOf(Text);
-        QTreeWidgetItem *Item = List()->topLevelItem(Line);
-        List()->scrollToItem(Item);
+        const QModelIndex Item = List()->model()->index(Line, 0);
+        List()->scrollTo(Item);
         if (Enter) {
-            List()->setCurrentItem(Item);
+            List()->setCurrentIndex(Item);
             List()->setFocus();
             QTest::keyClick(List(), Qt::Key_Return);
         } else {
-            const QPoint At = List()->visualItemRect(Item).center();
+            const QPoint At = List()->visualRect(Item).center();
             DoubleClick(List()->viewport(), At);
         }
 
@@ -268,11 +270,11 @@ private slots:
         QCOMPARE(Refusal.size(), 1);
         QTRY_VERIFY(D.Form->CheckPanel().isVisible());
         QVERIFY(CheckAction()->isChecked());
-        QTreeWidgetItem *First = List()->currentItem();
-        QCOMPARE(List()->indexOfTopLevelItem(First), 0);
-        QVERIFY(First->isSelected());
-        QCOMPARE(First->text(1), Refusal[0]);
-        QVERIFY(!List()->visualItemRect(First).isEmpty());
+        const QModelIndex First = List()->currentIndex();
+        QCOMPARE(First.row(), 0);
+        QVERIFY(List()->selectionModel()->isRowSelected(0));
+        QCOMPARE(First.siblingAtColumn(1).data().toString(), Refusal[0]);
+        QVERIFY(!List()->visualRect(First).isEmpty());
         // The other errors are there too.
         QVERIFY(Lines().size() >= 2);
     }

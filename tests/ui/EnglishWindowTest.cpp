@@ -34,7 +34,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -134,7 +134,7 @@ void AddTrees(TTexts &Texts, QWidget *Top)
         AddModelRows(Texts, Where, Model, QModelIndex());
     }
     // The check panel's findings.
-    for (QTreeWidget *List : Top->findChildren<QTreeWidget *>())
+    for (QTreeView *List : Top->findChildren<QTreeView *>(QStringLiteral("lvFindings")))
         AddModelRows(Texts, NameOf(List), List->model(), QModelIndex());
 }
 

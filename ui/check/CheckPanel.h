@@ -8,9 +8,8 @@
 
 #include <QDockWidget>
 
-#include <vector>
-
-class QTreeWidget;
+class QTreeView;
+class TFindingModel;
 class TImageList;
 class TLazyRefresh;
 class TLiveCheck;
@@ -22,7 +21,7 @@ public:
     // Images: the findings' pictures, by severity.
     TCheckPanel(TLiveCheck &Check, const TImageList &Images, QWidget *Parent = nullptr);
 
-    QTreeWidget *List() const { return FList; }
+    QTreeView *List() const { return FList; }
     // Shows the panel with the line of the first error selected and in view,
     // after the check of the project as it is now; false when there is none.
     bool ShowFirstError();
@@ -34,11 +33,8 @@ signals:
     void findingActivated(const TFinding &Finding);
 
 private:
-
     TLiveCheck &FCheck;
-    const TImageList &FImages;
-    QTreeWidget *FList;
+    TFindingModel *FModel;
+    QTreeView *FList;
     TLazyRefresh *FLazy;
-    // What the lines show, in their order.
-    std::vector<TFinding> FFindings;
 };
