@@ -111,6 +111,49 @@ void BM_CommandUndo(benchmark::State &State, const TCommandCase &Case)
     }
 }
 
+// Each command of the document on the long lists (10^5 year-plan entries over
+// one day plan of 10^5 switch points), in the window with the check panel
+// shown: one iteration is one edit or, the next time, its undo, with the
+// check that follows the edit's pause. What the user waits for the window to
+// answer after any edit on such a file.
+void BM_EditLongLists(benchmark::State &State, const TCommandCase &Case)
+{
+    TMainForm &Form = Window();
+    Form.LoadProject(QString::fromStdString(OrderedFile(true)));
+    Form.CheckPanel().show();
+    QCoreApplication::processEvents();
+    TProjectDocument &Document = Form.Document();
+    uint64_t Seed = 1;
+    for (;; ++Seed) {
+        if (Seed > 1000) {
+            State.SkipWithError("the long lists offer no target");
+            return;
+        }
+        RandomProjectMaker Maker(Seed);
+        if (Case.Apply(Document, Maker))
+            break;
+    }
+    Form.actUndoExecute();
+    QCoreApplication::processEvents();
+    bool Done = false;
+    for (auto _ : State) {
+        if (Done) {
+            Form.actUndoExecute();
+        } else {
+            RandomProjectMaker Maker(Seed);
+            Case.Apply(Document, Maker);
+        }
+        Done = !Done;
+        QCoreApplication::processEvents();
+        Form.LiveCheck().CheckNow();
+        QCoreApplication::processEvents();
+    }
+    if (Done)
+        Form.actUndoExecute();
+    Form.CheckPanel().hide();
+    QCoreApplication::processEvents();
+}
+
 // What waits for a pause in the edits, once per burst: the check of the limit
 // project, its panel (shown) filled and the window repainted. The edits' own
 // frames above leave it out; it comes after them.
@@ -210,6 +253,11 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(
             (std::string("BM_CommandUndo/") + Case.Name).c_str(),
             [&Case](benchmark::State &State) { BM_CommandUndo(State, Case); })
+            ->Unit(benchmark::kMillisecond);
+    for (const TCommandCase &Case : CommandCases::All())
+        benchmark::RegisterBenchmark(
+            (std::string("BM_EditLongLists/") + Case.Name).c_str(),
+            [&Case](benchmark::State &State) { BM_EditLongLists(State, Case); })
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -159,6 +159,17 @@ END {
             verdict(step, 16))
         if (step > 16) missed++
     }
+    # Each command or its undo on the long lists in the window, check panel shown,
+    # the check after the edit included: the window answers within half a second.
+    for (name in best)
+        if (name ~ /^EditLongLists\// && (slowlong == "" || best[name] > best[slowlong]))
+            slowlong = name
+    if (slowlong != "") {
+        longstep = best[slowlong]
+        row("slowest edit on long lists (ms)", "-", "-", sprintf("%.1f", longstep), "", "",
+            "<= 500", verdict(longstep, 500))
+        if (longstep > 500) missed++
+    }
     ratiorow("ReadProject / libxml2 parse", "ReadProject", "ParseBare", 1.5, "limit x10 x100")
     ratiorow("SaveProject / libxml2 build+write", "SaveProject", "BuildWriteBare", 1.5,
              "limit x10 x100")
@@ -213,6 +224,13 @@ END {
         printf "Slowest command with its undo on limit (window offscreen): %s, %.2f ms; " \
             "mean of the %d commands %.2f ms.\n", substr(slowest, 13), step, commands,
             total / commands
+    }
+    if (slowlong != "") {
+        for (name in best)
+            if (name ~ /^EditLongLists\//) { longcommands++; longtotal += best[name] }
+        printf "Slowest edit (or its undo) on the long lists with its check (window offscreen, " \
+            "panel shown): %s, %.1f ms; mean of the %d commands %.1f ms.\n", substr(slowlong, 15),
+            longstep, longcommands, longtotal / longcommands
     }
     if (asc != "")
         printf "ReadProject of the long lists: ascending %.1f ms, descending %.1f ms; " \
