@@ -111,30 +111,40 @@ void BM_CommandUndo(benchmark::State &State, const TCommandCase &Case)
     }
 }
 
-// Each command of the document on the long lists (10^5 year-plan entries over
-// one day plan of 10^5 switch points), in the window with the check panel
-// shown: one iteration is one edit or, the next time, its undo, with the
-// check that follows the edit's pause. What the user waits for the window to
-// answer after any edit on such a file.
-void BM_EditLongLists(benchmark::State &State, const TCommandCase &Case)
+// The long lists (10^5 year-plan entries over one day plan of 10^5 switch
+// points) in the window with the check panel shown.
+void OpenLongLists(TMainForm &Form)
 {
-    TMainForm &Form = Window();
     Form.LoadProject(QString::fromStdString(OrderedFile(true)));
     Form.CheckPanel().show();
     QCoreApplication::processEvents();
-    TProjectDocument &Document = Form.Document();
-    uint64_t Seed = 1;
-    for (;; ++Seed) {
-        if (Seed > 1000) {
-            State.SkipWithError("the long lists offer no target");
-            return;
-        }
+}
+
+// The first seed up to a few that offers Case a target on the long lists
+// opened in Form, 0 for none: an edit the lists do not allow (a phase to move
+// in a cycle of one, an unused plan to delete) is not one the user waits for.
+uint64_t LongListsSeed(TMainForm &Form, const TCommandCase &Case)
+{
+    for (uint64_t Seed = 1; Seed <= 20; ++Seed) {
         RandomProjectMaker Maker(Seed);
-        if (Case.Apply(Document, Maker))
-            break;
+        if (Case.Apply(Form.Document(), Maker)) {
+            Form.actUndoExecute();
+            QCoreApplication::processEvents();
+            return Seed;
+        }
     }
-    Form.actUndoExecute();
-    QCoreApplication::processEvents();
+    return 0;
+}
+
+// Each command of the document on the long lists, in the window with the
+// check panel shown: one iteration is one edit or, the next time, its undo,
+// with the check that follows the edit's pause. What the user waits for the
+// window to answer after any edit on such a file.
+void BM_EditLongLists(benchmark::State &State, const TCommandCase &Case, uint64_t Seed)
+{
+    TMainForm &Form = Window();
+    OpenLongLists(Form);
+    TProjectDocument &Document = Form.Document();
     bool Done = false;
     for (auto _ : State) {
         if (Done) {
@@ -254,11 +264,13 @@ int main(int argc, char **argv)
             (std::string("BM_CommandUndo/") + Case.Name).c_str(),
             [&Case](benchmark::State &State) { BM_CommandUndo(State, Case); })
             ->Unit(benchmark::kMillisecond);
+    OpenLongLists(Window());
     for (const TCommandCase &Case : CommandCases::All())
-        benchmark::RegisterBenchmark(
-            (std::string("BM_EditLongLists/") + Case.Name).c_str(),
-            [&Case](benchmark::State &State) { BM_EditLongLists(State, Case); })
-            ->Unit(benchmark::kMillisecond);
+        if (const uint64_t Seed = LongListsSeed(Window(), Case))
+            benchmark::RegisterBenchmark(
+                (std::string("BM_EditLongLists/") + Case.Name).c_str(),
+                [&Case, Seed](benchmark::State &State) { BM_EditLongLists(State, Case, Seed); })
+                ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
