@@ -25,8 +25,10 @@ void TFindingModel::SetFindings(std::vector<TFinding> Findings)
 {
     beginResetModel();
     FFindings = std::move(Findings);
-    // The pictures may have come since the last time.
-    FIcons.clear();
+    // Made here, not as the lines are drawn: the pictures may have come since
+    // the last time, and a line may be drawn while the window that owns them
+    // is being taken down.
+    FIcons = {IconOf(TSeverity::Error), IconOf(TSeverity::Warning)};
     endResetModel();
 }
 
@@ -43,16 +45,13 @@ int TFindingModel::columnCount(const QModelIndex &Parent) const
     return Parent.isValid() ? 0 : ColumnCount;
 }
 
-const QIcon &TFindingModel::IconOf(TSeverity Severity) const
+QIcon TFindingModel::IconOf(TSeverity Severity) const
 {
     const int Mark = static_cast<int>(Severity);
-    auto [Icon, Made] = FIcons.try_emplace(Mark);
-    if (Made) {
-        // The mark keeps its colours on the selected line.
-        Icon->second = FImages.Icon(Mark);
-        FImages.AddToIcon(Icon->second, Mark, QIcon::Selected);
-    }
-    return Icon->second;
+    QIcon Icon = FImages.Icon(Mark);
+    // The mark keeps its colours on the selected line.
+    FImages.AddToIcon(Icon, Mark, QIcon::Selected);
+    return Icon;
 }
 
 QVariant TFindingModel::data(const QModelIndex &Index, int Role) const
@@ -74,7 +73,7 @@ QVariant TFindingModel::data(const QModelIndex &Index, int Role) const
         break;
     case Qt::DecorationRole:
         if (Index.column() == PlaceColumn)
-            return IconOf(Finding.Severity);
+            return FIcons[static_cast<size_t>(Finding.Severity)];
         break;
     default:
         break;

@@ -10,7 +10,7 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 
-#include <map>
+#include <array>
 #include <vector>
 
 class TImageList;
@@ -34,10 +34,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex &Index) const override;
 
 private:
-    const QIcon &IconOf(TSeverity Severity) const;
+    QIcon IconOf(TSeverity Severity) const;
 
     const TImageList &FImages;
     std::vector<TFinding> FFindings;
-    // One icon per severity, shared by its lines.
-    mutable std::map<int, QIcon> FIcons;
+    // One icon per severity (by its value), shared by its lines.
+    std::array<QIcon, 2> FIcons;
 };
