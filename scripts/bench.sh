@@ -69,6 +69,23 @@ function num(op, size) { return (op "/" size) in best ? best[op "/" size] : "" }
 function cell(v, fmt) { return v == "" ? "-" : sprintf(fmt, v) }
 function ratio(a, b) { return (a == "" || b == "" || b == 0) ? "" : a / b }
 function verdict(v, limit) { if (v == "") return "-"; return v <= limit ? "ok" : "MISSED" }
+# The slowest of a family of rows ("CommandUndo/...") and how many they are and
+# take together; "" and 0 for a family that did not run.
+function slowest_of(prefix,   name, found) {
+    found = ""
+    for (name in best)
+        if (index(name, prefix) == 1 && (found == "" || best[name] > best[found]))
+            found = name
+    return found
+}
+function count_of(prefix,   name, n) {
+    for (name in best) if (index(name, prefix) == 1) n++
+    return n + 0
+}
+function total_of(prefix,   name, t) {
+    for (name in best) if (index(name, prefix) == 1) t += best[name]
+    return t + 0
+}
 function row(label, l, t, h, g1, g2, target, result) {
     printf "| %-34s | %10s | %10s | %10s | %9s | %9s | %8s | %-6s |\n", label, l, t, h, g1, g2,
         target, result
@@ -150,9 +167,7 @@ END {
         row("timing sheet PDF of limit (ms)", cell(best["TimingSheetPdf"], "%.1f"), "-", "-", "",
             "", "-", "-")
     # Each command with its undo, on limit in the window: one frame at most.
-    for (name in best)
-        if (name ~ /^CommandUndo\// && (slowest == "" || best[name] > best[slowest]))
-            slowest = name
+    slowest = slowest_of("CommandUndo/")
     if (slowest != "") {
         step = best[slowest]
         row("slowest command + undo (ms)", sprintf("%.3f", step), "-", "-", "", "", "<= 16",
@@ -161,9 +176,7 @@ END {
     }
     # Each command or its undo on the long lists in the window, check panel shown,
     # the check after the edit included: the window answers within half a second.
-    for (name in best)
-        if (name ~ /^EditLongLists\// && (slowlong == "" || best[name] > best[slowlong]))
-            slowlong = name
+    slowlong = slowest_of("EditLongLists/")
     if (slowlong != "") {
         longstep = best[slowlong]
         row("slowest edit on long lists (ms)", "-", "-", sprintf("%.1f", longstep), "", "",
@@ -218,20 +231,15 @@ END {
         printf "\nx100 project file %.1f MB; lumivar-cli export peak RSS %.1f MB; saving it: " \
             "%.1f MB resident before, %.1f MB at the peak.\n", file_bytes / 1048576,
             rss_kb / 1024, save_before_kb / 1024, save_peak_kb / 1024
-    if (slowest != "") {
-        for (name in best)
-            if (name ~ /^CommandUndo\//) { commands++; total += best[name] }
+    if (slowest != "")
         printf "Slowest command with its undo on limit (window offscreen): %s, %.2f ms; " \
-            "mean of the %d commands %.2f ms.\n", substr(slowest, 13), step, commands,
-            total / commands
-    }
-    if (slowlong != "") {
-        for (name in best)
-            if (name ~ /^EditLongLists\//) { longcommands++; longtotal += best[name] }
+            "mean of the %d commands %.2f ms.\n", substr(slowest, 13), step,
+            count_of("CommandUndo/"), total_of("CommandUndo/") / count_of("CommandUndo/")
+    if (slowlong != "")
         printf "Slowest edit (or its undo) on the long lists with its check (window offscreen, " \
             "panel shown): %s, %.1f ms; mean of the %d commands %.1f ms.\n", substr(slowlong, 15),
-            longstep, longcommands, longtotal / longcommands
-    }
+            longstep, count_of("EditLongLists/"),
+            total_of("EditLongLists/") / count_of("EditLongLists/")
     if (asc != "")
         printf "ReadProject of the long lists: ascending %.1f ms, descending %.1f ms; " \
             "Validate %.1f and %.1f ms; CheckProject %.1f and %.1f ms.\n", asc, desc,
