@@ -159,14 +159,13 @@ TText BadCharacterWords(long Code)
 {
     char Hex[24]; // room for any long, so -Wformat-truncation has nothing to say
     std::snprintf(Hex, sizeof Hex, "U+%04lX", Code);
-    const TText What =
-        Code < 0 ? TText(LUMIVAR_TEXT("ProjectWriter", "неверную последовательность UTF-8"))
-        : IsTagCharacter(Code)
-            ? TText(LUMIVAR_TEXT("ProjectWriter",
-                                 "символ %1, который не сохраняется в кодировке windows-1251"),
-                    {std::string(Hex)})
-            : TText(LUMIVAR_TEXT("ProjectWriter", "недопустимый в XML символ %1"), {std::string(Hex)});
-    return What;
+    return Code < 0 ? TText(LUMIVAR_TEXT("ProjectWriter", "неверную последовательность UTF-8"))
+           : IsTagCharacter(Code)
+               ? TText(LUMIVAR_TEXT("ProjectWriter",
+                                    "символ %1, который не сохраняется в кодировке windows-1251"),
+                       {std::string(Hex)})
+               : TText(LUMIVAR_TEXT("ProjectWriter", "недопустимый в XML символ %1"),
+                       {std::string(Hex)});
 }
 
 void CheckName(TTemplate Kind, const std::string &Name)
@@ -174,9 +173,8 @@ void CheckName(TTemplate Kind, const std::string &Name)
     const long Code = BadCharacter(Name);
     if (Code == 0)
         return;
-    const TText What = BadCharacterWords(Code);
     throw EFileError(TText(LUMIVAR_TEXT("ProjectWriter", "%1 %2 - имя содержит %3, проект не сохранён"),
-                           {Kind, Name, What}));
+                           {Kind, Name, BadCharacterWords(Code)}));
 }
 
 void TWriter::CheckNames() const
