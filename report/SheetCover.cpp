@@ -191,7 +191,7 @@ void AddCover(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TShe
     Table.Row(Pieces, {TimingSheet::tr("Файл изменён"),
                        !File.isEmpty() && Info.exists() ? DateTimeText(Info.lastModified())
                                                         : QStringLiteral("—")});
-    Table.Row(Pieces, {TimingSheet::tr("SHA-256 файла проекта"), FileSha256(File)});
+    Table.FixedRow(Pieces, TimingSheet::tr("SHA-256 файла проекта"), FileSha256(File));
     if (Facts.Project.Modified())
         Table.Row(Pieces, {TimingSheet::tr("Внимание"),
                            TimingSheet::tr("в проекте есть несохранённые изменения; лист "
@@ -205,7 +205,7 @@ void AddCover(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TShe
         Table.Row(Pieces, {TimingSheet::tr("Размер прошивки"), TimingSheet::tr("%1 байт").arg(Size)});
         Table.Row(Pieces,
                   {TimingSheet::tr("Контрольная сумма"), Core(ChecksumText(Proof.Checksum))});
-        Table.Row(Pieces, {TimingSheet::tr("SHA-256 прошивки"), Core(Proof.Sha256)});
+        Table.FixedRow(Pieces, TimingSheet::tr("SHA-256 прошивки"), Core(Proof.Sha256));
     } else {
         Table.Row(Pieces, {TimingSheet::tr("Прошивка"), TimingSheet::tr("экспорт невозможен")},
                   true);

@@ -28,13 +28,22 @@ double KeptHeight(const std::vector<TSheetPiece> &Pieces, size_t First)
     return Height;
 }
 
+// A row's fonts: one for its cells, another for its last cell (the same in
+// all but the rows of fingerprints).
+struct TRowFonts {
+    QFont Cells, Last;
+    const QFont &Of(int Cell, int Count) const { return Cell == Count - 1 ? Last : Cells; }
+};
+
 // Each cell's text fitted to its column, as the row is measured and painted.
 QStringList FittedCells(const TSheetKit &Kit, const std::vector<double> &Widths,
-                        const QStringList &Texts, const QFont &Font)
+                        const QStringList &Texts, const TRowFonts &Fonts)
 {
     QStringList Cells;
-    for (int C = 0; C < Texts.size() && C < static_cast<int>(Widths.size()); ++C)
-        Cells << Kit.Fitted(Font, Texts[C], Widths[static_cast<size_t>(C)] - 2 * CellPadding);
+    const int Count = std::min(static_cast<int>(Texts.size()), static_cast<int>(Widths.size()));
+    for (int C = 0; C < Count; ++C)
+        Cells << Kit.Fitted(Fonts.Of(C, Count), Texts[C],
+                            Widths[static_cast<size_t>(C)] - 2 * CellPadding);
     return Cells;
 }
 
@@ -88,6 +97,23 @@ QFont TSheetKit::Font(double Points, bool Bold) const
     Result.setPointSizeF(Points / FScale);
     Result.setBold(Bold);
     return QFont(Result, &FDevice);
+}
+
+QFont TSheetKit::FixedPitch(int Characters, double Width) const
+{
+    QFont Result(QStringLiteral("DejaVu Sans Mono"));
+    Result.setStyleHint(QFont::Monospace);
+    Result.setHintingPreference(QFont::PreferNoHinting);
+    Result.setStyleStrategy(QFont::PreferNoShaping);
+    Result.setPointSizeF(FBody.pointSizeF());
+    Result = QFont(Result, &FDevice);
+    // Every glyph of a fixed-pitch font is as wide as this one; the 1% spare
+    // keeps rounding in the layout from breaking the last character off.
+    const double Needed = QFontMetricsF(Result, &FDevice).horizontalAdvance(QLatin1Char('0')) *
+                          Characters * 1.01;
+    if (Needed > Width)
+        Result.setPointSizeF(Result.pointSizeF() * Width / Needed);
+    return Result;
 }
 
 QTextOption WrappedText()
@@ -210,13 +236,15 @@ TSheetTable::TSheetTable(const TSheetKit &Kit, const std::vector<double> &Widths
 }
 
 TSheetPiece TSheetTable::Make(std::function<QStringList()> Texts, const QFont &Font,
-                              QColor Fill) const
+                              QColor Fill, const QFont &LastFont) const
 {
     const std::vector<double> &Widths = *FColumns;
-    const QStringList Cells = FittedCells(FKit, Widths, Texts(), Font);
+    const TRowFonts Fonts{Font, LastFont};
+    const QStringList Cells = FittedCells(FKit, Widths, Texts(), Fonts);
     double Height = 0;
     for (int C = 0; C < Cells.size(); ++C)
-        Height = std::max(Height, FKit.TextHeight(Font, Cells[C],
+        Height = std::max(Height, FKit.TextHeight(Fonts.Of(C, static_cast<int>(Cells.size())),
+                                                  Cells[C],
                                                   Widths[static_cast<size_t>(C)] - 2 * CellPadding));
     Height += 2 * CellPadding;
     TSheetPiece Piece;
@@ -224,21 +252,22 @@ TSheetPiece TSheetTable::Make(std::function<QStringList()> Texts, const QFont &F
     // Rows are made again to be painted and hold no text in between: a sheet
     // may have hundreds of thousands. The rows of a table share its columns;
     // the kit lives while the sheet is painted.
-    Piece.Paint = [Kit = &FKit, Columns = FColumns, Texts = std::move(Texts), Font,
+    Piece.Paint = [Kit = &FKit, Columns = FColumns, Texts = std::move(Texts), Fonts,
                    Fill](QPainter &Painter, const QRectF &Rect) {
         const std::vector<double> &Widths = *Columns;
-        const QStringList Cells = FittedCells(*Kit, Widths, Texts(), Font);
+        const QStringList Cells = FittedCells(*Kit, Widths, Texts(), Fonts);
         if (Fill.isValid())
             Painter.fillRect(Rect, Fill);
-        Painter.setFont(Font);
         double X = Rect.left();
         for (size_t C = 0; C < Widths.size(); ++C) {
             const QRectF Cell(X, Rect.top(), Widths[C], Rect.height());
             Painter.setPen(Qt::black);
-            if (static_cast<int>(C) < Cells.size())
+            if (static_cast<int>(C) < Cells.size()) {
+                Painter.setFont(Fonts.Of(static_cast<int>(C), static_cast<int>(Cells.size())));
                 Painter.drawText(Cell.adjusted(CellPadding, CellPadding, -CellPadding,
                                                -CellPadding),
                                  Cells[static_cast<int>(C)], WrappedText());
+            }
             Painter.setPen(QPen(RuleColour, 0.6));
             Painter.setBrush(Qt::NoBrush);
             Painter.drawRect(Cell);
@@ -250,7 +279,8 @@ TSheetPiece TSheetTable::Make(std::function<QStringList()> Texts, const QFont &F
 
 void TSheetTable::Head(std::vector<TSheetPiece> &Pieces, const QStringList &Cells)
 {
-    TSheetPiece Piece = Make([Cells] { return Cells; }, FKit.Bold(), QColor(0xE4, 0xE4, 0xE4));
+    TSheetPiece Piece = Make([Cells] { return Cells; }, FKit.Bold(), QColor(0xE4, 0xE4, 0xE4),
+                             FKit.Bold());
     Piece.KeepWithNext = true;
     FHead = static_cast<int>(Pieces.size());
     Pieces.push_back(std::move(Piece));
@@ -265,9 +295,19 @@ void TSheetTable::Row(std::vector<TSheetPiece> &Pieces, const QStringList &Cells
 void TSheetTable::Row(std::vector<TSheetPiece> &Pieces, std::function<QStringList()> Cells,
                       bool Shade, bool KeepWithNext)
 {
-    TSheetPiece Piece =
-        Make(std::move(Cells), FKit.Body(), Shade ? QColor(0xF2, 0xF2, 0xF2) : QColor());
+    TSheetPiece Piece = Make(std::move(Cells), FKit.Body(),
+                             Shade ? QColor(0xF2, 0xF2, 0xF2) : QColor(), FKit.Body());
     Piece.Repeat = FHead;
     Piece.KeepWithNext = KeepWithNext;
+    Pieces.push_back(std::move(Piece));
+}
+
+void TSheetTable::FixedRow(std::vector<TSheetPiece> &Pieces, const QString &Label,
+                           const QString &Value)
+{
+    const double Width = FColumns->back() - 2 * CellPadding;
+    TSheetPiece Piece = Make([Cells = QStringList{Label, Value}] { return Cells; }, FKit.Body(),
+                             QColor(), FKit.FixedPitch(static_cast<int>(Value.size()), Width));
+    Piece.Repeat = FHead;
     Pieces.push_back(std::move(Piece));
 }

@@ -58,6 +58,9 @@ public:
     const QFont &Heading() const { return FHeading; }
     const QFont &Title() const { return FTitle; }
     QFont Font(double Points, bool Bold = false) const;
+    // A fixed-pitch font at the body's size, made smaller where Characters
+    // would not fit Width on one line.
+    QFont FixedPitch(int Characters, double Width) const;
 
     // Text as the pieces lay it out into Width: a word wider than Width is cut
     // by forced line breaks where the width is full. Qt would break it there
@@ -97,8 +100,14 @@ public:
     void Row(std::vector<TSheetPiece> &Pieces, std::function<QStringList()> Cells,
              bool Shade = false, bool KeepWithNext = false);
 
+    // A label and a value that is copied character by character (a checksum
+    // compared with sha256sum's): set in a fixed-pitch font that keeps it on
+    // one line in the last column.
+    void FixedRow(std::vector<TSheetPiece> &Pieces, const QString &Label, const QString &Value);
+
 private:
-    TSheetPiece Make(std::function<QStringList()> Cells, const QFont &Font, QColor Fill) const;
+    TSheetPiece Make(std::function<QStringList()> Cells, const QFont &Font, QColor Fill,
+                     const QFont &LastFont) const;
 
     const TSheetKit &FKit;
     // The columns' widths on the sheet.

@@ -153,3 +153,25 @@ TEST_F(SheetText, AWordTooWideIsCutIntoLinesThatFit)
     const QString Plain = QStringLiteral("слово ").repeated(20);
     EXPECT_EQ(Kit.Fitted(Font, Plain, 100), Plain);
 }
+
+// A checksum is copied and compared digit by digit: its row keeps all 64 on
+// one line whatever the digits and however narrow the sheet, where the body
+// font broke the widest ones over two.
+TEST_F(SheetText, AFingerprintStaysOnOneLine)
+{
+    QBuffer Buffer;
+    Buffer.open(QIODevice::WriteOnly);
+    QPdfWriter Writer(&Buffer);
+    const double Scale = Writer.logicalDpiX() / 96.0;
+    for (const double Width : {600.0, 300.0}) {
+        const TSheetKit Kit(Writer, Scale, Width);
+        for (const QString &Value : {QString(64, QLatin1Char('0')), QString(64, QLatin1Char('d')),
+                                     QStringLiteral("—")}) {
+            TSheetTable Table(Kit, {1, 2.6});
+            std::vector<TSheetPiece> Pieces;
+            Table.Row(Pieces, {QStringLiteral("x"), QStringLiteral("0")});
+            Table.FixedRow(Pieces, QStringLiteral("x"), Value);
+            EXPECT_LE(Pieces[1].Height, Pieces[0].Height) << Width << " " << Value.toStdString();
+        }
+    }
+}
