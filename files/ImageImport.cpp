@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -244,8 +245,18 @@ void TImport::WarnEqual()
                 Warn(Text, {N(I), N(OffsetOf(I)), N(Found->second)});
         }
     };
-    const auto Index = [](const auto &List, const auto *Object) {
-        return std::to_string(std::find(List.begin(), List.end(), Object) - List.begin());
+    // Positions looked up once per list, not searched for every switch point.
+    const auto PositionsOf = [](const auto &List) {
+        std::unordered_map<const void *, size_t> Positions;
+        for (size_t I = 0; I < List.size(); ++I)
+            Positions.emplace(List[I], I);
+        return Positions;
+    };
+    const auto CyclePositions = PositionsOf(FCycles), DayPlanPositions = PositionsOf(FDayPlans);
+    const auto Index = [](const std::unordered_map<const void *, size_t> &Positions,
+                          const void *Object) {
+        const auto Found = Positions.find(Object);
+        return Found == Positions.end() ? std::string("?") : std::to_string(Found->second);
     };
     Check(
         FCycles.size(),
@@ -266,7 +277,7 @@ void TImport::WarnEqual()
             const TDayPlan &P = *FDayPlans[I];
             for (int K = 0; K < P.Count(); ++K)
                 Key += N(P.TimeAt(K).Hour() * 60 + P.TimeAt(K).Minute()) + '>' +
-                       Index(FCycles, P.CycleAt(K)) + ' ';
+                       Index(CyclePositions, P.CycleAt(K)) + ' ';
             return Key;
         },
         LUMIVAR_TEXT("ImageImport", "суточный план #%1 (@%2) равен суточному плану #%3; экспорт запишет их одной "
@@ -277,7 +288,7 @@ void TImport::WarnEqual()
         [&](size_t I) {
             std::string Key;
             for (int Day = 0; Day < DaysInWeek; ++Day)
-                Key += Index(FDayPlans, FWeekPlans[I]->GetDay(Day)) + ' ';
+                Key += Index(DayPlanPositions, FWeekPlans[I]->GetDay(Day)) + ' ';
             return Key;
         },
         LUMIVAR_TEXT("ImageImport", "недельный план #%1 (@%2) равен недельному плану #%3; экспорт запишет их одной "
