@@ -229,6 +229,25 @@ TEST(ImageImport, WhatTheProjectCannotHoldIsSaid)
         P->GetDayPlan(0)->AddItem(Copy, TTimeOfDay::Encode(9, 0));
         return P;
     };
+    // A second day plan with the first one's switch points, on a day of its own;
+    // a second week plan with the first one's days, the one the year uses.
+    const auto EqualDayPlans = [] {
+        auto P = ImageExample();
+        const TDayPlan &First = *P->GetDayPlan(0);
+        TDayPlan *Copy = P->NewDayPlan();
+        for (int K = 0; K < First.Count(); ++K)
+            Copy->AddItem(First.CycleAt(K), First.TimeAt(K));
+        P->GetWeekPlan(0)->SetDay(6, Copy);
+        return P;
+    };
+    const auto EqualWeekPlans = [] {
+        auto P = ImageExample();
+        TWeekPlan *Copy = P->NewWeekPlan();
+        for (int Day = 0; Day < DaysInWeek; ++Day)
+            Copy->SetDay(Day, P->GetWeekPlan(0)->GetDay(Day));
+        P->YearPlan()->GetItem(0)->SetWeekPlan(Copy);
+        return P;
+    };
     const Case Cases[] = {
         {"start no offset gives", ImageExample,
          [](TBytes &I) { I[UserCycle(I) + 5] = 55; }, // the writer wraps past 50
@@ -246,6 +265,8 @@ TEST(ImageImport, WhatTheProjectCannotHoldIsSaid)
         {"day repeating the day before", RepeatedDay, nullptr,
          "день Вт (@17) повторяет суточный план"},
         {"equal cycles", EqualCycles, nullptr, "цикл #4 (@48) равен циклу #3"},
+        {"equal day plans", EqualDayPlans, nullptr, "равен суточному плану #0"},
+        {"equal week plans", EqualWeekPlans, nullptr, "равен недельному плану #0"},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.Name);
