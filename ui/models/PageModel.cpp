@@ -16,7 +16,7 @@ TPageModel::TPageModel(TProjectDocument &Document, QStringList Captions, QObject
         if (Layer == TopLayer())
             RowsChanged(false);
         else if (Layer == SubLayer())
-            BlockChanged(TopIndex(Owner));
+            BlockChanged(IndexOfItem(Owner));
     });
     // Padlocks.
     connect(&FDocument, &D::usageChanged, this, [this] { RowsChanged(false); });
@@ -72,13 +72,6 @@ bool TPageModel::IsSubRow(const QModelIndex &Index) const
     return Index.isValid() && Index.constInternalPointer() != nullptr;
 }
 
-QModelIndex TPageModel::TopIndex(const TObject *Item) const
-{
-    const int Live = Item ? TopIndexOf(Item) : -1;
-    const int Row = Live < 0 ? -1 : ShownRow(nullptr, Live);
-    return Row < 0 ? QModelIndex() : createIndex(Row, 0);
-}
-
 QModelIndex TPageModel::index(int Row, int Column, const QModelIndex &Parent) const
 {
     if (Row < 0 || Column < 0 || Column >= columnCount() || IsSubRow(Parent))
@@ -96,7 +89,7 @@ QModelIndex TPageModel::parent(const QModelIndex &Child) const
 {
     if (!IsSubRow(Child))
         return {};
-    return TopIndex(static_cast<const TObject *>(Child.constInternalPointer()));
+    return IndexOfItem(static_cast<const TObject *>(Child.constInternalPointer()));
 }
 
 int TPageModel::rowCount(const QModelIndex &Parent) const
@@ -150,12 +143,18 @@ QModelIndex TPageModel::IndexOf(const TItemPlace &Place, int Column) const
         const int Row = ShownRow(nullptr, Place.Index);
         return Row < 0 ? QModelIndex() : createIndex(Row, Column);
     }
-    if (Place.Layer != SubLayer() || !TopIndex(Place.Owner).isValid())
+    if (Place.Layer != SubLayer() || !HasSubRows() || !IndexOfItem(Place.Owner).isValid())
         return {};
     if (Place.Index < 0 || Place.Index >= SubCount(Place.Owner))
         return {};
     const int Row = ShownRow(Place.Owner, Place.Index);
     return Row < 0 ? QModelIndex() : createIndex(Row, Column, Place.Owner);
+}
+
+QModelIndex TPageModel::IndexOfItem(const TObject *Item, int Column) const
+{
+    const int Live = Item ? TopIndexOf(Item) : -1;
+    return Live < 0 ? QModelIndex() : IndexOf({TopLayer(), TopOwner(), Live}, Column);
 }
 
 // --- Following the document -----------------------------------------------------------------
@@ -168,7 +167,7 @@ void TPageModel::ItemInserted(const TItemPlace &Place)
         if (Place.Index < FirstShown())
             return;
     } else if (Place.Layer == SubLayer()) {
-        Parent = TopIndex(Place.Owner);
+        Parent = IndexOfItem(Place.Owner);
         if (!Parent.isValid())
             return;
         Owner = Place.Owner;
@@ -204,7 +203,7 @@ void TPageModel::ItemRemoved(const TItemPlace &Place)
     }
     endRemoveRows();
     if (Place.Layer == SubLayer() && HasSubRows()) {
-        const QModelIndex Parent = TopIndex(Place.Owner);
+        const QModelIndex Parent = IndexOfItem(Place.Owner);
         if (Parent.isValid())
             emit dataChanged(Parent, Parent.siblingAtColumn(columnCount() - 1));
     }

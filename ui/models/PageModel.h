@@ -34,6 +34,8 @@ public:
     // The index of the item at Place in Column; invalid when the page has no
     // row for it (a built-in cycle, another page's item).
     QModelIndex IndexOf(const TItemPlace &Place, int Column = 0) const;
+    // The index of a top-level row's Item in Column; invalid when it has none.
+    QModelIndex IndexOfItem(const TObject *Item, int Column = 0) const;
 
     QModelIndex index(int Row, int Column, const QModelIndex &Parent = {}) const override;
     QModelIndex parent(const QModelIndex &Child) const override;
@@ -72,7 +74,6 @@ private:
     // The position in the document of row Row below Owner, and back.
     int LiveRow(const TObject *Owner, int Row) const;
     int ShownRow(const TObject *Owner, int Live) const;
-    QModelIndex TopIndex(const TObject *Item) const;
 
     void ItemInserted(const TItemPlace &Place);
     void ItemAboutToBeRemoved(const TItemPlace &Place);

@@ -206,14 +206,12 @@ std::vector<TSubItemChoice> TWeekPlansPage::SubItemChoices()
 
 QModelIndex TWeekPlansPage::CellIndex(TVirtualNode *Node, int Column) const
 {
-    // The rows stand as the model counts them: top-level rows for the week
-    // plans, day rows below.
-    if (!Node)
-        return {};
-    if (IsDayRow(Node))
-        return FModel->index(View()->Index(Node), Column,
-                             FModel->index(View()->Index(View()->NodeParent(Node)), 0));
-    return FModel->index(View()->Index(Node), Column);
+    // A row is found by its week plan: while the tree takes a row, the project
+    // holds the week plans as they are already.
+    TWeekPlan *WeekPlan = WeekPlanOf(Node);
+    if (!IsDayRow(Node))
+        return FModel->IndexOfItem(WeekPlan, Column);
+    return FModel->index(View()->Index(Node), Column, FModel->IndexOfItem(WeekPlan));
 }
 
 QVariant TWeekPlansPage::Cell(TVirtualNode *Node, int Column, int Role) const
