@@ -3,8 +3,7 @@
 // Qt's model tester, shows the project row by row and cell by cell, and has
 // announced every change, so that a view keeping what it was told stays true.
 
-#include "../document/CommandCases.h"
-
+#include "ModelCommandRuns.h"
 #include "ModelShadow.h"
 
 #include "ui/ImageLists.h"
@@ -96,49 +95,18 @@ private slots:
         FDocument.reset();
     }
 
-    void everyCommandUndoAndRedo_data()
-    {
-        QTest::addColumn<QString>("Command");
-        for (const TCommandCase &Case : CommandCases::All())
-            QTest::newRow(Case.Name) << QString::fromLatin1(Case.Name);
-    }
+    void everyCommandUndoAndRedo_data() { ModelCommandRuns::AddCommandRows(); }
 
     void everyCommandUndoAndRedo()
     {
         QFETCH(QString, Command);
-        const TCommandCase &Case = CommandCases::Named(Command);
-        for (uint64_t Seed = 1; Seed <= 6; ++Seed) {
-            RandomProjectMaker Maker(Seed);
-            FDocument->Reset(Maker.Make());
-            FView->expandAll();
-            CheckMirrorsProject();
-            if (!Case.Apply(*FDocument, Maker))
-                continue;
-            CheckMirrorsProject();
-            FDocument->Undo();
-            CheckMirrorsProject();
-            FDocument->Redo();
-            CheckMirrorsProject();
-        }
+        ModelCommandRuns::EveryStepOf(
+            *FDocument, Command, [this] { FView->expandAll(); }, [this] { CheckMirrorsProject(); });
     }
 
     void randomEdits()
     {
-        const std::vector<TCommandCase> &Cases = CommandCases::All();
-        for (uint64_t Seed = 301; Seed <= 303; ++Seed) {
-            RandomProjectMaker Maker(Seed);
-            FDocument->Reset(Maker.Make());
-            for (int Step = 0; Step < 150; ++Step) {
-                const int Roll = Maker.Below(100);
-                if (Roll < 15)
-                    FDocument->Undo();
-                else if (Roll < 22)
-                    FDocument->Redo();
-                else
-                    Cases[size_t(Maker.Below(int(Cases.size())))].Apply(*FDocument, Maker);
-                CheckMirrorsProject();
-            }
-        }
+        ModelCommandRuns::RandomEdits(*FDocument, 301, [this] { CheckMirrorsProject(); });
     }
 
     // A row inserted or removed before another leaves the other's persistent
