@@ -151,9 +151,12 @@ QModelIndex TPageModel::IndexOf(const TItemPlace &Place, int Column) const
     return Row < 0 ? QModelIndex() : createIndex(Row, Column, Place.Owner);
 }
 
-QModelIndex TPageModel::IndexOfItem(const TObject *Item, int Column) const
+QModelIndex TPageModel::IndexOfItem(const TObject *Item, int Column, int Near) const
 {
-    const int Live = Item ? TopIndexOf(Item) : -1;
+    if (!Item)
+        return {};
+    const bool Expected = Near >= 0 && Near < TopCount() && TopItem(Near) == Item;
+    const int Live = Expected ? Near : TopIndexOf(Item);
     return Live < 0 ? QModelIndex() : IndexOf({TopLayer(), TopOwner(), Live}, Column);
 }
 

@@ -35,7 +35,9 @@ public:
     // row for it (a built-in cycle, another page's item).
     QModelIndex IndexOf(const TItemPlace &Place, int Column = 0) const;
     // The index of a top-level row's Item in Column; invalid when it has none.
-    QModelIndex IndexOfItem(const TObject *Item, int Column = 0) const;
+    // Near: where the caller expects it in the document's list, looked at first,
+    // so that a row found again and again costs no search through a long list.
+    QModelIndex IndexOfItem(const TObject *Item, int Column = 0, int Near = -1) const;
 
     QModelIndex index(int Row, int Column, const QModelIndex &Parent = {}) const override;
     QModelIndex parent(const QModelIndex &Child) const override;

@@ -210,8 +210,9 @@ QModelIndex TWeekPlansPage::CellIndex(TVirtualNode *Node, int Column) const
     // holds the week plans as they are already.
     TWeekPlan *WeekPlan = WeekPlanOf(Node);
     if (!IsDayRow(Node))
-        return FModel->IndexOfItem(WeekPlan, Column);
-    return FModel->index(View()->Index(Node), Column, FModel->IndexOfItem(WeekPlan));
+        return FModel->IndexOfItem(WeekPlan, Column, View()->Index(Node));
+    return FModel->index(View()->Index(Node), Column,
+                         FModel->IndexOfItem(WeekPlan, 0, View()->Index(Node->Parent())));
 }
 
 QVariant TWeekPlansPage::Cell(TVirtualNode *Node, int Column, int Role) const

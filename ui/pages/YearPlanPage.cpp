@@ -20,6 +20,12 @@ namespace {
 
 enum { ColDate = TYearPlanModel::ColDate, ColWeekPlan = TYearPlanModel::ColWeekPlan };
 
+// Where a row's entry is expected in the year plan: the row's own place.
+int Near(const TVirtualNode *Node)
+{
+    return Node ? Node->Index() : -1;
+}
+
 
 QDate ToQDate(TPlanDate Date)
 {
@@ -46,10 +52,13 @@ TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, TProjectDocument &Document,
     // A row is found by its entry: while the tree takes a row, the project
     // holds the entries as they are already.
     View()->OnGetText = [this](TVirtualNode *Node, int Column) {
-        return FModel->IndexOfItem(Node ? Node->Data : nullptr, Column).data().toString();
+        return FModel->IndexOfItem(Node ? Node->Data : nullptr, Column, Near(Node))
+            .data()
+            .toString();
     };
     View()->OnGetImage = [this](TVirtualNode *Node, int Column) {
-        const QModelIndex Cell = FModel->IndexOfItem(Node ? Node->Data : nullptr, Column);
+        const QModelIndex Cell =
+            FModel->IndexOfItem(Node ? Node->Data : nullptr, Column, Near(Node));
         return Cell.data(Qt::DecorationRole).value<QIcon>();
     };
     View()->OnEditing = [this](TVirtualNode *Node, int Column) {
