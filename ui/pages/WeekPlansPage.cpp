@@ -3,10 +3,10 @@
 #include "document/EditTexts.h"
 #include "document/ProjectDocument.h"
 #include "model/SemObjs.h"
-#include "translations/QtLanguage.h"
 #include "ui/ImageLists.h"
 #include "ui/MenuCaption.h"
 #include "ui/edits/CustomStringEditLink.h"
+#include "ui/models/WeekPlansModel.h"
 #include "ui/pages/PageCommon.h"
 #include "ui/pages/PageEvents.h"
 #include "ui/pages/UsageHint.h"
@@ -17,7 +17,11 @@
 
 namespace {
 
-enum { ColLock = 0, ColName = 1, ColDayPlan = 2 };
+enum {
+    ColLock = TWeekPlansModel::ColLock,
+    ColName = TWeekPlansModel::ColName,
+    ColDayPlan = TWeekPlansModel::ColDayPlan
+};
 
 
 } // namespace
@@ -26,23 +30,22 @@ TWeekPlansPage::TWeekPlansPage(TVirtualTree *Tree, TProjectDocument &Document,
                                const TImageLists &Images, QMenu *PickList, QMenu *SubItemList)
     : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images), FPopupPickDayPlan(PickList)
 {
-    View()->SetColumns({{QString(), 25, Qt::AlignLeft},
-                        {tr("План/день недели"), 255, Qt::AlignLeft},
-                        {tr("Суточный план"), 200, Qt::AlignLeft}},
+    const QStringList Captions = {QString(), tr("План/день недели"), tr("Суточный план")};
+    FModel = std::make_unique<TWeekPlansModel>(Document, Images, Captions);
+    View()->SetColumns({{Captions[ColLock], 25, Qt::AlignLeft},
+                        {Captions[ColName], 255, Qt::AlignLeft},
+                        {Captions[ColDayPlan], 200, Qt::AlignLeft}},
                        ColName);
     // The context menu's commands act on the row focused before the right click.
     View()->SetRightClickSelect(false);
     View()->OnGetText = [this](TVirtualNode *Node, int Column) {
-        return vtWeekPlansGetText(Node, Column);
+        return Cell(Node, Column, Qt::DisplayRole).toString();
     };
     View()->OnGetImage = [this](TVirtualNode *Node, int Column) {
-        return vtWeekPlansGetImageIndexEx(Node, Column);
+        return Cell(Node, Column, Qt::DecorationRole).value<QIcon>();
     };
-    // The padlock says who keeps the week plan from being deleted.
     View()->OnGetHint = [this](TVirtualNode *Node, int Column) {
-        TWeekPlan *WeekPlan = IsDayRow(Node) ? nullptr : WeekPlanOf(Node);
-        return WeekPlan && Column == ColLock ? TUsageHint::WeekPlan(Project(), WeekPlan)
-                                             : QString();
+        return Cell(Node, Column, Qt::ToolTipRole).toString();
     };
     View()->OnEditing = [this](TVirtualNode *Node, int Column) {
         return vtWeekPlansEditing(Node, Column);
@@ -201,51 +204,20 @@ std::vector<TSubItemChoice> TWeekPlansPage::SubItemChoices()
 
 // --- Tree events -----------------------------------------------------------------------------
 
-QString TWeekPlansPage::vtWeekPlansGetText(TVirtualNode *Node, int Column) const
+QModelIndex TWeekPlansPage::CellIndex(TVirtualNode *Node, int Column) const
 {
-    if (IsDayRow(Node)) {
-        // The day's picture holds its Russian short name; other languages write it.
-        if (Column == ColName && CurrentLanguage() != TLanguage::Russian)
-            return DayText(View()->Index(Node));
-        if (Column != ColDayPlan)
-            return QString();
-        // The week plan is the truth; the row's data only mirrors it.
-        TDayPlan *DayPlan = WeekPlanOf(Node)->GetDay(View()->Index(Node));
-        return DayPlan ? QString::fromStdString(DayPlan->Name()) : NoneCaption();
-    }
+    // A row is found by its week plan: while the tree takes a row, the project
+    // holds the week plans as they are already.
     TWeekPlan *WeekPlan = WeekPlanOf(Node);
-    return WeekPlan && Column == ColName ? QString::fromStdString(WeekPlan->Name()) : QString();
+    if (!IsDayRow(Node))
+        return FModel->IndexOfItem(WeekPlan, Column, View()->Index(Node));
+    return FModel->index(View()->Index(Node), Column,
+                         FModel->IndexOfItem(WeekPlan, 0, View()->Index(Node->Parent())));
 }
 
-QIcon TWeekPlansPage::vtWeekPlansGetImageIndexEx(TVirtualNode *Node, int Column) const
+QVariant TWeekPlansPage::Cell(TVirtualNode *Node, int Column, int Role) const
 {
-    TWeekPlan *WeekPlan = WeekPlanOf(Node);
-    if (!WeekPlan)
-        return QIcon();
-    if (IsDayRow(Node)) {
-        const int Day = View()->Index(Node);
-        switch (Column) {
-        case ColName:
-            return CurrentLanguage() == TLanguage::Russian ? SteadyIcon(FImages.DWImages, Day)
-                                                           : QIcon();
-        case ColDayPlan:
-            return WeekPlan->GetDay(Day) ? SteadyIcon(FImages.DayPlanImages, 0)
-                                         : SteadyIcon(FImages.DownArrowImage, 0);
-        default:
-            return QIcon();
-        }
-    }
-    switch (Column) {
-    case ColLock:
-        return WeekPlan->UsageCount() > 0 ? SteadyIcon(FImages.LockImage, 0) : QIcon();
-    case ColName:
-        return SteadyIcon(FImages.WeekPlanImages, 0);
-    case ColDayPlan:
-        // Like an unset day: a list opens here.
-        return SteadyIcon(FImages.DownArrowImage, 0);
-    default:
-        return QIcon();
-    }
+    return FModel->data(CellIndex(Node, Column), Role);
 }
 
 bool TWeekPlansPage::vtWeekPlansEditing(TVirtualNode *Node, int Column)
@@ -274,11 +246,7 @@ std::unique_ptr<IVTEditLink> TWeekPlansPage::vtWeekPlansCreateEditor(TVirtualNod
 
 void TWeekPlansPage::vtWeekPlansNewText(TVirtualNode *Node, int Column, const QString &NewText)
 {
-    TWeekPlan *WeekPlan = WeekPlanOf(Node);
-    if (!WeekPlan || IsDayRow(Node) || Column != ColName)
-        return;
-    if (const auto Name = TrimmedName(NewText))
-        Document().RenameWeekPlan(WeekPlan, *Name);
+    FModel->setData(CellIndex(Node, Column), NewText);
 }
 
 bool TWeekPlansPage::vtWeekPlansDragAllowed(TVirtualNode *) const

@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMetaObject>
+#include <QModelIndex>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -21,6 +23,7 @@ class TDayPlan;
 class TVirtualNode;
 class TVirtualTree;
 class TWeekPlan;
+class TWeekPlansModel;
 struct TImageLists;
 
 class TWeekPlansPage : public TPage {
@@ -60,8 +63,6 @@ public:
     TWeekPlan *Node(int Index) const;
 
     // Tree events.
-    QString vtWeekPlansGetText(TVirtualNode *Node, int Column) const;
-    QIcon vtWeekPlansGetImageIndexEx(TVirtualNode *Node, int Column) const;
     bool vtWeekPlansEditing(TVirtualNode *Node, int Column);
     std::unique_ptr<IVTEditLink> vtWeekPlansCreateEditor(TVirtualNode *Node, int Column);
     void vtWeekPlansNewText(TVirtualNode *Node, int Column, const QString &NewText);
@@ -95,6 +96,9 @@ protected:
     QMenu *PickList() const override;
 
 private:
+    // The model's index of Node's cell in Column, and what the model holds there.
+    QModelIndex CellIndex(TVirtualNode *Node, int Column) const;
+    QVariant Cell(TVirtualNode *Node, int Column, int Role) const;
     // Fills Menu with "[Нет]" and every day plan; choosing one passes it (none
     // for "[Нет]") to Choose. Without day plans only an inert "[Нет]".
     void FillDayPlanChoices(QMenu *Menu, const std::function<void(TDayPlan *)> &Choose);
@@ -110,4 +114,6 @@ private:
     QPointer<QMenu> FPopupPickDayPlan;
     QMetaObject::Connection FPickListFill;
     QPointer<QMenu> FPopupPickWeekDays;
+    // The cells; rows still come from the tree.
+    std::unique_ptr<TWeekPlansModel> FModel;
 };

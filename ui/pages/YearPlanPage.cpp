@@ -7,6 +7,7 @@
 #include "ui/MenuCaption.h"
 #include "ui/Prompts.h"
 #include "ui/edits/VirtualDTPicker.h"
+#include "ui/models/YearPlanModel.h"
 #include "ui/pages/NewEntryRules.h"
 #include "ui/pages/PageCommon.h"
 #include "ui/pages/PageEvents.h"
@@ -17,7 +18,13 @@
 
 namespace {
 
-enum { ColDate = 0, ColWeekPlan = 1 };
+enum { ColDate = TYearPlanModel::ColDate, ColWeekPlan = TYearPlanModel::ColWeekPlan };
+
+// Where a row's entry is expected in the year plan: the row's own place.
+int Near(const TVirtualNode *Node)
+{
+    return Node ? Node->Index() : -1;
+}
 
 
 QDate ToQDate(TPlanDate Date)
@@ -32,19 +39,27 @@ TYearPlanPage::TYearPlanPage(TVirtualTree *Tree, TProjectDocument &Document,
     : TPage(Tree, Document, SubItemList), FTree(Tree), FImages(Images),
       FPopupPickWeekPlan(PickList)
 {
-    View()->SetColumns({{tr("Дата"), 100, Qt::AlignLeft,
+    const QStringList Captions = {tr("Дата"), tr("Недельный план")};
+    FModel = std::make_unique<TYearPlanModel>(Document, Images, Captions);
+    View()->SetColumns({{Captions[ColDate], 100, Qt::AlignLeft,
                          DateText(TPlanDate::Encode(9, 30))},
-                        {tr("Недельный план"), 380, Qt::AlignLeft}},
+                        {Captions[ColWeekPlan], 380, Qt::AlignLeft}},
                        ColWeekPlan);
     // A flat list: no room is kept for expand buttons.
     View()->setRootIsDecorated(false);
     // The context menu's commands act on the row focused before the right click.
     View()->SetRightClickSelect(false);
+    // A row is found by its entry: while the tree takes a row, the project
+    // holds the entries as they are already.
     View()->OnGetText = [this](TVirtualNode *Node, int Column) {
-        return vtYearPlanGetText(Node, Column);
+        return FModel->IndexOfItem(Node ? Node->Data : nullptr, Column, Near(Node))
+            .data()
+            .toString();
     };
     View()->OnGetImage = [this](TVirtualNode *Node, int Column) {
-        return vtYearPlanGetImageIndex(Node, Column);
+        const QModelIndex Cell =
+            FModel->IndexOfItem(Node ? Node->Data : nullptr, Column, Near(Node));
+        return Cell.data(Qt::DecorationRole).value<QIcon>();
     };
     View()->OnEditing = [this](TVirtualNode *Node, int Column) {
         return vtYearPlanEditing(Node, Column);
@@ -152,23 +167,6 @@ std::vector<TSubItemChoice> TYearPlanPage::SubItemChoices()
 
 
 // --- Tree events -----------------------------------------------------------------------------
-
-QString TYearPlanPage::vtYearPlanGetText(TVirtualNode *Node, int Column) const
-{
-    TYearPlanItem *Item = Node ? Node->DataAs<TYearPlanItem>() : nullptr;
-    if (!Item)
-        return QString();
-    if (Column == ColDate)
-        return DateText(Item->Date());
-    if (Column == ColWeekPlan && Item->WeekPlan())
-        return QString::fromStdString(Item->WeekPlan()->Name());
-    return QString();
-}
-
-QIcon TYearPlanPage::vtYearPlanGetImageIndex(TVirtualNode *, int Column) const
-{
-    return Column == ColWeekPlan ? SteadyIcon(FImages.WeekPlanImages, 0) : QIcon();
-}
 
 bool TYearPlanPage::vtYearPlanEditing(TVirtualNode *Node, int Column)
 {

@@ -20,6 +20,7 @@ class TVirtualNode;
 class TVirtualTree;
 class TWeekPlan;
 class TYearPlanItem;
+class TYearPlanModel;
 struct TImageLists;
 
 class TYearPlanPage : public TPage {
@@ -55,8 +56,6 @@ public:
     TYearPlanItem *Node(int Index) const;
 
     // Tree events.
-    QString vtYearPlanGetText(TVirtualNode *Node, int Column) const;
-    QIcon vtYearPlanGetImageIndex(TVirtualNode *Node, int Column) const;
     bool vtYearPlanEditing(TVirtualNode *Node, int Column);
     std::unique_ptr<IVTEditLink> vtYearPlanCreateEditor(TVirtualNode *Node, int Column);
 
@@ -78,5 +77,7 @@ private:
     QPointer<TVirtualTree> FTree;
     const TImageLists &FImages;
     QPointer<QMenu> FPopupPickWeekPlan;
+    // The cells; rows still come from the tree.
+    std::unique_ptr<TYearPlanModel> FModel;
     QMetaObject::Connection FPickListFill;
 };
