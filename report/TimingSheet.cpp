@@ -165,6 +165,7 @@ int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Optio
     AddWeekPlans(Pieces, Kit, Facts);
     AddYearPlan(Pieces, Kit, Facts);
     AddFindings(Pieces, Kit, Facts);
+    AddChanges(Pieces, Kit, Facts);
     const std::vector<TSheetPage> Pages = PaginatePieces(Pieces, Height - Top);
 
     QPainter Painter(&Device);
