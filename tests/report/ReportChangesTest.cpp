@@ -1,8 +1,9 @@
 // lumivar-cli report --against: the section of what changed since an earlier
-// version.
+// version, and what the PDF says about itself for an archive.
 #include "CliRunner.h"
 #include "PdfText.h"
 
+#include "files/ProgramInfo.h"
 #include "files/ProjectFile.h"
 #include "files/Sha256.h"
 
@@ -159,5 +160,56 @@ TEST_F(ReportChanges, UnreadableEarlierVersionWritesNothing)
         EXPECT_TRUE(Contains(R.Err, C.Message)) << C.Message << "\n" << R.Err;
         EXPECT_EQ(ReadBytes(Dir.Path("old.pdf")), "old sheet");
         EXPECT_EQ(Dir.Listing(), Listing);
+    }
+}
+
+// What an archive reads without opening the pages: PDF/A-1b, the title, the
+// program and its version, and the identity's author and intersection.
+TEST_F(ReportChanges, PdfCarriesArchivalMetadata)
+{
+    auto P = Weekly(6, 30);
+    TProjectIdentity Identity;
+    Identity.Intersection = "ул. Ленина & пр. Мира <север>";
+    Identity.Author = "Иванова А. П.";
+    P->SetIdentity(Identity);
+    SaveProject(*P, Dir.Path("named.ypp"));
+    const std::string Version = ProgramInfo::ProductVersion;
+    struct Case {
+        const char *Project;
+        std::vector<std::string> Present, Absent;
+    };
+    const Case Cases[] = {
+        {"named.ypp",
+         {"<dc:creator><rdf:Seq><rdf:li>Иванова А. П.</rdf:li></rdf:Seq></dc:creator>",
+          "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">ул. Ленина &amp; пр. Мира "
+          "&lt;север&gt;</rdf:li></rdf:Alt></dc:description>"},
+         {}},
+        {"old.ypp", {}, {"dc:creator", "dc:description"}},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Project);
+        const std::string Pdf = Dir.Path("sheet.pdf");
+        ASSERT_EQ(RunCli(Dir, {"report", Dir.Path(C.Project), Pdf}).Code, 0);
+        const std::string Name = std::string(C.Project).substr(0, std::string(C.Project).find('.'));
+        const std::string Info = Output("pdfinfo '" + Pdf + "'");
+        EXPECT_TRUE(Contains(Info, "Title:           Лист режимов: " + Name + "\n")) << Info;
+        EXPECT_TRUE(Contains(Info, "Creator:         Lumivar " + Version + "\n")) << Info;
+        EXPECT_TRUE(Contains(Info, "Metadata Stream: yes")) << Info;
+        const std::string Xmp = Output("pdfinfo -meta '" + Pdf + "'");
+        std::vector<std::string> Present = C.Present;
+        Present.insert(Present.end(),
+                       {"<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Лист режимов: " + Name +
+                            "</rdf:li></rdf:Alt></dc:title>",
+                        "xmp:CreatorTool=\"Lumivar " + Version + "\"", "pdfaid:part=\"1\"",
+                        "pdfaid:conformance=\"B\""});
+        for (const std::string &Part : Present)
+            EXPECT_TRUE(Contains(Xmp, Part)) << Part << "\n" << Xmp;
+        for (const std::string &Part : C.Absent)
+            EXPECT_FALSE(Contains(Xmp, Part)) << Part;
+        // The producer and the time in the information dictionary are repeated
+        // in the metadata, as an archival PDF requires.
+        std::smatch Producer;
+        ASSERT_TRUE(std::regex_search(Info, Producer, std::regex("Producer:\\s+(.*)\n")));
+        EXPECT_TRUE(Contains(Xmp, "pdf:Producer=\"" + Producer[1].str() + "\"")) << Xmp;
     }
 }
