@@ -80,6 +80,15 @@ private:
 
     QString Path(const QString &Name) const { return FDir.filePath(Name); }
 
+    // BuildProject's project saved as Name in the test's folder; its path.
+    QString SavedProject(const QString &Name) const
+    {
+        TSemaphoreObject Project;
+        BuildProject(Project);
+        SaveProject(Project, QFile::encodeName(Path(Name)).toStdString());
+        return Path(Name);
+    }
+
     // The options dialog as it first comes: this year, everything.
     static QString ThisYearOffered()
     {
@@ -174,12 +183,7 @@ private slots:
     // written.
     void exportPdfWritesTheEditedProject()
     {
-        const QString ProjectFile = Path(QStringLiteral("crossing.ypp"));
-        {
-            TSemaphoreObject Project;
-            BuildProject(Project);
-            SaveProject(Project, QFile::encodeName(ProjectFile).toStdString());
-        }
+        const QString ProjectFile = SavedProject(QStringLiteral("crossing.ypp"));
         TMainForm Form;
         Form.LoadProject(ProjectFile);
         Form.Document().RenameCycle(Form.Project().GetCycle(Form.Project().CycleCount() - 1),
@@ -214,12 +218,7 @@ private slots:
     // the window's unsaved edit against the saved file, under the days it runs on.
     void exportPdfListsChangesSinceTheEarlierVersion()
     {
-        const QString ProjectFile = Path(QStringLiteral("changed.ypp"));
-        {
-            TSemaphoreObject Project;
-            BuildProject(Project);
-            SaveProject(Project, QFile::encodeName(ProjectFile).toStdString());
-        }
+        const QString ProjectFile = SavedProject(QStringLiteral("changed.ypp"));
         TMainForm Form;
         Form.LoadProject(ProjectFile);
         Form.Document().SetPhaseDuration(Form.Project().GetCycle(Form.Project().CycleCount() - 1),
