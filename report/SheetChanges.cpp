@@ -53,8 +53,8 @@ void AddChanges(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TS
     Version.Row(Pieces, {TimingSheet::tr("Прежняя версия"),
                          Earlier.Image ? TimingSheet::tr("%1 (прошивка)").arg(File)
                                        : TimingSheet::tr("%1 (проект)").arg(File)});
-    Version.Row(Pieces, {TimingSheet::tr("SHA-256 прежней версии"),
-                         QString::fromStdString(Earlier.Sha256)});
+    Version.FixedRow(Pieces, TimingSheet::tr("SHA-256 прежней версии"),
+                     QString::fromStdString(Earlier.Sha256));
     Pieces.push_back(Kit.Space(6));
 
     const TProgrammeDiff Diff = CompareProgrammes(Earlier, ProgrammeOf(Facts.Project));
