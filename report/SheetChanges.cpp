@@ -75,8 +75,9 @@ void AddChanges(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TS
         Pieces.push_back(Kit.SubHeading(CoreText(CommonYearTitle())));
         AddRuns(Pieces, Kit, Effect.CommonRuns());
     }
+    const bool Compared = Diff.Structure.has_value();
     Pieces.push_back(Kit.SubHeading(
-        CoreText(StructureTitle(Diff.Structure.has_value(), Diff.Structure && Diff.Structure->empty()))));
+        CoreText(StructureTitle(Compared, Compared && Diff.Structure->empty()))));
     if (Diff.Structure)
         AddStructure(Pieces, Kit, *Diff.Structure);
 }

@@ -25,7 +25,8 @@ QString Alternative(const char *Property, const QString &Text)
 
 void DescribeSheetPdf(QPdfWriter &Writer, const TSemaphoreObject &Project, const QString &Title)
 {
-    const QString Creator = QStringLiteral("Lumivar ") + QString::fromUtf8(ProgramInfo::ProductVersion);
+    const QString Creator =
+        QStringLiteral("Lumivar ") + QString::fromUtf8(ProgramInfo::ProductVersion);
     // Qt's own words in the information dictionary, which an archival PDF's
     // metadata must repeat: the producer and the time the writer starts.
     const QString Producer = QStringLiteral("Qt " QT_VERSION_STR);

@@ -75,8 +75,8 @@ int Report(const TCliCall &Call)
 const TRegisterCommand Registration(
     {"report",
      LUMIVAR_TEXT("lumivar-cli", "ПРОЕКТ.ypp ЛИСТ.pdf"),
-     LUMIVAR_TEXT("lumivar-cli",
-                  "лист режимов всей программы в PDF; --against: и что изменилось с прежней версии"),
+     LUMIVAR_TEXT("lumivar-cli", "лист режимов всей программы в PDF; "
+                                 "--against: и что изменилось с прежней версии"),
      25,
      2,
      Report,

@@ -121,7 +121,8 @@ TEST_F(ReportChanges, NothingChangedIsOneLine)
         {"same.ypp", "\\(проект\\) SHA-256 прежней версии [0-9a-f]{64} Изменений нет: ни в работе "
                      "на перекрёстке, ни в структуре программы\\. $"},
         {"new.yp1", "\\(прошивка\\) SHA-256 прежней версии [0-9a-f]{64} Изменений в работе на "
-                    "перекрёстке нет \\(структура с прошивкой не сравнивается: в ней нет имён\\)\\. $"},
+                    "перекрёстке нет \\(структура с прошивкой не сравнивается: в ней нет "
+                    "имён\\)\\. $"},
     };
     for (const auto &[Earlier, Line] : Cases) {
         const std::string Changes = ChangesOf("new.ypp", Earlier);
@@ -146,7 +147,8 @@ TEST_F(ReportChanges, UnreadableEarlierVersionWritesNothing)
         {{"--against", Dir.Path("missing.ypp")}, 1, Dir.Path("missing.ypp")},
         {{"--against", Dir.Path("damaged.ypp")}, 1, Dir.Path("damaged.ypp")},
         {{"--against", Dir.Path("notes.txt")}, 1,
-         "Файл «" + Dir.Path("notes.txt") + "» не является ни проектом (.ypp), ни прошивкой (.yp1)"},
+         "Файл «" + Dir.Path("notes.txt") +
+             "» не является ни проектом (.ypp), ни прошивкой (.yp1)"},
         {{"--against", Dir.Path("short.yp1")}, 1, "Файл «" + Dir.Path("short.yp1") + "»: "},
         {{"--against"}, 2, "нужно значение"},
     };

@@ -254,7 +254,8 @@ private slots:
         Action(Form, "actExportPdf")->trigger();
         const QStringList Errors = FPrompts.TakeErrors();
         QCOMPARE(Errors.size(), 1);
-        QVERIFY2(Errors.first().contains(QStringLiteral("missing.ypp")), qPrintable(Errors.first()));
+        QVERIFY2(Errors.first().contains(QStringLiteral("missing.ypp")),
+                 qPrintable(Errors.first()));
         QCOMPARE(FPrompts.Dialogs.size(), 1);
         QCOMPARE(ShownReport(&Form), QString());
     }
