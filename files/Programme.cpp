@@ -4,6 +4,7 @@
 #include "files/FileErrors.h"
 #include "files/ImageSchedule.h"
 #include "files/ProjectFile.h"
+#include "files/Sha256.h"
 #include "model/ComparisonText.h"
 
 #include <sstream>
@@ -50,6 +51,7 @@ TProgramme ReadProgramme(const std::string &FileName)
     TProgramme Result;
     Result.FileName = FileName;
     const std::string Bytes = ReadWholeFile(FileName, MaxProjectFileSize);
+    Result.Sha256 = Sha256Hex(Bytes);
     if (LooksLikeImage(Bytes)) {
         Result.Image = true;
         try {
@@ -70,7 +72,7 @@ TProgramme ReadProgramme(const std::string &FileName)
 
 TProgramme ProgrammeOf(const TSemaphoreObject &Project)
 {
-    return {Project.FileName(), false, ScheduleOf(Project)};
+    return {Project.FileName(), false, ScheduleOf(Project), {}};
 }
 
 TProgrammeDiff CompareProgrammes(const TProgramme &A, const TProgramme &B)

@@ -15,6 +15,9 @@ struct TProgramme {
     std::string FileName;
     bool Image = false;
     TSchedule Schedule; // an image's objects have no names
+    // SHA-256 of the file's bytes as read, the fingerprint an archive keeps;
+    // empty for a project in memory.
+    std::string Sha256;
 };
 
 // Whether the bytes are a controller image rather than a project file: an image's

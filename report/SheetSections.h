@@ -43,6 +43,8 @@ void AddYearPlan(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
                  const TSheetFacts &Facts);
 void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
                  const TSheetFacts &Facts);
+// What changed since Options.Against; nothing without it.
+void AddChanges(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts);
 
 // The text that marks what the year plan does not reach.
 QString UnusedText();

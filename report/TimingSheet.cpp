@@ -3,6 +3,7 @@
 #include "files/AtomicFile.h"
 #include "files/FileErrors.h"
 #include "model/SemObjs.h"
+#include "report/SheetMetadata.h"
 #include "report/SheetSections.h"
 #include "report/SheetText.h"
 
@@ -165,6 +166,7 @@ int PaintTimingSheet(const TSemaphoreObject &Project, const TSheetOptions &Optio
     AddWeekPlans(Pieces, Kit, Facts);
     AddYearPlan(Pieces, Kit, Facts);
     AddFindings(Pieces, Kit, Facts);
+    AddChanges(Pieces, Kit, Facts);
     const std::vector<TSheetPage> Pages = PaginatePieces(Pieces, Height - Top);
 
     QPainter Painter(&Device);
@@ -206,8 +208,8 @@ int WriteTimingSheetPdf(const TSemaphoreObject &Project, const TSheetOptions &Op
         TAtomicFileDevice Device(File);
         Device.open(QIODevice::WriteOnly);
         QPdfWriter Writer(&Device);
-        Writer.setCreator(QStringLiteral("Lumivar"));
-        Writer.setTitle(TimingSheet::tr("Лист режимов: %1").arg(ProjectName(Options)));
+        DescribeSheetPdf(Writer, Project,
+                         TimingSheet::tr("Лист режимов: %1").arg(ProjectName(Options)));
         Pages = PaintTimingSheet(Project, Options, Writer);
     }
     File.Commit();

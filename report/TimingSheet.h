@@ -3,11 +3,13 @@
 // One painting function serves the PDF and the printer alike, both being paged
 // paint devices.
 
+#include "files/Programme.h"
 #include "files/ReadChanges.h"
 
 #include <QDate>
 #include <QDateTime>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@ struct TSheetOptions {
     QDateTime Printed = QDateTime::currentDateTime();
     // What reading the project's file changed, for the check's findings.
     std::vector<TChangedValue> ReadChanges;
+    // The earlier version (a project or an image) the sheet lists the changes
+    // since; none: no such section.
+    std::optional<TProgramme> Against;
 };
 
 // Paints the whole sheet onto Device, A4 portrait, and returns the number of

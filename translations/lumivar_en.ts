@@ -2345,6 +2345,22 @@ Take the names from an earlier project of this intersection?</translation>
         <source>Календарь годового плана в листе — за этот год.</source>
         <translation>The sheet shows the year plan’s calendar of this year.</translation>
     </message>
+    <message>
+        <source>&amp;Изменения с прежней версии (проект или прошивка):</source>
+        <translation>&amp;Changes since an earlier version (project or image):</translation>
+    </message>
+    <message>
+        <source>не сравнивать</source>
+        <translation>do not compare</translation>
+    </message>
+    <message>
+        <source>&amp;Выбрать...</source>
+        <translation>C&amp;hoose...</translation>
+    </message>
+    <message>
+        <source>Проекты и прошивки (*.ypp *.yp1);;Все файлы (*)</source>
+        <translation>Projects and images (*.ypp *.yp1);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>TUsageHint</name>
@@ -2858,6 +2874,34 @@ This sheet is a draft and is not to be signed.</translation>
         <source>Версия программы</source>
         <translation>Program version</translation>
     </message>
+    <message>
+        <source>7. Изменения</source>
+        <translation>7. Changes</translation>
+    </message>
+    <message>
+        <source>Прежняя версия</source>
+        <translation>Earlier version</translation>
+    </message>
+    <message>
+        <source>%1 (прошивка)</source>
+        <translation>%1 (image)</translation>
+    </message>
+    <message>
+        <source>%1 (проект)</source>
+        <translation>%1 (project)</translation>
+    </message>
+    <message>
+        <source>SHA-256 прежней версии</source>
+        <translation>SHA-256 of the earlier version</translation>
+    </message>
+    <message>
+        <source>Изменений нет: ни в работе на перекрёстке, ни в структуре программы.</source>
+        <translation>No changes: neither in what runs at the intersection nor in the programme’s structure.</translation>
+    </message>
+    <message>
+        <source>Изменений в работе на перекрёстке нет (структура с прошивкой не сравнивается: в ней нет имён).</source>
+        <translation>No changes in what runs at the intersection (the structure is not compared with an image: it has no names).</translation>
+    </message>
 </context>
 <context>
     <name>TqsDateTimeEdit</name>
@@ -3125,10 +3169,6 @@ For diff: 0 - what runs does not change, 1 - it changes, 2 - a wrong call or an 
         <translation>PROJECT.ypp SHEET.pdf</translation>
     </message>
     <message>
-        <source>лист режимов всей программы в PDF, для подписи и архива</source>
-        <translation>the whole programme&apos;s timing sheet as a PDF, to sign and archive</translation>
-    </message>
-    <message>
         <source>ГГГГ</source>
         <translation>YYYY</translation>
     </message>
@@ -3241,6 +3281,14 @@ A file that cannot be read gives {&quot;error&quot;: {&quot;kind&quot;, &quot;me
 kind: unreadable (not opened or not read), invalid (neither a project nor an image),
 out-of-memory or internal; the exit code is the same as without --json.
 </translation>
+    </message>
+    <message>
+        <source>ПРЕЖНИЙ.ypp|yp1</source>
+        <translation>EARLIER.ypp|yp1</translation>
+    </message>
+    <message>
+        <source>лист режимов всей программы в PDF; --against: и что изменилось с прежней версии</source>
+        <translation>the whole programme&apos;s timing sheet as a PDF; --against: also what changed since an earlier version</translation>
     </message>
 </context>
 </TS>

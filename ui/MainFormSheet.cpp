@@ -31,6 +31,12 @@ bool TMainForm::AskSheetOptions(TSheetOptions &Options)
     FSheetOnlyReached = Options.OnlyReached = Dialog.OnlyReached();
     Options.FileName = Project().FileName();
     Options.ReadChanges = FDocument->ReadChanges().Values();
+    // Read now, so that a file that cannot be read stops the command before
+    // anything is asked or written; the error names it.
+    if (const QString Against = Dialog.Against(); !Against.isEmpty()) {
+        Options.Against = ReadProgramme(QFile::encodeName(Against).toStdString());
+        Options.Against->FileName = QFileInfo(Against).absoluteFilePath().toStdString();
+    }
     return true;
 }
 

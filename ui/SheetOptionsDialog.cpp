@@ -1,10 +1,14 @@
 #include "ui/SheetOptionsDialog.h"
 
+#include "ui/Prompts.h"
 #include "ui/pictures/YearSelector.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -26,6 +30,25 @@ TSheetOptionsDialog::TSheetOptionsDialog(int Year, bool OnlyReached, QWidget *Pa
                             this);
     Note->setWordWrap(true);
 
+    // Optional: without it the sheet has no section of changes.
+    auto *AgainstLabel = new QLabel(tr("&Изменения с прежней версии (проект или прошивка):"), this);
+    FAgainst = new QLineEdit(this);
+    FAgainst->setObjectName(QStringLiteral("edAgainst"));
+    FAgainst->setClearButtonEnabled(true);
+    FAgainst->setPlaceholderText(tr("не сравнивать"));
+    AgainstLabel->setBuddy(FAgainst);
+    auto *Choose = new QPushButton(tr("&Выбрать..."), this);
+    Choose->setObjectName(QStringLiteral("btAgainst"));
+    connect(Choose, &QPushButton::clicked, this, [this] {
+        const QString FileName = TPrompts::Instance().GetOpenFileName(
+            this, tr("Проекты и прошивки (*.ypp *.yp1);;Все файлы (*)"));
+        if (!FileName.isEmpty())
+            FAgainst->setText(FileName);
+    });
+    auto *AgainstRow = new QHBoxLayout;
+    AgainstRow->addWidget(FAgainst, 1);
+    AgainstRow->addWidget(Choose);
+
     auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -34,6 +57,9 @@ TSheetOptionsDialog::TSheetOptionsDialog(int Year, bool OnlyReached, QWidget *Pa
     Layout->addWidget(YearRow);
     Layout->addWidget(FOnlyReached);
     Layout->addWidget(Note);
+    Layout->addSpacing(6);
+    Layout->addWidget(AgainstLabel);
+    Layout->addLayout(AgainstRow);
     Layout->addWidget(Buttons);
     // The note wraps within a width that keeps the dialog small.
     setMinimumWidth(360);
@@ -47,4 +73,9 @@ int TSheetOptionsDialog::Year() const
 bool TSheetOptionsDialog::OnlyReached() const
 {
     return FOnlyReached->isChecked();
+}
+
+QString TSheetOptionsDialog::Against() const
+{
+    return FAgainst->text();
 }

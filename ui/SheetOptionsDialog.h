@@ -1,10 +1,12 @@
 #pragma once
 // Asked before the programme's timing sheet is printed or written: the year of
-// its calendar, and whether to leave out what the year plan never reaches.
+// its calendar, whether to leave out what the year plan never reaches, and,
+// optionally, the earlier version whose changes the sheet lists.
 
 #include <QDialog>
 
 class QCheckBox;
+class QLineEdit;
 class QSpinBox;
 
 class TSheetOptionsDialog : public QDialog {
@@ -15,8 +17,11 @@ public:
 
     int Year() const;
     bool OnlyReached() const;
+    // The earlier version's file (a project or an image); empty for none.
+    QString Against() const;
 
 private:
     QSpinBox *FYear;
     QCheckBox *FOnlyReached;
+    QLineEdit *FAgainst;
 };

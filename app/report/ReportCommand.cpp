@@ -3,6 +3,7 @@
 #include "app/cli/Command.h"
 
 #include "files/AtomicFile.h"
+#include "files/Programme.h"
 #include "files/ProjectFile.h"
 #include "report/TimingSheet.h"
 #include "translations/QtLanguage.h"
@@ -56,6 +57,13 @@ int Report(const TCliCall &Call)
     Options.FileName = QFileInfo(QString::fromStdString(Call[0])).absoluteFilePath().toStdString();
     TProjectRead Read = ReadProjectFile(Call[0]);
     Options.ReadChanges = Read.Changes.Values();
+    if (const std::string *Earlier = Call.Value("--against")) {
+        // Read as diff reads either side; a file it refuses is refused here,
+        // before the target is touched.
+        Options.Against = ReadProgramme(*Earlier);
+        Options.Against->FileName =
+            QFileInfo(QString::fromStdString(*Earlier)).absoluteFilePath().toStdString();
+    }
     // The target is refused, if at all, before any of the sheet's work.
     TAtomicFile File(Call[1], Read.Project->FileName());
     const auto App = StartGui();
@@ -67,11 +75,13 @@ int Report(const TCliCall &Call)
 const TRegisterCommand Registration(
     {"report",
      LUMIVAR_TEXT("lumivar-cli", "ПРОЕКТ.ypp ЛИСТ.pdf"),
-     LUMIVAR_TEXT("lumivar-cli", "лист режимов всей программы в PDF, для подписи и архива"),
+     LUMIVAR_TEXT("lumivar-cli", "лист режимов всей программы в PDF; "
+                                 "--against: и что изменилось с прежней версии"),
      25,
      2,
      Report,
      {"--only-reached"},
-     {{"--year", LUMIVAR_TEXT("lumivar-cli", "ГГГГ")}}});
+     {{"--year", LUMIVAR_TEXT("lumivar-cli", "ГГГГ")},
+      {"--against", LUMIVAR_TEXT("lumivar-cli", "ПРЕЖНИЙ.ypp|yp1")}}});
 
 } // namespace

@@ -1,6 +1,7 @@
 // lumivar-cli report, run as a black box without a display; the PDF is read
 // back with poppler's pdftotext and pdfinfo.
 #include "CliRunner.h"
+#include "PdfText.h"
 
 #include "files/ProgramInfo.h"
 #include "files/ProjectFile.h"
@@ -8,50 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <regex>
 
 #include <sys/stat.h>
 
 namespace {
-
-// What a shell command prints.
-std::string Output(const std::string &Command)
-{
-    std::string Text;
-    if (FILE *Pipe = popen(Command.c_str(), "r")) {
-        char Buffer[4096];
-        for (size_t Read; (Read = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;)
-            Text.append(Buffer, Read);
-        pclose(Pipe);
-    }
-    return Text;
-}
-
-// The PDF's text with every run of white space made one space, so that a
-// wrapped line reads as one.
-std::string SheetText(const std::string &Pdf)
-{
-    const std::string Raw = Output("pdftotext -enc UTF-8 '" + Pdf + "' -");
-    return std::regex_replace(Raw, std::regex("\\s+"), " ");
-}
-
-int PageCount(const std::string &Pdf)
-{
-    std::smatch Match;
-    const std::string Info = Output("pdfinfo '" + Pdf + "'");
-    return std::regex_search(Info, Match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(Match[1])
-                                                                          : -1;
-}
-
-// Text between two headings of the sheet.
-std::string Section(const std::string &Text, const std::string &From, const std::string &To)
-{
-    const size_t Begin = Text.find(From);
-    const size_t End = Text.find(To, Begin);
-    return Begin == std::string::npos ? "" : Text.substr(Begin, End - Begin);
-}
 
 // A small programme with a name for everything, and a cycle nothing reaches.
 std::unique_ptr<TSemaphoreObject> NamedProgramme(int ExtraDayPlans = 0)

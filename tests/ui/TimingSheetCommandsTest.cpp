@@ -17,10 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,7 +66,8 @@ private:
     TTestPrompts FPrompts;
     // Every modal window that opens is answered here, a person's stand-in: the
     // options dialog as FAccept, FYear (0 keeps what it offers) and
-    // FOnlyReached say; a print preview once it has its pages, closed; any
+    // FOnlyReached say, the earlier version chosen with its button when
+    // FChooseAgainst; a print preview once it has its pages, closed; any
     // other window closed. FSeen records each: "options YEAR ONLY",
     // "preview PAGES TITLE", or the class of any other.
     QTimer FModalWatch;
@@ -72,9 +75,19 @@ private:
     int FYear = 0;
     int FEmptyLooks = 0;
     bool FOnlyReached = false;
+    bool FChooseAgainst = false;
     QStringList FSeen;
 
     QString Path(const QString &Name) const { return FDir.filePath(Name); }
+
+    // BuildProject's project saved as Name in the test's folder; its path.
+    QString SavedProject(const QString &Name) const
+    {
+        TSemaphoreObject Project;
+        BuildProject(Project);
+        SaveProject(Project, QFile::encodeName(Path(Name)).toStdString());
+        return Path(Name);
+    }
 
     // The options dialog as it first comes: this year, everything.
     static QString ThisYearOffered()
@@ -96,6 +109,8 @@ private:
             if (FYear)
                 YearBox->setValue(FYear);
             OnlyBox->setChecked(FOnlyReached);
+            if (FChooseAgainst)
+                Dialog->findChild<QPushButton *>(QStringLiteral("btAgainst"))->click();
             FAccept ? Dialog->accept() : Dialog->reject();
         } else if (auto *Preview = qobject_cast<QPrintPreviewDialog *>(Modal)) {
             const int Pages = Preview->findChild<QPrintPreviewWidget *>()->pageCount();
@@ -131,6 +146,7 @@ private slots:
         FYear = 0;
         FEmptyLooks = 0;
         FOnlyReached = false;
+        FChooseAgainst = false;
         connect(&FModalWatch, &QTimer::timeout, this, &TimingSheetCommandsTest::AnswerModal,
                 Qt::UniqueConnection);
         FModalWatch.start(20);
@@ -167,12 +183,7 @@ private slots:
     // written.
     void exportPdfWritesTheEditedProject()
     {
-        const QString ProjectFile = Path(QStringLiteral("crossing.ypp"));
-        {
-            TSemaphoreObject Project;
-            BuildProject(Project);
-            SaveProject(Project, QFile::encodeName(ProjectFile).toStdString());
-        }
+        const QString ProjectFile = SavedProject(QStringLiteral("crossing.ypp"));
         TMainForm Form;
         Form.LoadProject(ProjectFile);
         Form.Document().RenameCycle(Form.Project().GetCycle(Form.Project().CycleCount() - 1),
@@ -201,6 +212,52 @@ private slots:
         FOnlyReached = true;
         Action(Form, "actExportPdf")->trigger();
         QCOMPARE(FSeen, QStringList{QStringLiteral("options 2031 0")});
+    }
+
+    // The earlier version chosen in the options gives the section of changes:
+    // the window's unsaved edit against the saved file, under the days it runs on.
+    void exportPdfListsChangesSinceTheEarlierVersion()
+    {
+        const QString ProjectFile = SavedProject(QStringLiteral("changed.ypp"));
+        TMainForm Form;
+        Form.LoadProject(ProjectFile);
+        Form.Document().SetPhaseDuration(Form.Project().GetCycle(Form.Project().CycleCount() - 1),
+                                         1, 35);
+        const QString Sheet = Path(QStringLiteral("changes.pdf"));
+        QFile::remove(Sheet);
+
+        FPrompts.FileNames << ProjectFile << Sheet;
+        FChooseAgainst = true;
+        Action(Form, "actExportPdf")->trigger();
+
+        QCOMPARE(FPrompts.Dialogs.first(),
+                 QStringLiteral("Проекты и прошивки (*.ypp *.yp1);;Все файлы (*)||"));
+        const QString Text = PdfText(Sheet).simplified();
+        const QString Changes = Text.mid(Text.indexOf(QStringLiteral("7. Изменения")));
+        for (const QString &Part :
+             {QStringLiteral("Прежняя версия %1 (проект)").arg(ProjectFile),
+              QStringLiteral("весь год, все дни 00:00–24:00: «Утренний пик» (50 с) → «Утренний "
+                             "пик» (55 с)"),
+              QStringLiteral("фаза 2 (Ф2): 30 с → 35 с")})
+            QVERIFY2(Changes.contains(Part), qPrintable(Part + QLatin1Char('\n') + Changes));
+    }
+
+    // An earlier version that cannot be read stops the command, naming the
+    // file, before the PDF's name is asked.
+    void unreadableEarlierVersionWritesNothing()
+    {
+        TMainForm Form;
+        BuildProject(Form.Project());
+        const QString Missing = Path(QStringLiteral("missing.ypp"));
+        FPrompts.FileNames << Missing;
+        FChooseAgainst = true;
+        Action(Form, "actExportPdf")->trigger();
+        const QStringList Errors = FPrompts.TakeErrors();
+        QCOMPARE(Errors.size(), 1);
+        QVERIFY2(Errors.first().contains(QStringLiteral("missing.ypp")),
+                 qPrintable(Errors.first()));
+        QCOMPARE(FPrompts.Dialogs.size(), 1);
+        QCOMPARE(ShownReport(&Form), QString());
     }
 
     // A file that cannot be written is reported naming it, and nothing is
