@@ -250,12 +250,17 @@ void AddCover(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TShe
     Pieces.push_back(Kit.SubHeading(TimingSheet::tr("Подписи")));
     Pieces.push_back(Kit.Space(4));
     Pieces.push_back(Facts.Image ? Signatures(Kit) : NotLoadable(Kit, Facts.ExportError));
+    // The cover is signed: what follows starts on the next page.
+    TSheetPiece Break = Kit.Space(0);
+    Break.NewPage = true;
+    Pieces.push_back(std::move(Break));
 }
 
 void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts)
 {
     const TCheckResult &Check = Facts.Check;
-    Pieces.push_back(Kit.Heading(TimingSheet::tr("6. Замечания проверки"), true));
+    const QString Title = Kit.SectionTitle(TimingSheet::tr("Замечания проверки"));
+    Pieces.push_back(Kit.Heading(Title));
     if (Check.Findings.empty()) {
         Pieces.push_back(Kit.Paragraph(TimingSheet::tr("замечаний нет"), Kit.Body()));
         return;
@@ -265,7 +270,7 @@ void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const T
                                        .arg(Check.Warnings()),
                                    Kit.Body()));
     Pieces.push_back(Kit.Space(4));
-    TSheetTable Table(Kit, {0.45, 1.75, 2.2, 5.2});
+    TSheetTable Table(Kit, {0.45, 1.75, 2.2, 5.2}, Title);
     Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("Вид"), TimingSheet::tr("Где"),
                         TimingSheet::tr("Что не так")});
     int Number = 0;

@@ -102,21 +102,23 @@ QString TimeText(TTimeOfDay Time)
 }
 
 // A section of plans, each under a heading of its position and name, marked
-// where the year plan does not reach it; Body adds what each one holds.
+// where the year plan does not reach it; Body adds what each one holds, given
+// the plan's position and that heading.
 void AddPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts,
               const QString &Heading, const QString &None, const std::vector<bool> &Reached,
               const std::function<const std::string &(int)> &Name,
-              const std::function<void(int)> &Body)
+              const std::function<void(int, const QString &)> &Body)
 {
-    Pieces.push_back(Kit.Heading(Heading, true));
+    Pieces.push_back(Kit.Heading(Kit.SectionTitle(Heading)));
     if (Reached.empty())
         Pieces.push_back(Kit.Paragraph(None, Kit.Body()));
     for (int K = 0; K < static_cast<int>(Reached.size()); ++K) {
         if (!Facts.Shown(Reached, K))
             continue;
-        Pieces.push_back(Kit.SubHeading(TimingSheet::tr("%1. %2").arg(K + 1).arg(
-            TitleOf(Name(K), Facts.Unused(Reached, K)))));
-        Body(K);
+        const QString Title =
+            TimingSheet::tr("%1. %2").arg(K + 1).arg(TitleOf(Name(K), Facts.Unused(Reached, K)));
+        Pieces.push_back(Kit.SubHeading(Title));
+        Body(K, Title);
     }
 }
 
@@ -125,13 +127,14 @@ void AddPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TShe
 void AddCycles(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts)
 {
     const TSemaphoreObject &Project = Facts.Project;
-    Pieces.push_back(Kit.Heading(TimingSheet::tr("2. Рабочие циклы"), true));
+    const QString Title = Kit.SectionTitle(TimingSheet::tr("Рабочие циклы"));
+    Pieces.push_back(Kit.Heading(Title));
     // Cycles share one scale, so that their lengths compare at a glance.
     int Longest = 1;
     for (int K = 0; K < Project.CycleCount(); ++K)
         if (Facts.Shown(Facts.Reach.Cycles, K))
             Longest = std::max(Longest, Project.GetCycle(K)->Length());
-    TSheetTable Table(Kit, {0.5, 2.4, 1.3, 4.8, 1.0});
+    TSheetTable Table(Kit, {0.5, 2.4, 1.3, 4.8, 1.0}, Title);
     Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("Название"),
                         TimingSheet::tr("Смещение, с"), TimingSheet::tr("Фазы и длительности"),
                         TimingSheet::tr("Длина, с")});
@@ -166,7 +169,7 @@ void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
                  const TSheetFacts &Facts)
 {
     const TSemaphoreObject &Project = Facts.Project;
-    const auto Body = [&](int K) {
+    const auto Body = [&](int K, const QString &Title) {
         const TDayPlan &Plan = *Project.GetDayPlan(K);
         const auto Band = [&Facts, &Plan] { return std::vector{TDayBand::Of(Facts.Keys, Plan)}; };
         Pieces.push_back(BarsPiece(Kit, 1, Band, MinutesPerDay, Kit.Small()));
@@ -177,7 +180,7 @@ void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
             Widths.insert(Widths.end(), {0.45, 0.8, 2.2});
             Head << QStringLiteral("№") << TimingSheet::tr("Время") << TimingSheet::tr("Цикл");
         }
-        TSheetTable Table(Kit, Widths);
+        TSheetTable Table(Kit, Widths, Title);
         Table.Head(Pieces, Head);
         if (Plan.Count() == 0)
             Table.Row(Pieces, {QString(), QString(), TimingSheet::tr("нет точек переключения")});
@@ -194,7 +197,7 @@ void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
             });
         }
     };
-    AddPlans(Pieces, Kit, Facts, TimingSheet::tr("3. Суточные планы"),
+    AddPlans(Pieces, Kit, Facts, TimingSheet::tr("Суточные планы"),
              TimingSheet::tr("суточных планов нет"), Facts.Reach.DayPlans,
              [&](int K) -> const std::string & { return Project.GetDayPlan(K)->Name(); }, Body);
 }
@@ -205,7 +208,7 @@ void AddWeekPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
     const TSemaphoreObject &Project = Facts.Project;
     // A size smaller than the rest keeps two weeks to a page.
     const QFont Font = Kit.Font(7);
-    const auto Body = [&](int K) {
+    const auto Body = [&](int K, const QString &) {
         Pieces.push_back(BarsPiece(
             Kit, DaysInWeek,
             [&Facts, K] {
@@ -215,7 +218,7 @@ void AddWeekPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
             },
             MinutesPerDay, Font));
     };
-    AddPlans(Pieces, Kit, Facts, TimingSheet::tr("4. Недельные планы"),
+    AddPlans(Pieces, Kit, Facts, TimingSheet::tr("Недельные планы"),
              TimingSheet::tr("недельных планов нет"), Facts.Reach.WeekPlans,
              [&](int K) -> const std::string & { return Project.GetWeekPlan(K)->Name(); }, Body);
 }
@@ -225,8 +228,9 @@ void AddYearPlan(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
 {
     const TSemaphoreObject &Project = Facts.Project;
     const TYearPlan &Year = *Project.YearPlan();
-    Pieces.push_back(Kit.Heading(TimingSheet::tr("5. Годовой план"), true));
-    TSheetTable Table(Kit, {0.5, 1.2, 6.3});
+    const QString Title = Kit.SectionTitle(TimingSheet::tr("Годовой план"));
+    Pieces.push_back(Kit.Heading(Title));
+    TSheetTable Table(Kit, {0.5, 1.2, 6.3}, Title);
     Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("С даты"),
                         TimingSheet::tr("Недельный план")});
     if (Year.Count() == 0)

@@ -2669,10 +2669,6 @@ Take the names from an earlier project of this intersection?</translation>
         <translation>Signatures</translation>
     </message>
     <message>
-        <source>6. Замечания проверки</source>
-        <translation>6. Check findings</translation>
-    </message>
-    <message>
         <source>замечаний нет</source>
         <translation>no findings</translation>
     </message>
@@ -2709,10 +2705,6 @@ Take the names from an earlier project of this intersection?</translation>
         <translation>no phases</translation>
     </message>
     <message>
-        <source>2. Рабочие циклы</source>
-        <translation>2. Working cycles</translation>
-    </message>
-    <message>
         <source>Название</source>
         <translation>Name</translation>
     </message>
@@ -2731,10 +2723,6 @@ Take the names from an earlier project of this intersection?</translation>
     <message>
         <source>встроенный цикл: %1</source>
         <translation>built-in cycle: %1</translation>
-    </message>
-    <message>
-        <source>3. Суточные планы</source>
-        <translation>3. Day plans</translation>
     </message>
     <message>
         <source>суточных планов нет</source>
@@ -2757,16 +2745,8 @@ Take the names from an earlier project of this intersection?</translation>
         <translation>no switch points</translation>
     </message>
     <message>
-        <source>4. Недельные планы</source>
-        <translation>4. Week plans</translation>
-    </message>
-    <message>
         <source>недельных планов нет</source>
         <translation>no week plans</translation>
-    </message>
-    <message>
-        <source>5. Годовой план</source>
-        <translation>5. Year plan</translation>
     </message>
     <message>
         <source>С даты</source>
@@ -2857,6 +2837,30 @@ This sheet is a draft and is not to be signed.</translation>
     <message>
         <source>Версия программы</source>
         <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Замечания проверки</source>
+        <translation>Check findings</translation>
+    </message>
+    <message>
+        <source>%1 (продолжение)</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
+        <source>Рабочие циклы</source>
+        <translation>Working cycles</translation>
+    </message>
+    <message>
+        <source>Суточные планы</source>
+        <translation>Day plans</translation>
+    </message>
+    <message>
+        <source>Недельные планы</source>
+        <translation>Week plans</translation>
+    </message>
+    <message>
+        <source>Годовой план</source>
+        <translation>Year plan</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,15 @@ std::string SheetText(const std::string &Pdf)
     return std::regex_replace(Raw, std::regex("\\s+"), " ");
 }
 
+// One page's text, white space made one space as in SheetText.
+std::string PageText(const std::string &Pdf, int Page)
+{
+    const std::string N = std::to_string(Page);
+    return std::regex_replace(
+        Output("pdftotext -enc UTF-8 -f " + N + " -l " + N + " '" + Pdf + "' -"),
+        std::regex("\\s+"), " ");
+}
+
 int PageCount(const std::string &Pdf)
 {
     std::smatch Match;
@@ -176,11 +185,64 @@ TEST_F(Report, PagesGrowWithTheProgramme)
     ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("small.pdf")}).Code, 0);
     ASSERT_EQ(Run({Dir.Path("large.ypp"), Dir.Path("large.pdf")}).Code, 0);
     const int Small = PageCount(Dir.Path("small.pdf")), Large = PageCount(Dir.Path("large.pdf"));
-    EXPECT_GE(Small, 6);
+    EXPECT_GE(Small, 3);
     EXPECT_GT(Large, Small + 2);
     const std::string Text = SheetText(Dir.Path("large.pdf"));
     EXPECT_TRUE(Contains(Text, "стр. " + std::to_string(Large) + " из " + std::to_string(Large)));
     EXPECT_TRUE(Contains(Text, "«Дополнительный 12»"));
+}
+
+// The cover stands alone, to be signed; the sections after it follow one
+// another on shared pages, numbered from 1 in their order.
+TEST_F(Report, SectionsFlowNumberedFromOne)
+{
+    ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("small.pdf")}).Code, 0);
+    const std::string Text = SheetText(Dir.Path("small.pdf"));
+    const char *const Sections[] = {"Рабочие циклы", "Суточные планы", "Недельные планы",
+                                    "Годовой план", "Замечания проверки"};
+    size_t At = 0;
+    for (int K = 0; K < 5; ++K) {
+        const std::string Heading = std::to_string(K + 1) + ". " + Sections[K];
+        const size_t Found = Text.find(Heading, At);
+        ASSERT_NE(Found, std::string::npos) << Heading << " after " << At << ": " << Text;
+        At = Found;
+    }
+    EXPECT_FALSE(Contains(PageText(Dir.Path("small.pdf"), 1), "1. Рабочие циклы"));
+    const std::string Second = PageText(Dir.Path("small.pdf"), 2);
+    EXPECT_TRUE(Contains(Second, "1. Рабочие циклы") && Contains(Second, "2. Суточные планы"))
+        << Second;
+}
+
+// A table that goes on over pages says whose it is at the top of each page
+// it goes on, and only there.
+TEST_F(Report, ContinuedTableRepeatsThePlansName)
+{
+    auto P = NamedProgramme();
+    TDayPlan *Long = P->NewDayPlan();
+    Long->SetName("Длинный");
+    for (int Minute = 0; Minute < 240; ++Minute)
+        Long->AddItem(P->GetCycle(3 + Minute % 2), TTimeOfDay::Encode(Minute / 10, Minute % 10));
+    P->GetWeekPlan(0)->SetDay(6, Long);
+    SaveProject(*P, Dir.Path("long.ypp"));
+    ASSERT_EQ(Run({Dir.Path("long.ypp"), Dir.Path("long.pdf")}).Code, 0);
+    const std::string Name = "2. «Длинный»";
+    const std::string Continued = Name + " (продолжение)";
+    int First = 0, Continuations = 0;
+    for (int Page = 1; Page <= PageCount(Dir.Path("long.pdf")); ++Page) {
+        const std::string Text = PageText(Dir.Path("long.pdf"), Page);
+        if (Contains(Text, Continued)) {
+            ++Continuations;
+            EXPECT_GT(First, 0) << "page " << Page;
+            // Right under the page's header, and above the repeated head.
+            const size_t At = Text.find(Continued);
+            EXPECT_LT(At, Text.find("Время", At)) << Text;
+        } else if (Contains(Text, Name)) {
+            EXPECT_EQ(First, 0) << "page " << Page << ": " << Text;
+            First = Page;
+        }
+    }
+    EXPECT_GT(First, 0);
+    EXPECT_GE(Continuations, 1);
 }
 
 TEST_F(Report, ProjectTheExportRefusesGetsItsReasonOnTheCover)
@@ -203,7 +265,7 @@ TEST_F(Report, ProjectTheExportRefusesGetsItsReasonOnTheCover)
     EXPECT_TRUE(Contains(Cover, "Прошивка экспорт невозможен")) << Cover;
     EXPECT_TRUE(Contains(Cover, "Первая ошибка " + Reason)) << Cover << "\n" << Reason;
     EXPECT_FALSE(Contains(Cover, "Контрольная сумма"));
-    EXPECT_TRUE(Contains(Section(Text, "6. Замечания проверки", "\x01"), Reason));
+    EXPECT_TRUE(Contains(Section(Text, "5. Замечания проверки", "\x01"), Reason));
 
     // An English sheet gives the refusal in English, as validate does.
     const TCliResult English = RunCli(Dir, {"--lang", "en", "validate", Dir.Path("faulty.ypp")});
@@ -232,19 +294,15 @@ TEST_F(Report, SheetOfARefusedProgrammeIsADraftOnEveryPage)
     ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("clean.pdf")}).Code, 0);
 
     const int Pages = PageCount(Dir.Path("draft.pdf"));
-    ASSERT_GE(Pages, 6);
+    ASSERT_GE(Pages, 3);
     const std::string Mark = "ЧЕРНОВИК: программа не может быть загружена в контроллер, экспорт "
                              "невозможен. Первая ошибка: " + Reason;
     for (int Page = 1; Page <= Pages; ++Page) {
-        const std::string N = std::to_string(Page);
-        const std::string Text = std::regex_replace(
-            Output("pdftotext -enc UTF-8 -f " + N + " -l " + N + " '" + Dir.Path("draft.pdf") +
-                   "' -"),
-            std::regex("\\s+"), " ");
-        EXPECT_TRUE(Contains(Text, Mark)) << "page " << N << ": " << Text;
+        const std::string Text = PageText(Dir.Path("draft.pdf"), Page);
+        EXPECT_TRUE(Contains(Text, Mark)) << "page " << Page << ": " << Text;
     }
     const std::string Text = SheetText(Dir.Path("draft.pdf"));
-    const std::string Signing = Section(Text, "Подписи", "2. Рабочие циклы");
+    const std::string Signing = Section(Text, "Подписи", "1. Рабочие циклы");
     EXPECT_TRUE(Contains(Signing, "Программа не может быть загружена в контроллер")) << Signing;
     EXPECT_TRUE(Contains(Signing, Reason)) << Signing;
     EXPECT_FALSE(Contains(Signing, "Составил")) << Signing;
@@ -267,7 +325,7 @@ TEST_F(Report, SheetListsValuesChangedByReading)
     ASSERT_GT(Line, 0);
     ASSERT_EQ(Run({Dir.Path("wrapped.ypp"), Dir.Path("sheet.pdf")}).Code, 0);
     const std::string Findings =
-        Section(SheetText(Dir.Path("sheet.pdf")), "6. Замечания проверки", "\x01");
+        Section(SheetText(Dir.Path("sheet.pdf")), "5. Замечания проверки", "\x01");
     EXPECT_TRUE(Contains(Findings, "предупреждение раб. цикл 1 Раб. цикл Утренний пик - "
                                    "смещение 266 прочитано как 10 (строка " +
                                    std::to_string(Line) + ")"))
@@ -314,10 +372,10 @@ TEST_F(Report, OnlyReachedLeavesOutWhatTheDefaultMarksUnused)
 {
     ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("all.pdf")}).Code, 0);
     ASSERT_EQ(Run({"--only-reached", Dir.Path("small.ypp"), Dir.Path("reached.pdf")}).Code, 0);
-    const std::string All = Section(SheetText(Dir.Path("all.pdf")), "2. Рабочие циклы",
-                                    "3. Суточные планы");
-    const std::string Reached = Section(SheetText(Dir.Path("reached.pdf")), "2. Рабочие циклы",
-                                        "3. Суточные планы");
+    const std::string All = Section(SheetText(Dir.Path("all.pdf")), "1. Рабочие циклы",
+                                    "2. Суточные планы");
+    const std::string Reached = Section(SheetText(Dir.Path("reached.pdf")), "1. Рабочие циклы",
+                                        "2. Суточные планы");
     EXPECT_TRUE(Contains(All, "«Запасной» не используется")) << All;
     EXPECT_FALSE(Contains(All, "«Ночной режим» не используется")) << All;
     EXPECT_FALSE(Contains(Reached, "Запасной")) << Reached;
@@ -388,10 +446,10 @@ TEST_F(Report, EnglishInterfacePrintsAnEnglishSheet)
     ASSERT_EQ(R.Code, 0) << R.Err;
     EXPECT_EQ(R.Out, "Timing sheet written: " + Dir.Path("sheet.pdf") + "\n");
     const std::string Text = SheetText(Dir.Path("sheet.pdf"));
-    for (const char *Part : {"page 1 of", "Checksum", "Prepared by", "2. Working cycles",
-                             "«Запасной» not used", "5. Year plan", "January", "Mo"})
+    for (const char *Part : {"page 1 of", "Checksum", "Prepared by", "1. Working cycles",
+                             "«Запасной» not used", "4. Year plan", "January", "Mo"})
         EXPECT_TRUE(Contains(Text, Part)) << Part;
-    const std::string Programme = Section(Text, "page 1 of", "6. Check findings");
+    const std::string Programme = Section(Text, "page 1 of", "5. Check findings");
     for (const char *Part : {"стр.", "Контрольная", "Рабочие", "Январь", "Пн", "не используется"})
         EXPECT_FALSE(Contains(Programme, Part)) << Part;
 }
