@@ -22,8 +22,8 @@
 namespace {
 
 constexpr int LegendColumns = 3;
-// Switch points side by side in a day plan's table.
-constexpr int SwitchGroups = 3;
+// Periods side by side in a day plan's table.
+constexpr size_t PeriodGroups = 2;
 
 // Rows bars drawn one below another in one piece: a cycle's, a day plan's, a
 // week. Made only as the piece is painted, and dropped after: a sheet of
@@ -96,9 +96,83 @@ TSheetPiece LegendRow(const TSheetKit &Kit, const std::vector<std::pair<int, QSt
     return Piece;
 }
 
-QString TimeText(TTimeOfDay Time)
+// "06:30"; the end of the day "24:00".
+QString MinuteText(int Minute)
 {
-    return TwoDigits(Time.Hour()) + QLatin1Char(':') + TwoDigits(Time.Minute());
+    return TwoDigits(Minute / 60) + QLatin1Char(':') + TwoDigits(Minute % 60);
+}
+
+// A part of a day plan's day, as the resolver runs it.
+struct TPeriod {
+    int Start = 0;
+    int End = 0;
+    // The switch point in force; -1 for the hours before the first one,
+    // which run what the day before left running.
+    int Switch = -1;
+    int Cycle = -1;
+    // Of a switch point that never runs: a later one of the plan's list has its
+    // minute. Switch is that one.
+    int Overruled = -1;
+};
+
+// The periods of the day plan at Position, then its switch points that never
+// run. Pieces: storage reused from plan to plan.
+std::vector<TPeriod> PeriodsOf(const TResolver &Resolver, int Position,
+                               std::vector<TDayPiece> &Pieces)
+{
+    Resolver.DayPlanPieces(Position, Pieces);
+    std::vector<TPeriod> Periods;
+    if (Pieces.empty() || Pieces.front().Minute > 0)
+        Periods.push_back({0, Pieces.empty() ? MinutesPerDay : Pieces.front().Minute});
+    for (size_t K = 0; K < Pieces.size(); ++K) {
+        const TResolution &In = Pieces[K].Resolution;
+        Periods.push_back({Pieces[K].Minute,
+                           K + 1 < Pieces.size() ? Pieces[K + 1].Minute : MinutesPerDay,
+                           In.Switch, In.Cycle});
+    }
+    const TScheduleDayPlan &Plan = Resolver.Schedule().DayPlans[static_cast<size_t>(Position)];
+    std::vector<bool> InForce(Plan.Switches.size());
+    for (const TDayPiece &Piece : Pieces)
+        InForce[static_cast<size_t>(Piece.Resolution.Switch)] = true;
+    for (size_t I = 0; I < Plan.Switches.size(); ++I) {
+        if (InForce[I])
+            continue;
+        const int Minute = Plan.Switches[I].Time.Minutes();
+        const auto Winner = std::lower_bound(
+            Pieces.begin(), Pieces.end(), Minute,
+            [](const TDayPiece &Piece, int M) { return Piece.Minute < M; });
+        Periods.push_back({Minute, Minute, static_cast<int>(I), Plan.Switches[I].Cycle,
+                           Winner->Resolution.Switch});
+    }
+    return Periods;
+}
+
+// "«Утро» (65 с, 10 с)": a cycle as a period runs it, with its length and offset.
+QString RunText(const TSemaphoreObject &Project, int Cycle)
+{
+    if (Cycle < 0 || Cycle >= Project.CycleCount())
+        return QStringLiteral("—");
+    const TCycle &Run = *Project.GetCycle(Cycle);
+    return TimingSheet::tr("%1 (%2 с, %3 с)")
+        .arg(QuotedName(Run.Name()))
+        .arg(Run.Length())
+        .arg(Run.Offset());
+}
+
+// №, «с–по», «→ цикл (длина, смещение)».
+QStringList PeriodCells(const TSheetFacts &Facts, const TPeriod &Period)
+{
+    const QString Number = Period.Switch < 0 ? QStringLiteral("—")
+                                             : QString::number(Period.Switch + 1);
+    if (Period.Overruled >= 0)
+        return {Number, MinuteText(Period.Start),
+                TimingSheet::tr("%1 — не действует: в ту же минуту действует точка № %2")
+                    .arg(RunText(Facts.Project, Period.Cycle))
+                    .arg(Period.Overruled + 1)};
+    const QString Span = MinuteText(Period.Start) + QChar(0x2013) + MinuteText(Period.End);
+    if (Period.Switch < 0)
+        return {Number, Span, TimingSheet::tr("→ как в конце предыдущего дня")};
+    return {Number, Span, QStringLiteral("→ ") + RunText(Facts.Project, Period.Cycle)};
 }
 
 // A section of plans, each under a heading of its position and name, marked
@@ -120,6 +194,41 @@ void AddPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TShe
         Pieces.push_back(Kit.SubHeading(Title));
         Body(K, Title);
     }
+}
+
+QString DateText(const TPlanDate &Date)
+{
+    return TwoDigits(Date.Day()) + QLatin1Char('.') + TwoDigits(Date.Month());
+}
+
+// Each week plan's runs of days through the year plan, as the resolver gives
+// them, «01.03–31.05, 01.09–31.12»; the run that opens the year before the
+// first entry is carried over from the year before. Indexed by position;
+// ForeignReference and undefined days have no row.
+std::vector<QStringList> WeekPlanRuns(const TResolver &Resolver)
+{
+    std::vector<QStringList> Runs(Resolver.Schedule().WeekPlans.size());
+    int Start = 0;
+    TDayLinks First = Resolver.ResolveDay({1, 1, 0, true});
+    for (int Day = 1; Day <= DaysInPlanYear; ++Day) {
+        TDayLinks Links;
+        if (Day < DaysInPlanYear) {
+            const TPlanDate Date = TPlanDate::FromDayOfYear(Day);
+            Links = Resolver.ResolveDay({Date.Month(), Date.Day(), 0, true});
+            if (Links.WeekPlan == First.WeekPlan && Links.YearCarried == First.YearCarried)
+                continue;
+        }
+        if (First.WeekPlan >= 0 && static_cast<size_t>(First.WeekPlan) < Runs.size()) {
+            QString Run = DateText(TPlanDate::FromDayOfYear(Start)) + QChar(0x2013) +
+                          DateText(TPlanDate::FromDayOfYear(Day - 1));
+            if (First.YearCarried)
+                Run = TimingSheet::tr("%1 (перенесено с прошлого года)").arg(Run);
+            Runs[static_cast<size_t>(First.WeekPlan)] << Run;
+        }
+        Start = Day;
+        First = Links;
+    }
+    return Runs;
 }
 
 } // namespace
@@ -169,6 +278,7 @@ void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
                  const TSheetFacts &Facts)
 {
     const TSemaphoreObject &Project = Facts.Project;
+    std::vector<TDayPiece> Scratch;
     const auto Body = [&](int K, const QString &Title) {
         const TDayPlan &Plan = *Project.GetDayPlan(K);
         const auto Band = [&Facts, &Plan] { return std::vector{TDayBand::Of(Facts.Keys, Plan)}; };
@@ -176,23 +286,24 @@ void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
         Pieces.back().KeepWithNext = true;
         std::vector<double> Widths;
         QStringList Head;
-        for (int Group = 0; Group < SwitchGroups; ++Group) {
-            Widths.insert(Widths.end(), {0.45, 0.8, 2.2});
-            Head << QStringLiteral("№") << TimingSheet::tr("Время") << TimingSheet::tr("Цикл");
+        for (size_t Group = 0; Group < PeriodGroups; ++Group) {
+            Widths.insert(Widths.end(), {0.45, 1.15, 2.9});
+            Head << QStringLiteral("№") << TimingSheet::tr("С–по")
+                 << TimingSheet::tr("→ цикл (длина, смещение)");
         }
         TSheetTable Table(Kit, Widths, Title);
         Table.Head(Pieces, Head);
-        if (Plan.Count() == 0)
-            Table.Row(Pieces, {QString(), QString(), TimingSheet::tr("нет точек переключения")});
-        // In time order along each row, then down.
-        for (int First = 0; First < Plan.Count(); First += SwitchGroups) {
-            Table.Row(Pieces, [&Plan, First] {
+        const std::vector<TPeriod> Periods = PeriodsOf(Facts.Resolver, K, Scratch);
+        // In time order along each row, then down; the cells are made again
+        // as the row is painted, from the few periods the row keeps.
+        for (size_t First = 0; First < Periods.size(); First += PeriodGroups) {
+            const auto End = Periods.begin() + static_cast<long>(
+                                                   std::min(First + PeriodGroups, Periods.size()));
+            Table.Row(Pieces, [&Facts, Row = std::vector<TPeriod>(
+                                           Periods.begin() + static_cast<long>(First), End)] {
                 QStringList Cells;
-                for (int I = First; I < std::min(First + SwitchGroups, Plan.Count()); ++I) {
-                    const TCycle *Cycle = Plan.CycleAt(I);
-                    Cells << QString::number(I + 1) << TimeText(Plan.TimeAt(I))
-                          << (Cycle ? QuotedName(Cycle->Name()) : QStringLiteral("—"));
-                }
+                for (const TPeriod &Period : Row)
+                    Cells << PeriodCells(Facts, Period);
                 return Cells;
             });
         }
@@ -238,13 +349,25 @@ void AddYearPlan(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
     for (int K = 0; K < Year.Count(); ++K) {
         const TYearPlanItem &Item = *Year.GetItem(K);
         const TPlanDate Date = Item.Date();
-        Table.Row(Pieces, {QString::number(K + 1),
-                           TwoDigits(Date.Day()) + QLatin1Char('.') + TwoDigits(Date.Month()),
+        Table.Row(Pieces, {QString::number(K + 1), DateText(Date),
                            Item.WeekPlan() ? QuotedName(Item.WeekPlan()->Name())
                                            : QStringLiteral("—")});
     }
 
     const TResolver &Resolver = Facts.Resolver;
+    if (Year.Count() > 0) {
+        const QString Periods = TimingSheet::tr("Периоды недельных планов");
+        Pieces.push_back(Kit.SubHeading(Periods));
+        TSheetTable Runs(Kit, {0.5, 2.4, 5.1}, Title + QStringLiteral(": ") + Periods);
+        Runs.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("Недельный план"),
+                           TimingSheet::tr("Действует")});
+        const std::vector<QStringList> ByPlan = WeekPlanRuns(Resolver);
+        for (size_t K = 0; K < ByPlan.size(); ++K)
+            if (!ByPlan[K].isEmpty())
+                Runs.Row(Pieces, {QString::number(K + 1),
+                                  QuotedName(Project.GetWeekPlan(static_cast<int>(K))->Name()),
+                                  ByPlan[K].join(QStringLiteral(", "))});
+    }
     const TYearCalendar Calendar = TYearCalendarMaker::Of(Resolver, Facts.Options.Year);
     Pieces.push_back(Kit.SubHeading(
         TimingSheet::tr("Календарь на %1 год").arg(Facts.Options.Year)));

@@ -2733,18 +2733,6 @@ Take the names from an earlier project of this intersection?</translation>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Время</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Цикл</source>
-        <translation>Cycle</translation>
-    </message>
-    <message>
-        <source>нет точек переключения</source>
-        <translation>no switch points</translation>
-    </message>
-    <message>
         <source>недельных планов нет</source>
         <translation>no week plans</translation>
     </message>
@@ -2861,6 +2849,38 @@ This sheet is a draft and is not to be signed.</translation>
     <message>
         <source>Годовой план</source>
         <translation>Year plan</translation>
+    </message>
+    <message>
+        <source>%1 (%2 с, %3 с)</source>
+        <translation>%1 (%2 s, %3 s)</translation>
+    </message>
+    <message>
+        <source>%1 — не действует: в ту же минуту действует точка № %2</source>
+        <translation>%1 — never runs: switch point no. %2 holds at the same minute</translation>
+    </message>
+    <message>
+        <source>→ как в конце предыдущего дня</source>
+        <translation>→ as at the end of the day before</translation>
+    </message>
+    <message>
+        <source>%1 (перенесено с прошлого года)</source>
+        <translation>%1 (carried over from the year before)</translation>
+    </message>
+    <message>
+        <source>С–по</source>
+        <translation>From–to</translation>
+    </message>
+    <message>
+        <source>→ цикл (длина, смещение)</source>
+        <translation>→ cycle (length, offset)</translation>
+    </message>
+    <message>
+        <source>Периоды недельных планов</source>
+        <translation>Periods of the week plans</translation>
+    </message>
+    <message>
+        <source>Действует</source>
+        <translation>In force</translation>
     </message>
 </context>
 <context>

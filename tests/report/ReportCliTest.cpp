@@ -235,7 +235,7 @@ TEST_F(Report, ContinuedTableRepeatsThePlansName)
             EXPECT_GT(First, 0) << "page " << Page;
             // Right under the page's header, and above the repeated head.
             const size_t At = Text.find(Continued);
-            EXPECT_LT(At, Text.find("Время", At)) << Text;
+            EXPECT_LT(At, Text.find("С–по", At)) << Text;
         } else if (Contains(Text, Name)) {
             EXPECT_EQ(First, 0) << "page " << Page << ": " << Text;
             First = Page;
@@ -243,6 +243,64 @@ TEST_F(Report, ContinuedTableRepeatsThePlansName)
     }
     EXPECT_GT(First, 0);
     EXPECT_GE(Continuations, 1);
+}
+
+// A day plan's periods say what the controller runs from when to when, as
+// `at` finds it at each period's first and last minute; a switch point that
+// another of its minute overrules is listed as never running. The year's
+// periods name each week plan's runs of dates, the one carried over from the
+// year before included.
+TEST_F(Report, PeriodTablesAgreeWithAt)
+{
+    auto P = NamedProgramme();
+    TDayPlan *Work = P->GetDayPlan(0);
+    Work->AddItem(P->GetCycle(P->CycleCount() - 1), TTimeOfDay::Encode(12, 0));
+    Work->AddItem(P->GetCycle(P->CycleCount() - 2), TTimeOfDay::Encode(12, 0));
+    // Before 1 March the entry of 1 May holds, carried over from the year before.
+    P->YearPlan()->GetItem(0)->SetDate(TPlanDate::Encode(3, 1));
+    SaveProject(*P, Dir.Path("periods.ypp"));
+    ASSERT_EQ(Run({Dir.Path("periods.ypp"), Dir.Path("periods.pdf")}).Code, 0);
+    const std::string Text = SheetText(Dir.Path("periods.pdf"));
+    const std::string Plan = Section(Text, "1. «Будни»", "3. Недельные планы");
+
+    // 4 January 2027 is a Monday, which runs «Будни».
+    const auto At = [&](int Minute) {
+        char Time[8];
+        std::snprintf(Time, sizeof Time, "%02d:%02d", Minute / 60 % 100, Minute % 60);
+        return RunCli(Dir, {"at", Dir.Path("periods.ypp"), "2027-01-04", Time}).Out;
+    };
+    const std::regex Row("(\\d\\d):(\\d\\d)–(\\d\\d):(\\d\\d) → "
+                         "(?:«([^»]+)» \\((\\d+) с, (\\d+) с\\)|как в конце предыдущего дня)");
+    std::string Covered;
+    for (std::sregex_iterator It(Plan.begin(), Plan.end(), Row), End; It != End; ++It) {
+        const std::smatch &M = *It;
+        const int Start = std::stoi(M[1]) * 60 + std::stoi(M[2]);
+        const int Stop = std::stoi(M[3]) * 60 + std::stoi(M[4]);
+        Covered += M[1].str() + ":" + M[2].str() + "-" + M[3].str() + ":" + M[4].str() + " ";
+        for (const int Minute : {Start, Stop - 1}) {
+            const std::string Out = At(Minute);
+            if (!M[5].matched) {
+                EXPECT_TRUE(Contains(Out, "действует последнее переключение предыдущего дня"))
+                    << M.str() << "\n" << Out;
+                continue;
+            }
+            EXPECT_TRUE(Contains(Out, "переключение в " + M[1].str() + ":" + M[2].str() +
+                                          " → цикл «" + M[5].str() + "»: смещение " +
+                                          M[7].str() + " с"))
+                << M.str() << "\n" << Out;
+            EXPECT_TRUE(Contains(Out, "(длина " + M[6].str() + " с)")) << M.str() << "\n" << Out;
+        }
+    }
+    EXPECT_EQ(Covered, "00:00-06:30 06:30-12:00 12:00-22:15 22:15-24:00 ") << Plan;
+    // The plan keeps its switch points in time order: «Запасной» is the second.
+    EXPECT_TRUE(Contains(Plan, "2 12:00 «Запасной» (40 с, 0 с) — не действует: в ту же минуту "
+                               "действует точка № 3"))
+        << Plan;
+
+    const std::string Year = Section(Text, "Периоды недельных планов", "Календарь");
+    EXPECT_TRUE(Contains(Year, "1 «Обычная неделя» 01.03–30.04 2 «Праздники» 01.01–29.02 "
+                               "(перенесено с прошлого года), 01.05–31.12"))
+        << Year;
 }
 
 TEST_F(Report, ProjectTheExportRefusesGetsItsReasonOnTheCover)
