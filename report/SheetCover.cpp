@@ -7,7 +7,10 @@
 #include "files/ProgramInfo.h"
 #include "files/Sha256.h"
 #include "model/Cycles.h"
+#include "pictures/BarPainter.h"
 #include "pictures/ControllerNames.h"
+#include "pictures/CycleColours.h"
+#include "pictures/YearCalendar.h"
 #include "report/SheetText.h"
 #include "translations/QtLanguage.h"
 
@@ -15,6 +18,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -132,6 +136,80 @@ TSheetPiece NotLoadable(const TSheetKit &Kit, const QString &Error)
     return Piece;
 }
 
+// The key's first column, of 8.
+constexpr double KeyShare = 1.2;
+
+// A row of the key: a sample of the mark as the pictures draw it, then what it
+// means. Drawn as the key's text rows are, so that the table reads as one.
+TSheetPiece KeyRow(const TSheetKit &Kit, void (*Sample)(QPainter &, const QRectF &),
+                   const QString &Meaning)
+{
+    constexpr double Padding = 3;
+    const double Left = Kit.Width() * KeyShare / 8;
+    const double Right = Kit.Width() - Left;
+    const QFont Font = Kit.Body(), Small = Kit.Small();
+    const QString Shown = Kit.Fitted(Font, Meaning, Right - 2 * Padding);
+    TSheetPiece Piece;
+    Piece.Height = std::max(Kit.TextHeight(Font, Shown, Right - 2 * Padding), 14.0) + 2 * Padding;
+    Piece.Paint = [=](QPainter &Painter, const QRectF &Rect) {
+        const QRectF First(Rect.left(), Rect.top(), Left, Rect.height());
+        const QRectF Second(First.right(), Rect.top(), Right, Rect.height());
+        const double Side = std::min(First.height() - 2 * Padding, 14.0);
+        Painter.save();
+        Painter.setFont(Small);
+        Sample(Painter, QRectF(First.left() + Padding, First.center().y() - Side / 2,
+                               std::min(LegendSwatchWidth(Side) * 1.6, Left - 2 * Padding), Side));
+        Painter.restore();
+        Painter.setFont(Font);
+        Painter.setPen(Qt::black);
+        Painter.drawText(Second.adjusted(Padding, Padding, -Padding, -Padding), Shown,
+                         WrappedText());
+        Painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(First);
+        Painter.drawRect(Second);
+    };
+    return Piece;
+}
+
+// A part of a cycle's bar with the offset's line, and its second beside it in
+// the line's colour, as the cycles' scales show it.
+void OffsetSample(QPainter &Painter, const QRectF &Rect)
+{
+    const QRectF Bar(Rect.topLeft(), QSizeF(Rect.width() * 0.6, Rect.height()));
+    CycleColours::PaintFill(Painter, Bar, {TCycleLook::Ordinary, 3});
+    const double X = Bar.left() + Bar.width() / 3;
+    Painter.setPen(QPen(OffsetMarkColour(), 2, Qt::SolidLine, Qt::FlatCap));
+    Painter.drawLine(QPointF(X, Bar.top()), QPointF(X, Bar.bottom()));
+    Painter.drawText(QRectF(Bar.right() + 3, Rect.top(), Rect.right() - Bar.right(), Rect.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("10"));
+}
+
+// A part of a day's band carried over from the day before.
+void CarriedSample(QPainter &Painter, const QRectF &Rect)
+{
+    CycleColours::PaintFill(Painter, Rect, {TCycleLook::Ordinary, 3});
+    CycleColours::PaintCarriedHatch(Painter, Rect);
+}
+
+// A calendar day on which an entry of the year plan starts.
+void EntrySample(QPainter &Painter, const QRectF &Rect)
+{
+    const QRectF Day(Rect.topLeft(), QSizeF(Rect.height(), Rect.height()));
+    Painter.fillRect(Day, Qt::white);
+    QPainterPath Corner;
+    Corner.moveTo(Day.topLeft());
+    Corner.lineTo(Day.left() + Day.width() * 0.38, Day.top());
+    Corner.lineTo(Day.left(), Day.top() + Day.height() * 0.38);
+    Corner.closeSubpath();
+    Painter.fillPath(Corner, Qt::black);
+    Painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
+    Painter.drawRect(Day);
+    Painter.setPen(Qt::black);
+    Painter.drawText(QRectF(Day.right() + 4, Rect.top(), Rect.right() - Day.right(), Rect.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("◤"));
+}
+
 } // namespace
 
 QColor DraftColour()
@@ -237,15 +315,27 @@ void AddCover(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TShe
     // key of the sheet says what they and the calendar's marks stand for, ahead
     // of the sections that use them.
     Pieces.push_back(Kit.SubHeading(TimingSheet::tr("Обозначения")));
-    TSheetTable Key(Kit, {1.2, 6.8});
+    TSheetTable Key(Kit, {KeyShare, 8 - KeyShare});
     for (const auto &[Name, Meaning] : TControllerNames::Key())
         Key.Row(Pieces, {Name, Meaning});
-    Key.Row(Pieces, {TimingSheet::tr("цвет дня"),
-                     TimingSheet::tr("в календаре годового плана: действующий недельный план "
-                                     "(цвета названы под календарём)")});
-    Key.Row(Pieces, {QStringLiteral("◤"),
-                     TimingSheet::tr("в календаре годового плана: с этого дня действует запись "
-                                     "годового плана")});
+    Pieces.push_back(KeyRow(Kit, OffsetSample,
+                            TimingSheet::tr("на полосе цикла: смещение цикла — секунда цикла "
+                                            "контроллера, с которой начинается первая фаза")));
+    Pieces.push_back(KeyRow(Kit, CarriedSample,
+                            TimingSheet::tr("на полосе суток: часть дня до его первого "
+                                            "переключения, в которой действует последнее "
+                                            "переключение предыдущего дня")));
+    Pieces.push_back(KeyRow(
+        Kit, [](QPainter &Painter, const QRectF &Rect) { PaintDaySwatch(Painter, Rect, 0, false, true); },
+        TimingSheet::tr("в календаре годового плана: действующий недельный план, цветом и "
+                        "номером; номера и цвета названы под календарём")));
+    Pieces.push_back(KeyRow(Kit, EntrySample,
+                            TimingSheet::tr("в календаре годового плана: с этого дня действует "
+                                            "запись годового плана")));
+    Pieces.push_back(KeyRow(
+        Kit, [](QPainter &Painter, const QRectF &Rect) { PaintDaySwatch(Painter, Rect, -1, true); },
+        TimingSheet::tr("в календаре годового плана: день, в который программа не всё время "
+                        "определяет, что выполнять")));
 
     Pieces.push_back(Kit.SubHeading(TimingSheet::tr("Подписи")));
     Pieces.push_back(Kit.Space(4));

@@ -83,12 +83,13 @@ TSheetPiece LegendRow(const TSheetKit &Kit, const std::vector<std::pair<int, QSt
         Painter.setFont(Font);
         for (size_t K = 0; K < Plans.size(); ++K) {
             const double X = Rect.left() + static_cast<double>(K) * Width;
-            const QRectF Swatch(X, Rect.top() + 2, Line - 4, Line - 4);
-            PaintDaySwatch(Painter, Swatch, Plans[K].first, false);
+            const QRectF Swatch(X, Rect.top() + 2, LegendSwatchWidth(Line - 4), Line - 4);
+            PaintDaySwatch(Painter, Swatch, Plans[K].first, false, true);
             Painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
             Painter.drawRect(Swatch);
             Painter.setPen(Qt::black);
-            const QRectF Text(Swatch.right() + 4, Rect.top(), Width - Line - 4, Line);
+            const QRectF Text(Swatch.right() + 4, Rect.top(), X + Width - Swatch.right() - 8,
+                              Line);
             Painter.drawText(Text, Qt::AlignLeft | Qt::AlignVCenter,
                              Metrics.elidedText(Plans[K].second, Qt::ElideRight, Text.width()));
         }

@@ -1257,8 +1257,8 @@
         <translation>undefined</translation>
     </message>
     <message>
-        <source>Цвета недельных планов в календаре; штриховка — дни, в которые программа не определяет, что выполнять</source>
-        <translation>The colours of the week plans in the calendar; hatched: days on which the programme does not define what to run</translation>
+        <source>Цвета и номера недельных планов в календаре; штриховка — дни, в которые программа не определяет, что выполнять</source>
+        <translation>Colours and numbers of the week plans in the calendar; hatching marks days on which the programme does not define what to run</translation>
     </message>
 </context>
 <context>
@@ -2803,14 +2803,6 @@ This sheet is a draft and is not to be signed.</translation>
         <translation>Key</translation>
     </message>
     <message>
-        <source>цвет дня</source>
-        <translation>day colour</translation>
-    </message>
-    <message>
-        <source>в календаре годового плана: действующий недельный план (цвета названы под календарём)</source>
-        <translation>in the year plan&apos;s calendar: the week plan in force (the colours are named below the calendar)</translation>
-    </message>
-    <message>
         <source>в календаре годового плана: с этого дня действует запись годового плана</source>
         <translation>in the year plan&apos;s calendar: a year plan entry takes effect on this day</translation>
     </message>
@@ -2881,6 +2873,22 @@ This sheet is a draft and is not to be signed.</translation>
     <message>
         <source>Действует</source>
         <translation>In force</translation>
+    </message>
+    <message>
+        <source>на полосе цикла: смещение цикла — секунда цикла контроллера, с которой начинается первая фаза</source>
+        <translation>on a cycle&apos;s bar: the cycle&apos;s offset, the second of the controller&apos;s cycle at which the first phase starts</translation>
+    </message>
+    <message>
+        <source>на полосе суток: часть дня до его первого переключения, в которой действует последнее переключение предыдущего дня</source>
+        <translation>on a day&apos;s band: the part of the day before its first switch point, in which the day before&apos;s last switch point holds</translation>
+    </message>
+    <message>
+        <source>в календаре годового плана: действующий недельный план, цветом и номером; номера и цвета названы под календарём</source>
+        <translation>in the year plan&apos;s calendar: the week plan in force, by colour and number; the numbers and colours are named below the calendar</translation>
+    </message>
+    <message>
+        <source>в календаре годового плана: день, в который программа не всё время определяет, что выполнять</source>
+        <translation>in the year plan&apos;s calendar: a day on which the programme does not at every moment define what to run</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,30 @@ TEST_F(Report, PeriodTablesAgreeWithAt)
         << Year;
 }
 
+// Colour is not the only carrier: every day of the calendar carries its week
+// plan's number, which the legend gives beside the plan's name.
+TEST_F(Report, CalendarDaysCarryTheWeekPlansNumber)
+{
+    ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("small.pdf"), "--year", "2027"}).Code, 0);
+    std::string Calendar;
+    for (int Page = 1; Page <= PageCount(Dir.Path("small.pdf")) && Calendar.empty(); ++Page)
+        if (const std::string Text = PageText(Dir.Path("small.pdf"), Page);
+            Contains(Text, "Календарь на 2027 год"))
+            Calendar = Section(Text, "Календарь на 2027 год", "5. Замечания проверки");
+    ASSERT_FALSE(Calendar.empty());
+    // «Обычная неделя» (1) holds from 1 January to 30 April, «Праздники» (2) from
+    // 1 May: 120 and 245 days, far more than the days numbered 1 or 2.
+    const auto Count = [&](const std::string &Word) {
+        const std::regex Alone(" " + Word + "(?= )");
+        return std::distance(std::sregex_iterator(Calendar.begin(), Calendar.end(), Alone),
+                             std::sregex_iterator());
+    };
+    EXPECT_GE(Count("1"), 120 + 12) << Calendar;
+    EXPECT_GE(Count("2"), 245 + 12) << Calendar;
+    EXPECT_TRUE(Contains(Calendar, "1 «Обычная неделя»")) << Calendar;
+    EXPECT_TRUE(Contains(Calendar, "2 «Праздники»")) << Calendar;
+}
+
 TEST_F(Report, ProjectTheExportRefusesGetsItsReasonOnTheCover)
 {
     auto P = NamedProgramme();
@@ -392,7 +416,7 @@ TEST_F(Report, SheetListsValuesChangedByReading)
 
 // The controller's names stay as it writes them in both languages: the cover's
 // key, the sheet's one, says what they and the calendar's marks stand for.
-TEST_F(Report, KeyOnTheCoverExplainsTheControllersNames)
+TEST_F(Report, KeyOnTheCoverExplainsTheControllersNamesAndTheMarks)
 {
     struct Case {
         const char *Language, *Key, *Signatures;
@@ -403,11 +427,19 @@ TEST_F(Report, KeyOnTheCoverExplainsTheControllersNames)
          {"Ф1 … Ф12 фазы 1–12 контроллера", "ЛУ встроенный цикл: локальное управление",
           "ЖМ встроенный цикл: жёлтое мигание",
           "ОС встроенный цикл: отключение светофора, все сигналы выключены",
-          "◤ в календаре годового плана: с этого дня действует запись годового плана"}},
+          "◤ в календаре годового плана: с этого дня действует запись годового плана",
+          "10 на полосе цикла: смещение цикла — секунда цикла контроллера, с которой "
+          "начинается первая фаза",
+          "1 в календаре годового плана: действующий недельный план, цветом и номером",
+          "на полосе суток: часть дня до его первого переключения, в которой действует "
+          "последнее переключение предыдущего дня"}},
         {"en", "Key", "Signatures",
          {"Ф1 … Ф12 controller phases 1 to 12", "ЛУ built-in cycle: local control",
           "ЖМ built-in cycle: yellow blinking", "ОС built-in cycle: all signals off",
-          "◤ in the year plan's calendar: a year plan entry takes effect on this day"}},
+          "◤ in the year plan's calendar: a year plan entry takes effect on this day",
+          "10 on a cycle's bar: the cycle's offset",
+          "1 in the year plan's calendar: the week plan in force, by colour and number",
+          "on a day's band: the part of the day before its first switch point"}},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.Language);
