@@ -210,6 +210,69 @@ void EntrySample(QPainter &Painter, const QRectF &Rect)
                      Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("◤"));
 }
 
+// What a kind of finding is about, as the summary counts them.
+QString KindText(TFindingKind Kind)
+{
+    switch (Kind) {
+    case TFindingKind::NoYearEntries: return TimingSheet::tr("в годовом плане нет записей");
+    case TFindingKind::NoAssignedDays: return TimingSheet::tr("недельный план без назначенных дней");
+    case TFindingKind::NoSwitchPoints: return TimingSheet::tr("суточный план без переключений");
+    case TFindingKind::NoPhases: return TimingSheet::tr("рабочий цикл без фаз");
+    case TFindingKind::CycleTooLong: return TimingSheet::tr("рабочий цикл длиннее предела");
+    case TFindingKind::TooManyYearEntries: return TimingSheet::tr("записей годового плана больше предела");
+    case TFindingKind::TooManySwitchPoints: return TimingSheet::tr("переключений в суточном плане больше предела");
+    case TFindingKind::TooManyCycles: return TimingSheet::tr("рабочих циклов больше предела");
+    case TFindingKind::TooManyPhases: return TimingSheet::tr("фаз в цикле больше предела");
+    case TFindingKind::ImageTooLarge: return TimingSheet::tr("прошивка больше предела");
+    case TFindingKind::ChangedByReading: return TimingSheet::tr("значение изменено при чтении файла");
+    case TFindingKind::PhaseNoOutOfRange: return TimingSheet::tr("номер фазы вне Ф1…Ф12");
+    case TFindingKind::ZeroDuration: return TimingSheet::tr("фаза нулевой длительности");
+    case TFindingKind::RepeatedPhase: return TimingSheet::tr("фаза повторяется подряд");
+    case TFindingKind::LongCycle: return TimingSheet::tr("очень длинный рабочий цикл");
+    case TFindingKind::Unreached: return TimingSheet::tr("не используется годовым планом");
+    case TFindingKind::CarriedDayStart: return TimingSheet::tr("начало суток от предыдущего дня");
+    case TFindingKind::SameMinute: return TimingSheet::tr("переключения в одну минуту");
+    case TFindingKind::UnassignedDays: return TimingSheet::tr("дни недели без суточного плана");
+    case TFindingKind::CarriedYearStart: return TimingSheet::tr("начало года от прошлого года");
+    case TFindingKind::SameDate: return TimingSheet::tr("записи годового плана на одну дату");
+    }
+    return QString();
+}
+
+// The summary's findings: one row a kind, errors first, with how many there
+// are and the first of them in full.
+void AddFindingKinds(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
+                     const TCheckResult &Check, const QString &Title)
+{
+    struct TKind {
+        const TFinding *First = nullptr;
+        int Count = 0;
+    };
+    std::vector<TKind> Kinds(static_cast<size_t>(TFindingKind::SameDate) + 1);
+    for (const TFinding &Finding : Check.Findings) {
+        TKind &Kind = Kinds[static_cast<size_t>(Finding.Kind)];
+        if (!Kind.First)
+            Kind.First = &Finding;
+        ++Kind.Count;
+    }
+    TSheetTable Table(Kit, {2.0, 2.4, 0.7, 4.5}, Title);
+    Table.Head(Pieces, {TimingSheet::tr("Вид"), TimingSheet::tr("О чём"), TimingSheet::tr("Число"),
+                        TimingSheet::tr("Первое")});
+    for (const TSeverity Severity : {TSeverity::Error, TSeverity::Warning})
+        for (size_t K = 0; K < Kinds.size(); ++K) {
+            const TKind &Kind = Kinds[K];
+            if (!Kind.First || Kind.First->Severity != Severity)
+                continue;
+            const bool Error = Severity == TSeverity::Error;
+            Table.Row(Pieces,
+                      {Error ? TimingSheet::tr("ошибка") : TimingSheet::tr("предупреждение"),
+                       KindText(static_cast<TFindingKind>(K)), QString::number(Kind.Count),
+                       CoreText(FindingPlaceText(*Kind.First)) + QStringLiteral(": ") +
+                           CoreText(Kind.First->Text())},
+                      Error);
+        }
+}
+
 } // namespace
 
 QColor DraftColour()
@@ -360,6 +423,10 @@ void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const T
                                        .arg(Check.Warnings()),
                                    Kit.Body()));
     Pieces.push_back(Kit.Space(4));
+    if (Facts.Options.Summary) {
+        AddFindingKinds(Pieces, Kit, Check, Title);
+        return;
+    }
     TSheetTable Table(Kit, {0.45, 1.75, 2.2, 5.2}, Title);
     Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("Вид"), TimingSheet::tr("Где"),
                         TimingSheet::tr("Что не так")});

@@ -232,6 +232,41 @@ std::vector<QStringList> WeekPlanRuns(const TResolver &Resolver)
     return Runs;
 }
 
+// The summary's week plans: one row each, its days as the day plans' numbers
+// of their section, an empty day as a dash.
+void AddWeekPlanTable(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
+                      const TSheetFacts &Facts)
+{
+    const TSchedule &Schedule = Facts.Schedule;
+    const QString Title = Kit.SectionTitle(TimingSheet::tr("Недельные планы"));
+    Pieces.push_back(Kit.Heading(Title));
+    if (Schedule.WeekPlans.empty()) {
+        Pieces.push_back(Kit.Paragraph(TimingSheet::tr("недельных планов нет"), Kit.Body()));
+        return;
+    }
+    std::vector<double> Widths = {0.5, 3.0};
+    QStringList Head = {QStringLiteral("№"), TimingSheet::tr("Название")};
+    for (int Day = 0; Day < DaysInWeek; ++Day) {
+        Widths.push_back(0.6);
+        Head << WeekDayShortText(Day);
+    }
+    TSheetTable Table(Kit, Widths, Title);
+    Table.Head(Pieces, Head);
+    const std::vector<bool> &Reached = Facts.Reach.WeekPlans;
+    for (int K = 0; K < static_cast<int>(Schedule.WeekPlans.size()); ++K) {
+        if (!Facts.Shown(Reached, K))
+            continue;
+        const bool Unused = Facts.Unused(Reached, K);
+        Table.Row(Pieces, [&Facts, K, Unused] {
+            const TScheduleWeekPlan &Plan = Facts.Schedule.WeekPlans[static_cast<size_t>(K)];
+            QStringList Cells = {QString::number(K + 1), NameCell(Plan.Name, Unused)};
+            for (const int DayPlan : Plan.Days)
+                Cells << (DayPlan >= 0 ? QString::number(DayPlan + 1) : QStringLiteral("—"));
+            return Cells;
+        }, Unused);
+    }
+}
+
 } // namespace
 
 void AddCycles(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts)
@@ -265,7 +300,7 @@ void AddCycles(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSh
                    NameCell(Cycle.Name(), Unused), QString::number(Cycle.Offset()), Phases,
                    QString::number(Cycle.Length())},
                   Unused, !BuiltIn);
-        if (!BuiltIn) {
+        if (!BuiltIn && !Facts.Options.Summary) {
             const auto Bar = [&Facts, &Cycle] {
                 return std::vector{TCycleBar::Of(Facts.Keys, Cycle)};
             };
@@ -282,9 +317,13 @@ void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
     std::vector<TDayPiece> Scratch;
     const auto Body = [&](int K, const QString &Title) {
         const TDayPlan &Plan = *Project.GetDayPlan(K);
-        const auto Band = [&Facts, &Plan] { return std::vector{TDayBand::Of(Facts.Keys, Plan)}; };
-        Pieces.push_back(BarsPiece(Kit, 1, Band, MinutesPerDay, Kit.Small()));
-        Pieces.back().KeepWithNext = true;
+        if (!Facts.Options.Summary) {
+            const auto Band = [&Facts, &Plan] {
+                return std::vector{TDayBand::Of(Facts.Keys, Plan)};
+            };
+            Pieces.push_back(BarsPiece(Kit, 1, Band, MinutesPerDay, Kit.Small()));
+            Pieces.back().KeepWithNext = true;
+        }
         std::vector<double> Widths;
         QStringList Head;
         for (size_t Group = 0; Group < PeriodGroups; ++Group) {
@@ -318,6 +357,10 @@ void AddWeekPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
                   const TSheetFacts &Facts)
 {
     const TSemaphoreObject &Project = Facts.Project;
+    if (Facts.Options.Summary) {
+        AddWeekPlanTable(Pieces, Kit, Facts);
+        return;
+    }
     // A size smaller than the rest keeps two weeks to a page.
     const QFont Font = Kit.Font(7);
     const auto Body = [&](int K, const QString &) {

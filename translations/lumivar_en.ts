@@ -2345,6 +2345,10 @@ Take the names from an earlier project of this intersection?</translation>
         <source>Календарь годового плана в листе — за этот год.</source>
         <translation>The sheet shows the year plan’s calendar of this year.</translation>
     </message>
+    <message>
+        <source>&amp;Сводка: таблицы, календарь и замечания по видам, без полос</source>
+        <translation>&amp;Summary: tables, calendar and findings by kind, without the bars</translation>
+    </message>
 </context>
 <context>
     <name>TUsageHint</name>
@@ -2889,6 +2893,102 @@ This sheet is a draft and is not to be signed.</translation>
     <message>
         <source>в календаре годового плана: день, в который программа не всё время определяет, что выполнять</source>
         <translation>in the year plan&apos;s calendar: a day on which the programme does not at every moment define what to run</translation>
+    </message>
+    <message>
+        <source>в годовом плане нет записей</source>
+        <translation>the year plan has no entries</translation>
+    </message>
+    <message>
+        <source>недельный план без назначенных дней</source>
+        <translation>week plan without assigned days</translation>
+    </message>
+    <message>
+        <source>суточный план без переключений</source>
+        <translation>day plan without switch points</translation>
+    </message>
+    <message>
+        <source>рабочий цикл без фаз</source>
+        <translation>working cycle without phases</translation>
+    </message>
+    <message>
+        <source>рабочий цикл длиннее предела</source>
+        <translation>working cycle longer than the limit</translation>
+    </message>
+    <message>
+        <source>записей годового плана больше предела</source>
+        <translation>more year plan entries than the limit</translation>
+    </message>
+    <message>
+        <source>переключений в суточном плане больше предела</source>
+        <translation>more switch points in a day plan than the limit</translation>
+    </message>
+    <message>
+        <source>рабочих циклов больше предела</source>
+        <translation>more working cycles than the limit</translation>
+    </message>
+    <message>
+        <source>фаз в цикле больше предела</source>
+        <translation>more phases in a cycle than the limit</translation>
+    </message>
+    <message>
+        <source>прошивка больше предела</source>
+        <translation>image larger than the limit</translation>
+    </message>
+    <message>
+        <source>значение изменено при чтении файла</source>
+        <translation>value changed by reading the file</translation>
+    </message>
+    <message>
+        <source>номер фазы вне Ф1…Ф12</source>
+        <translation>phase number outside Ф1…Ф12</translation>
+    </message>
+    <message>
+        <source>фаза нулевой длительности</source>
+        <translation>phase of zero duration</translation>
+    </message>
+    <message>
+        <source>фаза повторяется подряд</source>
+        <translation>phase repeated in a row</translation>
+    </message>
+    <message>
+        <source>очень длинный рабочий цикл</source>
+        <translation>very long working cycle</translation>
+    </message>
+    <message>
+        <source>не используется годовым планом</source>
+        <translation>not used by the year plan</translation>
+    </message>
+    <message>
+        <source>начало суток от предыдущего дня</source>
+        <translation>start of the day from the day before</translation>
+    </message>
+    <message>
+        <source>переключения в одну минуту</source>
+        <translation>switch points at the same minute</translation>
+    </message>
+    <message>
+        <source>дни недели без суточного плана</source>
+        <translation>weekdays without a day plan</translation>
+    </message>
+    <message>
+        <source>начало года от прошлого года</source>
+        <translation>start of the year from the year before</translation>
+    </message>
+    <message>
+        <source>записи годового плана на одну дату</source>
+        <translation>year plan entries on the same date</translation>
+    </message>
+    <message>
+        <source>О чём</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Число</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Первое</source>
+        <translation>First</translation>
     </message>
 </context>
 <context>

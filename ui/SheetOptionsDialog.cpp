@@ -25,6 +25,10 @@ TSheetOptionsDialog::TSheetOptionsDialog(int Year, bool OnlyReached, QWidget *Pa
                                "достигает, помечено «не используется»."),
                             this);
     Note->setWordWrap(true);
+    FSummary = new QCheckBox(tr("&Сводка: таблицы, календарь и замечания по видам, без "
+                                "полос"),
+                             this);
+    FSummary->setObjectName(QStringLiteral("cbSummary"));
 
     auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -34,6 +38,7 @@ TSheetOptionsDialog::TSheetOptionsDialog(int Year, bool OnlyReached, QWidget *Pa
     Layout->addWidget(YearRow);
     Layout->addWidget(FOnlyReached);
     Layout->addWidget(Note);
+    Layout->addWidget(FSummary);
     Layout->addWidget(Buttons);
     // The note wraps within a width that keeps the dialog small.
     setMinimumWidth(360);
@@ -47,4 +52,14 @@ int TSheetOptionsDialog::Year() const
 bool TSheetOptionsDialog::OnlyReached() const
 {
     return FOnlyReached->isChecked();
+}
+
+void TSheetOptionsDialog::SetSummary(bool Summary)
+{
+    FSummary->setChecked(Summary);
+}
+
+bool TSheetOptionsDialog::Summary() const
+{
+    return FSummary->isChecked();
 }

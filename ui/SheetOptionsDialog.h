@@ -1,6 +1,7 @@
 #pragma once
 // Asked before the programme's timing sheet is printed or written: the year of
-// its calendar, and whether to leave out what the year plan never reaches.
+// its calendar, whether to leave out what the year plan never reaches, and
+// whether a summary will do.
 
 #include <QDialog>
 
@@ -15,8 +16,12 @@ public:
 
     int Year() const;
     bool OnlyReached() const;
+    // The summary of a large programme: tables, calendar and findings by kind.
+    void SetSummary(bool Summary);
+    bool Summary() const;
 
 private:
     QSpinBox *FYear;
     QCheckBox *FOnlyReached;
+    QCheckBox *FSummary;
 };

@@ -327,6 +327,34 @@ TEST_F(Report, CalendarDaysCarryTheWeekPlansNumber)
     EXPECT_TRUE(Contains(Calendar, "2 «Праздники»")) << Calendar;
 }
 
+// The summary keeps the cover, the tables and the calendar, leaves out the
+// bars, and counts the findings by kind.
+TEST_F(Report, SummaryHasTablesCalendarAndFindingsByKind)
+{
+    SaveProject(*NamedProgramme(12), Dir.Path("large.ypp"));
+    ASSERT_EQ(Run({Dir.Path("large.ypp"), Dir.Path("full.pdf")}).Code, 0);
+    ASSERT_EQ(Run({Dir.Path("large.ypp"), Dir.Path("summary.pdf"), "--summary"}).Code, 0);
+    EXPECT_LT(PageCount(Dir.Path("summary.pdf")), PageCount(Dir.Path("full.pdf")));
+    const std::string Full = SheetText(Dir.Path("full.pdf"));
+    const std::string Summary = SheetText(Dir.Path("summary.pdf"));
+    for (const char *Part : {"Обозначения", "Подписи", "1. Рабочие циклы", "2. Суточные планы",
+                             "3. Недельные планы", "4. Годовой план", "Периоды недельных планов",
+                             "Календарь на", "5. Замечания проверки", "«Дополнительный 12»",
+                             "00:00–01:00 → «Утренний пик» (50 с, 10 с)"})
+        EXPECT_TRUE(Contains(Summary, Part)) << Part;
+    // The bars' titles and scales are the full sheet's only.
+    for (const char *Part : {"«Утренний пик»: 50 с, смещение 10 с", "Пн: «Будни»"}) {
+        EXPECT_TRUE(Contains(Full, Part)) << Part;
+        EXPECT_FALSE(Contains(Summary, Part)) << Part;
+    }
+    // A week plan a row, its days as the day plans' numbers.
+    EXPECT_TRUE(Contains(Summary, "2 «Праздники» 1 8 9 10 11 12 13")) << Summary;
+    // Seven objects the year plan does not reach: one row, the first named in full.
+    EXPECT_TRUE(Contains(Summary, "предупреждение не используется годовым планом 7 раб. цикл 3: "
+                                  "Раб. цикл Запасной - не используется"))
+        << Summary;
+}
+
 TEST_F(Report, ProjectTheExportRefusesGetsItsReasonOnTheCover)
 {
     auto P = NamedProgramme();

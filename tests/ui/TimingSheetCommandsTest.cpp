@@ -63,23 +63,24 @@ private:
     QTemporaryDir FDir;
     TTestPrompts FPrompts;
     // Every modal window that opens is answered here, a person's stand-in: the
-    // options dialog as FAccept, FYear (0 keeps what it offers) and
-    // FOnlyReached say; a print preview once it has its pages, closed; any
-    // other window closed. FSeen records each: "options YEAR ONLY",
+    // options dialog as FAccept, FYear (0 keeps what it offers), FOnlyReached
+    // and FSummary say; a print preview once it has its pages, closed; any
+    // other window closed. FSeen records each: "options YEAR ONLY SUMMARY",
     // "preview PAGES TITLE", or the class of any other.
     QTimer FModalWatch;
     bool FAccept = true;
     int FYear = 0;
     int FEmptyLooks = 0;
     bool FOnlyReached = false;
+    bool FSummary = false;
     QStringList FSeen;
 
     QString Path(const QString &Name) const { return FDir.filePath(Name); }
 
-    // The options dialog as it first comes: this year, everything.
+    // The options dialog as it first comes: this year, everything, in full.
     static QString ThisYearOffered()
     {
-        return QStringLiteral("options %1 0").arg(QDate::currentDate().year());
+        return QStringLiteral("options %1 0 0").arg(QDate::currentDate().year());
     }
 
     void AnswerModal()
@@ -90,12 +91,15 @@ private:
         if (auto *Dialog = qobject_cast<TSheetOptionsDialog *>(Modal)) {
             auto *YearBox = Dialog->findChild<QSpinBox *>(QStringLiteral("seSheetYear"));
             auto *OnlyBox = Dialog->findChild<QCheckBox *>(QStringLiteral("cbOnlyReached"));
-            FSeen << QStringLiteral("options %1 %2")
+            auto *SummaryBox = Dialog->findChild<QCheckBox *>(QStringLiteral("cbSummary"));
+            FSeen << QStringLiteral("options %1 %2 %3")
                          .arg(YearBox->value())
-                         .arg(OnlyBox->isChecked());
+                         .arg(OnlyBox->isChecked())
+                         .arg(SummaryBox->isChecked());
             if (FYear)
                 YearBox->setValue(FYear);
             OnlyBox->setChecked(FOnlyReached);
+            SummaryBox->setChecked(FSummary);
             FAccept ? Dialog->accept() : Dialog->reject();
         } else if (auto *Preview = qobject_cast<QPrintPreviewDialog *>(Modal)) {
             const int Pages = Preview->findChild<QPrintPreviewWidget *>()->pageCount();
@@ -131,6 +135,7 @@ private slots:
         FYear = 0;
         FEmptyLooks = 0;
         FOnlyReached = false;
+        FSummary = false;
         connect(&FModalWatch, &QTimer::timeout, this, &TimingSheetCommandsTest::AnswerModal,
                 Qt::UniqueConnection);
         FModalWatch.start(20);
@@ -182,6 +187,7 @@ private slots:
 
         FPrompts.FileNames << Sheet;
         FYear = 2031;
+        FSummary = true;
         Action(Form, "actExportPdf")->trigger();
 
         QCOMPARE(FSeen, QStringList{ThisYearOffered()});
@@ -191,6 +197,8 @@ private slots:
         QVERIFY2(Text.contains(QStringLiteral("Вечерний пик")), qPrintable(Text));
         QVERIFY2(Text.contains(QStringLiteral("crossing.ypp")), qPrintable(Text));
         QVERIFY2(Text.contains(QStringLiteral("2031")), qPrintable(Text));
+        // The summary: the cycles' table without their bars' titles.
+        QVERIFY2(!Text.contains(QStringLiteral("«Вечерний пик»: ")), qPrintable(Text));
         QVERIFY(ShownReport(&Form).startsWith(
             QStringLiteral("Лист режимов записан в «sheet.pdf»: ")));
         QVERIFY(Form.Project().Modified());
@@ -200,7 +208,7 @@ private slots:
         FAccept = false;
         FOnlyReached = true;
         Action(Form, "actExportPdf")->trigger();
-        QCOMPARE(FSeen, QStringList{QStringLiteral("options 2031 0")});
+        QCOMPARE(FSeen, QStringList{QStringLiteral("options 2031 0 1")});
     }
 
     // A file that cannot be written is reported naming it, and nothing is
