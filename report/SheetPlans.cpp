@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -116,13 +118,20 @@ struct TPeriod {
     int Overruled = -1;
 };
 
-// The periods of the day plan at Position, then its switch points that never
-// run. Pieces: storage reused from plan to plan.
-std::vector<TPeriod> PeriodsOf(const TResolver &Resolver, int Position,
-                               std::vector<TDayPiece> &Pieces)
+// The periods of every day plan on the sheet, one plan after another: the
+// rows of their tables refer to them by position, a few bytes a row on a sheet
+// of hundreds of thousands of rows.
+struct TPeriodStore {
+    const TSheetFacts &Facts;
+    std::vector<TPeriod> Periods;
+};
+
+// Appends to Periods those of the day plan at Position, then its switch points
+// that never run. Pieces: storage reused from plan to plan.
+void PeriodsOf(const TResolver &Resolver, int Position, std::vector<TDayPiece> &Pieces,
+               std::vector<TPeriod> &Periods)
 {
     Resolver.DayPlanPieces(Position, Pieces);
-    std::vector<TPeriod> Periods;
     if (Pieces.empty() || Pieces.front().Minute > 0)
         Periods.push_back({0, Pieces.empty() ? MinutesPerDay : Pieces.front().Minute});
     for (size_t K = 0; K < Pieces.size(); ++K) {
@@ -145,7 +154,6 @@ std::vector<TPeriod> PeriodsOf(const TResolver &Resolver, int Position,
         Periods.push_back({Minute, Minute, static_cast<int>(I), Plan.Switches[I].Cycle,
                            Winner->Resolution.Switch});
     }
-    return Periods;
 }
 
 // "«Утро» (65 с, 10 с)": a cycle as a period runs it, with its length and offset.
@@ -315,6 +323,7 @@ void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
 {
     const TSemaphoreObject &Project = Facts.Project;
     std::vector<TDayPiece> Scratch;
+    const auto Store = std::make_shared<TPeriodStore>(TPeriodStore{Facts, {}});
     const auto Body = [&](int K, const QString &Title) {
         const TDayPlan &Plan = *Project.GetDayPlan(K);
         if (!Facts.Options.Summary) {
@@ -333,24 +342,28 @@ void AddDayPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
         }
         TSheetTable Table(Kit, Widths, Title);
         Table.Head(Pieces, Head);
-        const std::vector<TPeriod> Periods = PeriodsOf(Facts.Resolver, K, Scratch);
+        std::vector<TPeriod> &Periods = Store->Periods;
+        const size_t Begin = Periods.size();
+        PeriodsOf(Facts.Resolver, K, Scratch, Periods);
         // In time order along each row, then down; the cells are made again
-        // as the row is painted, from the few periods the row keeps.
-        for (size_t First = 0; First < Periods.size(); First += PeriodGroups) {
-            const auto End = Periods.begin() + static_cast<long>(
-                                                   std::min(First + PeriodGroups, Periods.size()));
-            Table.Row(Pieces, [&Facts, Row = std::vector<TPeriod>(
-                                           Periods.begin() + static_cast<long>(First), End)] {
+        // as the row is painted, from the periods the row points at.
+        for (size_t First = Begin; First < Periods.size(); First += PeriodGroups) {
+            const auto Count = static_cast<uint32_t>(std::min(PeriodGroups, Periods.size() - First));
+            Table.Row(Pieces, [Store = Store.get(), First = static_cast<uint32_t>(First), Count] {
                 QStringList Cells;
-                for (const TPeriod &Period : Row)
-                    Cells << PeriodCells(Facts, Period);
+                for (uint32_t K = First; K < First + Count; ++K)
+                    Cells << PeriodCells(Store->Facts, Store->Periods[K]);
                 return Cells;
             });
         }
     };
+    const size_t Heading = Pieces.size();
     AddPlans(Pieces, Kit, Facts, TimingSheet::tr("Суточные планы"),
              TimingSheet::tr("суточных планов нет"), Facts.Reach.DayPlans,
              [&](int K) -> const std::string & { return Project.GetDayPlan(K)->Name(); }, Body);
+    // The section's heading keeps the periods for as long as the pieces live.
+    Pieces[Heading].Paint = [Paint = std::move(Pieces[Heading].Paint),
+                             Store](QPainter &Painter, const QRectF &Rect) { Paint(Painter, Rect); };
 }
 
 void AddWeekPlans(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
