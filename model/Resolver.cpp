@@ -241,6 +241,21 @@ void TResolver::WholeDay(const TCalendarDay &Date, std::optional<int> AllYear,
     const std::vector<int> &Order = FOrder[Direct.Day.DayPlan];
     if (Order.empty() || Plan.Switches[Order.front()].Time.Minutes() > 0)
         Pieces.push_back({0, CarryInto(Direct.Day, AllYear)});
+    SwitchPieces(Direct, Pieces);
+}
+
+void TResolver::DayPlanPieces(int DayPlan, std::vector<TDayPiece> &Pieces) const
+{
+    Pieces.clear();
+    TResolution Direct;
+    Direct.Day.DayPlan = Direct.SwitchDay.DayPlan = DayPlan;
+    SwitchPieces(Direct, Pieces);
+}
+
+void TResolver::SwitchPieces(TResolution Direct, std::vector<TDayPiece> &Pieces) const
+{
+    const TScheduleDayPlan &Plan = FSchedule.DayPlans[Direct.Day.DayPlan];
+    const std::vector<int> &Order = FOrder[Direct.Day.DayPlan];
     // Among switch points of one minute the last in order is in force.
     for (size_t K = 0; K < Order.size(); ++K) {
         const int Minute = Plan.Switches[Order[K]].Time.Minutes();

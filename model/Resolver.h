@@ -86,6 +86,12 @@ public:
     TDayLinks ResolveDay(const TCalendarDay &Date, int WeekPlan) const;
     void ResolveWholeDay(const TCalendarDay &Date, int WeekPlan,
                          std::vector<TDayPiece> &Pieces) const;
+    // A day plan's own pieces in time order, from its switch points alone (of
+    // one minute, the last in the plan's order is in force), as every day
+    // that runs the plan has them from its first switch point on; what runs
+    // before that comes from the day before. Only Switch, Cycle and Undefined
+    // of each resolution are set.
+    void DayPlanPieces(int DayPlan, std::vector<TDayPiece> &Pieces) const;
     // What runs at a resolution; only meaningful when it is defined.
     const TCycleRun &RunAt(const TResolution &Resolution) const;
 
@@ -94,6 +100,8 @@ private:
     TDayLinks LinksOf(const TCalendarDay &Date, std::optional<int> AllYear) const;
     void WholeDay(const TCalendarDay &Date, std::optional<int> AllYear,
                   std::vector<TDayPiece> &Pieces) const;
+    // Appends the pieces of Direct's day plan from its switch points on.
+    void SwitchPieces(TResolution Direct, std::vector<TDayPiece> &Pieces) const;
     // The switch point in force at the end of the day before Date.
     TResolution CarryInto(const TDayLinks &Day, std::optional<int> AllYear) const;
 

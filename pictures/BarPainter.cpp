@@ -10,7 +10,7 @@ namespace {
 
 constexpr double Margin = 8;
 const QColor LineColour(0x30, 0x30, 0x30);
-const QColor OffsetColour(0xC0, 0x10, 0x10);
+const QColor OffsetColour = OffsetMarkColour();
 
 // Hours between labels on a day's scale, so that labels keep apart.
 int HourStep(double Width, double LabelWidth)
@@ -33,7 +33,7 @@ void PaintSegment(QPainter &Painter, const TSegment &Segment, const QRectF &Rect
     const QString Text = FittingLabel(Segment, Metrics, TextRect.width());
     if (Text.isEmpty())
         return;
-    QColor TextColour = CycleColours::Text(Segment.Colour);
+    QColor TextColour = CycleColours::Text(Segment.Colour, Segment.Shaded);
     if (Segment.Carried) {
         // A light plate under the text keeps it readable over the hatch.
         const QRectF Plate = Metrics.boundingRect(TextRect, Qt::AlignCenter, Text)
@@ -304,4 +304,9 @@ TBarHit EdgeAt(const TBarLayout &Layout, const std::vector<TBar> &Bars, const QP
         }
     }
     return Best;
+}
+
+QColor OffsetMarkColour()
+{
+    return QColor(0xC0, 0x10, 0x10);
 }

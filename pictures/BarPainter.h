@@ -48,6 +48,9 @@ struct TBarHit {
 // The label drawn inside Segment where Width is free for it; empty for none.
 QString FittingLabel(const TSegment &Segment, const QFontMetricsF &Metrics, double Width);
 
+// The colour of the cycle offset's mark, a line across the bar with its second.
+QColor OffsetMarkColour();
+
 // Paints the bars whose rows meet Exposed.
 void PaintBars(QPainter &Painter, const TBarLayout &Layout, const std::vector<TBar> &Bars,
                const QRectF &Exposed);

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -19,10 +20,15 @@ const QColor StoppedColour(0x44, 0x44, 0x44);
 const QColor LocalColour(0xD8, 0xD8, 0xD0);
 const QColor NoneColour(0xFF, 0xFF, 0xFF);
 
-// Relative luminance, roughly: dark fills take white text.
+// Relative luminance, roughly: which way the second shade of a colour goes.
 double Luma(const QColor &Colour)
 {
     return 0.2126 * Colour.redF() + 0.7152 * Colour.greenF() + 0.0722 * Colour.blueF();
+}
+
+double Linear(double Channel)
+{
+    return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
 }
 
 TCycleLook BuiltInLook(const TCycle &Cycle)
@@ -88,7 +94,9 @@ TColourKey TCycleKeys::KeyOf(const TCycle *Cycle) const
 
 namespace CycleColours {
 
-QColor Fill(TColourKey Key)
+namespace {
+
+QColor Base(TColourKey Key)
 {
     switch (Key.Look) {
     case TCycleLook::Ordinary: {
@@ -116,17 +124,21 @@ QColor Fill(TColourKey Key)
     return NoneColour;
 }
 
-QColor Text(TColourKey Key)
+}  // namespace
+
+QColor Fill(TColourKey Key, bool Shaded)
 {
-    return Luma(Fill(Key)) < 0.45 ? Qt::white : Qt::black;
+    return Shaded ? Base(Key).lighter(118) : Base(Key);
+}
+
+QColor Text(TColourKey Key, bool Shaded)
+{
+    return ReadableOn(Fill(Key, Shaded), Qt::black);
 }
 
 void PaintFill(QPainter &Painter, const QRectF &Rect, TColourKey Key, bool Shaded)
 {
-    QColor Colour = Fill(Key);
-    if (Shaded)
-        Colour = Colour.lighter(118);
-    Painter.fillRect(Rect, Colour);
+    Painter.fillRect(Rect, Fill(Key, Shaded));
     switch (Key.Look) {
     case TCycleLook::YellowBlink:
         // Yellow and dark stripes: on, off, on.
@@ -150,3 +162,24 @@ void PaintCarriedHatch(QPainter &Painter, const QRectF &Rect)
 }
 
 }  // namespace CycleColours
+
+double RelativeLuminance(const QColor &Colour)
+{
+    const QColor Rgb = Colour.toRgb();
+    return 0.2126 * Linear(Rgb.redF()) + 0.7152 * Linear(Rgb.greenF()) +
+           0.0722 * Linear(Rgb.blueF());
+}
+
+double ContrastRatio(const QColor &A, const QColor &B)
+{
+    const double La = RelativeLuminance(A), Lb = RelativeLuminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor &Fill, const QColor &Preferred)
+{
+    if (ContrastRatio(Fill, Preferred) >= MinimumContrast)
+        return Preferred;
+    const QColor Black(Qt::black), White(Qt::white);
+    return ContrastRatio(Fill, Black) >= ContrastRatio(Fill, White) ? Black : White;
+}

@@ -44,12 +44,23 @@ private:
 };
 
 namespace CycleColours {
-QColor Fill(TColourKey Key);
-// Black or white, whichever reads better on Fill.
-QColor Text(TColourKey Key);
+// The colour of the cycle's parts; Shaded: of every second phase, a little lighter.
+QColor Fill(TColourKey Key, bool Shaded = false);
+// Black or white, whichever reads better on that fill.
+QColor Text(TColourKey Key, bool Shaded = false);
 // Fills Rect in the cycle's colour with its mark (hatch, hand); a shaded
 // segment (every second phase) is drawn a little lighter.
 void PaintFill(QPainter &Painter, const QRectF &Rect, TColourKey Key, bool Shaded = false);
 // The hatch of a part carried over from the day before, over any fill.
 void PaintCarriedHatch(QPainter &Painter, const QRectF &Rect);
 }  // namespace CycleColours
+
+// The smallest contrast of text on a coloured part, as WCAG asks of body text.
+constexpr double MinimumContrast = 4.5;
+// WCAG's relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double RelativeLuminance(const QColor &Colour);
+// WCAG's contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor &A, const QColor &B);
+// Text on Fill: Preferred where it reaches MinimumContrast, else black or
+// white, whichever contrasts more (one of them always reaches it).
+QColor ReadableOn(const QColor &Fill, const QColor &Preferred = Qt::black);

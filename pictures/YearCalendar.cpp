@@ -1,6 +1,7 @@
 #include "pictures/YearCalendar.h"
 
 #include "model/Resolver.h"
+#include "pictures/CycleColours.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -49,6 +50,8 @@ void DrawCentred(QPainter &Painter, const QRectF &Rect, const QString &Text)
 
 constexpr double Gap = 10;
 constexpr double MaxCell = 44;
+// The smallest cell that carries its week plan's number as well as its day's.
+constexpr double MinNumberedCell = 16;
 
 // The entry of the year plan dated Month/Day; the later one wins a tie.
 int EntryOn(const TSchedule &S, int Month, int Day)
@@ -164,12 +167,35 @@ QColor WeekPlanColour(int Position)
     return Round ? Colour.lighter(100 + 12 * std::min(Round, 4)) : Colour;
 }
 
-void PaintDaySwatch(QPainter &Painter, const QRectF &Rect, int Position, bool Undefined)
+QString WeekPlanNumber(int Position)
+{
+    return QString::number(Position + 1);
+}
+
+void PaintDaySwatch(QPainter &Painter, const QRectF &Rect, int Position, bool Undefined,
+                    bool Numbered)
 {
     Painter.fillRect(Rect, WeekPlanColour(Position));
     // Plainly not a plan's colour, yet the plan's colour still shows through.
     if (Position < 0 || Undefined)
         Painter.fillRect(Rect, QBrush(QColor(0x70, 0x70, 0x70), Qt::BDiagPattern));
+    if (!Numbered || Position < 0)
+        return;
+    Painter.save();
+    QFont Font = Painter.font();
+    Font.setBold(true);
+    // In the swatch's height, whatever the unit the painter draws in.
+    Font.setPointSizeF(Font.pointSizeF() * Rect.height() * 0.8 /
+                       QFontMetricsF(Font).height());
+    Painter.setFont(Font);
+    Painter.setPen(ReadableOn(WeekPlanColour(Position)));
+    Painter.drawText(Rect, Qt::AlignCenter, WeekPlanNumber(Position));
+    Painter.restore();
+}
+
+double LegendSwatchWidth(double Height)
+{
+    return Height * 1.8;
 }
 
 std::vector<int> LegendPlans(const TYearCalendar &Calendar)
@@ -274,6 +300,8 @@ void PaintYearCalendar(QPainter &Painter, const TCalendarLayout &Layout,
     Small.setPointSizeF(Font.pointSizeF() * std::clamp(Cell / Line * 0.65, 0.56, 1.0));
     QFont SmallBold = Small;
     SmallBold.setBold(true);
+    QFont Tiny = Small;
+    Tiny.setPointSizeF(Font.pointSizeF() * std::clamp(Cell / Line * 0.36, 0.4, 0.62));
     const QColor Weekend(0xA0, 0x10, 0x10);
     for (int Month = 1; Month <= 12; ++Month) {
         Painter.setFont(Bold);
@@ -298,9 +326,22 @@ void PaintYearCalendar(QPainter &Painter, const TCalendarLayout &Layout,
             Corner.closeSubpath();
             Painter.fillPath(Corner, Qt::black);
         }
+        // The plan's number in the lower right corner where the cell has room
+        // for it, the day's above it; each in a colour that reads on the cell.
+        const QColor Fill = WeekPlanColour(Day.WeekPlan);
+        const bool Numbered = Day.WeekPlan >= 0 && Cell >= MinNumberedCell;
         Painter.setFont(Day.Entry >= 0 ? SmallBold : Small);
-        Painter.setPen(Day.Column >= 5 ? Weekend : QColor(Qt::black));
-        DrawCentred(Painter, Rect, QString::number(Day.Date.day()));
+        Painter.setPen(ReadableOn(Fill, Day.Column >= 5 ? Weekend : QColor(Qt::black)));
+        DrawCentred(Painter, Numbered ? Rect.adjusted(0, 0, -Cell * 0.12, -Cell * 0.22) : Rect,
+                    QString::number(Day.Date.day()));
+        if (Numbered) {
+            Painter.setFont(Tiny);
+            Painter.setPen(ReadableOn(Fill));
+            DrawCentred(Painter,
+                        QRectF(Rect.right() - Cell * 0.42, Rect.bottom() - Cell * 0.36,
+                               Cell * 0.4, Cell * 0.34),
+                        WeekPlanNumber(Day.WeekPlan));
+        }
         if (Day.Highlight.isValid()) {
             Painter.setPen(QPen(Day.Highlight, std::max(2.0, Cell / 10)));
             Painter.setBrush(Qt::NoBrush);

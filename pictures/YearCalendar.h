@@ -48,9 +48,19 @@ QString WeekDayShortText(int Day);
 // One colour per week plan, by its position.
 QColor WeekPlanColour(int Position);
 
+// The week plan's short number, its position counted from 1, which the
+// calendar's days and the legends carry beside its colour: told apart in
+// greyscale and by every eye.
+QString WeekPlanNumber(int Position);
+
 // Rect as a day of the week plan at Position is drawn (-1: none), hatched where
-// the programme leaves the day undefined. The legends draw their swatches so.
-void PaintDaySwatch(QPainter &Painter, const QRectF &Rect, int Position, bool Undefined);
+// the programme leaves the day undefined. The legends draw their swatches so,
+// Numbered: with the plan's short number in the middle.
+void PaintDaySwatch(QPainter &Painter, const QRectF &Rect, int Position, bool Undefined,
+                    bool Numbered = false);
+
+// The width of a legend's numbered swatch of Height: room for three digits.
+double LegendSwatchWidth(double Height);
 
 // The rows of a legend of Calendar: the positions of the week plans it shows, in
 // the order of the list, then -1 where it has undefined days.

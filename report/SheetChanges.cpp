@@ -46,7 +46,7 @@ void AddChanges(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TS
     if (!Facts.Options.Against)
         return;
     const TProgramme &Earlier = *Facts.Options.Against;
-    Pieces.push_back(Kit.Heading(TimingSheet::tr("7. Изменения"), true));
+    Pieces.push_back(Kit.Heading(Kit.SectionTitle(TimingSheet::tr("Изменения"))));
     // Which version the changes are counted from, as an archive finds it again.
     TSheetTable Version(Kit, {1, 2.6});
     const QString File = QString::fromStdString(Earlier.FileName);

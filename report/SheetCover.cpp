@@ -7,7 +7,10 @@
 #include "files/ProgramInfo.h"
 #include "files/Sha256.h"
 #include "model/Cycles.h"
+#include "pictures/BarPainter.h"
 #include "pictures/ControllerNames.h"
+#include "pictures/CycleColours.h"
+#include "pictures/YearCalendar.h"
 #include "report/SheetText.h"
 #include "translations/QtLanguage.h"
 
@@ -15,6 +18,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -132,6 +136,143 @@ TSheetPiece NotLoadable(const TSheetKit &Kit, const QString &Error)
     return Piece;
 }
 
+// The key's first column, of 8.
+constexpr double KeyShare = 1.2;
+
+// A row of the key: a sample of the mark as the pictures draw it, then what it
+// means. Drawn as the key's text rows are, so that the table reads as one.
+TSheetPiece KeyRow(const TSheetKit &Kit, void (*Sample)(QPainter &, const QRectF &),
+                   const QString &Meaning)
+{
+    constexpr double Padding = 3;
+    const double Left = Kit.Width() * KeyShare / 8;
+    const double Right = Kit.Width() - Left;
+    const QFont Font = Kit.Body(), Small = Kit.Small();
+    const QString Shown = Kit.Fitted(Font, Meaning, Right - 2 * Padding);
+    TSheetPiece Piece;
+    Piece.Height = std::max(Kit.TextHeight(Font, Shown, Right - 2 * Padding), 14.0) + 2 * Padding;
+    Piece.Paint = [=](QPainter &Painter, const QRectF &Rect) {
+        const QRectF First(Rect.left(), Rect.top(), Left, Rect.height());
+        const QRectF Second(First.right(), Rect.top(), Right, Rect.height());
+        const double Side = std::min(First.height() - 2 * Padding, 14.0);
+        Painter.save();
+        Painter.setFont(Small);
+        Sample(Painter, QRectF(First.left() + Padding, First.center().y() - Side / 2,
+                               std::min(LegendSwatchWidth(Side) * 1.6, Left - 2 * Padding), Side));
+        Painter.restore();
+        Painter.setFont(Font);
+        Painter.setPen(Qt::black);
+        Painter.drawText(Second.adjusted(Padding, Padding, -Padding, -Padding), Shown,
+                         WrappedText());
+        Painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(First);
+        Painter.drawRect(Second);
+    };
+    return Piece;
+}
+
+// A part of a cycle's bar with the offset's line, and its second beside it in
+// the line's colour, as the cycles' scales show it.
+void OffsetSample(QPainter &Painter, const QRectF &Rect)
+{
+    const QRectF Bar(Rect.topLeft(), QSizeF(Rect.width() * 0.6, Rect.height()));
+    CycleColours::PaintFill(Painter, Bar, {TCycleLook::Ordinary, 3});
+    const double X = Bar.left() + Bar.width() / 3;
+    Painter.setPen(QPen(OffsetMarkColour(), 2, Qt::SolidLine, Qt::FlatCap));
+    Painter.drawLine(QPointF(X, Bar.top()), QPointF(X, Bar.bottom()));
+    Painter.drawText(QRectF(Bar.right() + 3, Rect.top(), Rect.right() - Bar.right(), Rect.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("10"));
+}
+
+// A part of a day's band carried over from the day before.
+void CarriedSample(QPainter &Painter, const QRectF &Rect)
+{
+    CycleColours::PaintFill(Painter, Rect, {TCycleLook::Ordinary, 3});
+    CycleColours::PaintCarriedHatch(Painter, Rect);
+}
+
+// A calendar day on which an entry of the year plan starts.
+void EntrySample(QPainter &Painter, const QRectF &Rect)
+{
+    const QRectF Day(Rect.topLeft(), QSizeF(Rect.height(), Rect.height()));
+    Painter.fillRect(Day, Qt::white);
+    QPainterPath Corner;
+    Corner.moveTo(Day.topLeft());
+    Corner.lineTo(Day.left() + Day.width() * 0.38, Day.top());
+    Corner.lineTo(Day.left(), Day.top() + Day.height() * 0.38);
+    Corner.closeSubpath();
+    Painter.fillPath(Corner, Qt::black);
+    Painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
+    Painter.drawRect(Day);
+    Painter.setPen(Qt::black);
+    Painter.drawText(QRectF(Day.right() + 4, Rect.top(), Rect.right() - Day.right(), Rect.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("◤"));
+}
+
+// What a kind of finding is about, as the summary counts them.
+QString KindText(TFindingKind Kind)
+{
+    switch (Kind) {
+    case TFindingKind::NoYearEntries: return TimingSheet::tr("в годовом плане нет записей");
+    case TFindingKind::NoAssignedDays: return TimingSheet::tr("недельный план без назначенных дней");
+    case TFindingKind::NoSwitchPoints: return TimingSheet::tr("суточный план без переключений");
+    case TFindingKind::NoPhases: return TimingSheet::tr("рабочий цикл без фаз");
+    case TFindingKind::CycleTooLong: return TimingSheet::tr("рабочий цикл длиннее предела");
+    case TFindingKind::TooManyYearEntries: return TimingSheet::tr("записей годового плана больше предела");
+    case TFindingKind::TooManySwitchPoints: return TimingSheet::tr("переключений в суточном плане больше предела");
+    case TFindingKind::TooManyCycles: return TimingSheet::tr("рабочих циклов больше предела");
+    case TFindingKind::TooManyPhases: return TimingSheet::tr("фаз в цикле больше предела");
+    case TFindingKind::ImageTooLarge: return TimingSheet::tr("прошивка больше предела");
+    case TFindingKind::ChangedByReading: return TimingSheet::tr("значение изменено при чтении файла");
+    case TFindingKind::PhaseNoOutOfRange: return TimingSheet::tr("номер фазы вне Ф1…Ф12");
+    case TFindingKind::ZeroDuration: return TimingSheet::tr("фаза нулевой длительности");
+    case TFindingKind::RepeatedPhase: return TimingSheet::tr("фаза повторяется подряд");
+    case TFindingKind::LongCycle: return TimingSheet::tr("очень длинный рабочий цикл");
+    case TFindingKind::Unreached: return TimingSheet::tr("не используется годовым планом");
+    case TFindingKind::CarriedDayStart: return TimingSheet::tr("начало суток от предыдущего дня");
+    case TFindingKind::SameMinute: return TimingSheet::tr("переключения в одну минуту");
+    case TFindingKind::UnassignedDays: return TimingSheet::tr("дни недели без суточного плана");
+    case TFindingKind::CarriedYearStart: return TimingSheet::tr("начало года от прошлого года");
+    case TFindingKind::SameDate: return TimingSheet::tr("записи годового плана на одну дату");
+    }
+    return QString();
+}
+
+// The summary's findings: one row a kind, errors first, with how many there
+// are and the first of them in full.
+void AddFindingKinds(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit,
+                     const TCheckResult &Check, const QString &Title)
+{
+    struct TKind {
+        const TFinding *First = nullptr;
+        int Count = 0;
+    };
+    std::vector<TKind> Kinds(static_cast<size_t>(TFindingKind::SameDate) + 1);
+    for (const TFinding &Finding : Check.Findings) {
+        TKind &Kind = Kinds[static_cast<size_t>(Finding.Kind)];
+        if (!Kind.First)
+            Kind.First = &Finding;
+        ++Kind.Count;
+    }
+    TSheetTable Table(Kit, {2.0, 2.4, 0.7, 4.5}, Title);
+    Table.Head(Pieces, {TimingSheet::tr("Вид"), TimingSheet::tr("О чём"), TimingSheet::tr("Число"),
+                        TimingSheet::tr("Первое")});
+    for (const TSeverity Severity : {TSeverity::Error, TSeverity::Warning})
+        for (size_t K = 0; K < Kinds.size(); ++K) {
+            const TKind &Kind = Kinds[K];
+            if (!Kind.First || Kind.First->Severity != Severity)
+                continue;
+            const bool Error = Severity == TSeverity::Error;
+            Table.Row(Pieces,
+                      {Error ? TimingSheet::tr("ошибка") : TimingSheet::tr("предупреждение"),
+                       KindText(static_cast<TFindingKind>(K)), QString::number(Kind.Count),
+                       CoreText(FindingPlaceText(*Kind.First)) + QStringLiteral(": ") +
+                           CoreText(Kind.First->Text())},
+                      Error);
+        }
+}
+
 } // namespace
 
 QColor DraftColour()
@@ -237,25 +378,42 @@ void AddCover(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TShe
     // key of the sheet says what they and the calendar's marks stand for, ahead
     // of the sections that use them.
     Pieces.push_back(Kit.SubHeading(TimingSheet::tr("Обозначения")));
-    TSheetTable Key(Kit, {1.2, 6.8});
+    TSheetTable Key(Kit, {KeyShare, 8 - KeyShare});
     for (const auto &[Name, Meaning] : TControllerNames::Key())
         Key.Row(Pieces, {Name, Meaning});
-    Key.Row(Pieces, {TimingSheet::tr("цвет дня"),
-                     TimingSheet::tr("в календаре годового плана: действующий недельный план "
-                                     "(цвета названы под календарём)")});
-    Key.Row(Pieces, {QStringLiteral("◤"),
-                     TimingSheet::tr("в календаре годового плана: с этого дня действует запись "
-                                     "годового плана")});
+    Pieces.push_back(KeyRow(Kit, OffsetSample,
+                            TimingSheet::tr("на полосе цикла: смещение цикла — секунда цикла "
+                                            "контроллера, с которой начинается первая фаза")));
+    Pieces.push_back(KeyRow(Kit, CarriedSample,
+                            TimingSheet::tr("на полосе суток: часть дня до его первого "
+                                            "переключения, в которой действует последнее "
+                                            "переключение предыдущего дня")));
+    Pieces.push_back(KeyRow(
+        Kit, [](QPainter &Painter, const QRectF &Rect) { PaintDaySwatch(Painter, Rect, 0, false, true); },
+        TimingSheet::tr("в календаре годового плана: действующий недельный план, цветом и "
+                        "номером; номера и цвета названы под календарём")));
+    Pieces.push_back(KeyRow(Kit, EntrySample,
+                            TimingSheet::tr("в календаре годового плана: с этого дня действует "
+                                            "запись годового плана")));
+    Pieces.push_back(KeyRow(
+        Kit, [](QPainter &Painter, const QRectF &Rect) { PaintDaySwatch(Painter, Rect, -1, true); },
+        TimingSheet::tr("в календаре годового плана: день, в который программа не всё время "
+                        "определяет, что выполнять")));
 
     Pieces.push_back(Kit.SubHeading(TimingSheet::tr("Подписи")));
     Pieces.push_back(Kit.Space(4));
     Pieces.push_back(Facts.Image ? Signatures(Kit) : NotLoadable(Kit, Facts.ExportError));
+    // The cover is signed: what follows starts on the next page.
+    TSheetPiece Break = Kit.Space(0);
+    Break.NewPage = true;
+    Pieces.push_back(std::move(Break));
 }
 
 void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const TSheetFacts &Facts)
 {
     const TCheckResult &Check = Facts.Check;
-    Pieces.push_back(Kit.Heading(TimingSheet::tr("6. Замечания проверки"), true));
+    const QString Title = Kit.SectionTitle(TimingSheet::tr("Замечания проверки"));
+    Pieces.push_back(Kit.Heading(Title));
     if (Check.Findings.empty()) {
         Pieces.push_back(Kit.Paragraph(TimingSheet::tr("замечаний нет"), Kit.Body()));
         return;
@@ -265,7 +423,11 @@ void AddFindings(std::vector<TSheetPiece> &Pieces, const TSheetKit &Kit, const T
                                        .arg(Check.Warnings()),
                                    Kit.Body()));
     Pieces.push_back(Kit.Space(4));
-    TSheetTable Table(Kit, {0.45, 1.75, 2.2, 5.2});
+    if (Facts.Options.Summary) {
+        AddFindingKinds(Pieces, Kit, Check, Title);
+        return;
+    }
+    TSheetTable Table(Kit, {0.45, 1.75, 2.2, 5.2}, Title);
     Table.Head(Pieces, {QStringLiteral("№"), TimingSheet::tr("Вид"), TimingSheet::tr("Где"),
                         TimingSheet::tr("Что не так")});
     int Number = 0;

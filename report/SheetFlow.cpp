@@ -1,5 +1,7 @@
 #include "report/SheetFlow.h"
 
+#include "report/SheetText.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintDevice>
@@ -21,8 +23,9 @@ double KeptHeight(const std::vector<TSheetPiece> &Pieces, size_t First)
 {
     double Height = 0;
     size_t K = First;
-    for (; K < Pieces.size() && Pieces[K].KeepWithNext; ++K)
-        Height += Pieces[K].Height;
+    for (; K < Pieces.size() && (Pieces[K].KeepWithNext || Pieces[K].OnlyRepeated); ++K)
+        if (!Pieces[K].OnlyRepeated)
+            Height += Pieces[K].Height;
     if (K < Pieces.size())
         Height += Pieces[K].Height;
     return Height;
@@ -34,6 +37,19 @@ struct TRowFonts {
     QFont Cells, Last;
     const QFont &Of(int Cell, int Count) const { return Cell == Count - 1 ? Last : Cells; }
 };
+
+// The pieces painted again above Piece where it opens a page, outermost
+// first: the table's head, and above it the table's name when it has one.
+std::vector<size_t> RepeatedAbove(const std::vector<TSheetPiece> &Pieces, size_t Piece)
+{
+    const int Head = Pieces[Piece].Repeat;
+    if (Head < 0 || static_cast<size_t>(Head) >= Piece)
+        return {};
+    const int Title = Pieces[static_cast<size_t>(Head)].RepeatTitle;
+    if (Title >= 0 && Title < Head)
+        return {static_cast<size_t>(Title), static_cast<size_t>(Head)};
+    return {static_cast<size_t>(Head)};
+}
 
 // Each cell's text fitted to its column, as the row is measured and painted.
 QStringList FittedCells(const TSheetKit &Kit, const std::vector<double> &Widths,
@@ -59,6 +75,8 @@ std::vector<TSheetPage> PaginatePieces(const std::vector<TSheetPiece> &Pieces, d
     };
     for (size_t K = 0; K < Pieces.size(); ++K) {
         const TSheetPiece &Piece = Pieces[K];
+        if (Piece.OnlyRepeated)
+            continue;
         if (Piece.NewPage && !Pages.back().empty())
             NextPage();
         const double Kept = Piece.KeepWithNext ? KeptHeight(Pieces, K) : Piece.Height;
@@ -66,10 +84,11 @@ std::vector<TSheetPage> PaginatePieces(const std::vector<TSheetPiece> &Pieces, d
         const double Needed = Kept <= Height ? Kept : Piece.Height;
         if (Y + Needed > Height && !Pages.back().empty())
             NextPage();
-        if (Y == 0 && Piece.Repeat >= 0 && static_cast<size_t>(Piece.Repeat) < K) {
-            Pages.back().push_back({static_cast<size_t>(Piece.Repeat), Y});
-            Y += Pieces[static_cast<size_t>(Piece.Repeat)].Height;
-        }
+        if (Y == 0)
+            for (size_t Above : RepeatedAbove(Pieces, K)) {
+                Pages.back().push_back({Above, Y});
+                Y += Pieces[Above].Height;
+            }
         Pages.back().push_back({K, Y});
         Y += Piece.Height;
     }
@@ -191,6 +210,11 @@ TSheetPiece TSheetKit::Heading(const QString &Text, bool NewPage) const
     return Piece;
 }
 
+QString TSheetKit::SectionTitle(const QString &Name) const
+{
+    return QStringLiteral("%1. %2").arg(++FSections).arg(Name);
+}
+
 TSheetPiece TSheetKit::SubHeading(const QString &Text) const
 {
     TSheetPiece Piece = Paragraph(Text, FBold);
@@ -224,7 +248,9 @@ TSheetPiece TSheetKit::Space(double Height) const
     return Piece;
 }
 
-TSheetTable::TSheetTable(const TSheetKit &Kit, const std::vector<double> &Widths) : FKit(Kit)
+TSheetTable::TSheetTable(const TSheetKit &Kit, const std::vector<double> &Widths,
+                         const QString &Name)
+    : FKit(Kit), FName(Name)
 {
     double Total = 0;
     for (double W : Widths)
@@ -282,6 +308,14 @@ void TSheetTable::Head(std::vector<TSheetPiece> &Pieces, const QStringList &Cell
     TSheetPiece Piece = Make([Cells] { return Cells; }, FKit.Bold(), QColor(0xE4, 0xE4, 0xE4),
                              FKit.Bold());
     Piece.KeepWithNext = true;
+    if (!FName.isEmpty()) {
+        TSheetPiece Title = FKit.SubHeading(
+            TimingSheet::tr("%1 (продолжение)").arg(FName));
+        Title.OnlyRepeated = true;
+        Title.KeepWithNext = false;
+        Piece.RepeatTitle = static_cast<int>(Pieces.size());
+        Pieces.push_back(std::move(Title));
+    }
     FHead = static_cast<int>(Pieces.size());
     Pieces.push_back(std::move(Piece));
 }

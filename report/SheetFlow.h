@@ -30,6 +30,11 @@ struct TSheetPiece {
     // The piece painted again above this one when it opens a page (the head
     // of the table it is a row of); -1 for none.
     int Repeat = -1;
+    // Painted above this piece where it is painted again as a Repeat (the
+    // name of what goes on, with «(продолжение)»); -1 for none.
+    int RepeatTitle = -1;
+    // Painted only as a RepeatTitle, never in the flow.
+    bool OnlyRepeated = false;
 };
 
 // Where a piece lands: its position in the flow and its top on the page.
@@ -73,6 +78,9 @@ public:
 
     // A heading (kept with what follows), optionally on a new page.
     TSheetPiece Heading(const QString &Text, bool NewPage = false) const;
+    // "N. Name": the title of the sheet's next section, numbered from 1 in
+    // the order the sections are made.
+    QString SectionTitle(const QString &Name) const;
     TSheetPiece SubHeading(const QString &Text) const;
     TSheetPiece Paragraph(const QString &Text, const QFont &Font, QColor Colour = Qt::black) const;
     TSheetPiece Space(double Height) const;
@@ -81,15 +89,19 @@ private:
     const QPaintDevice &FDevice;
     double FScale;
     double FWidth;
+    // Sections made so far: the kit is made once for a sheet, and the
+    // sections number themselves in the order they are added to its flow.
+    mutable int FSections = 0;
     QFont FBody, FSmall, FBold, FHeading, FTitle;
 };
 
 // A table: columns of relative widths, a head row and rows of wrapped text,
 // each row a piece of its own, the head repeated on every page the table
-// continues on.
+// continues on, under the table's Name with «(продолжение)» where it has one.
 class TSheetTable {
 public:
-    TSheetTable(const TSheetKit &Kit, const std::vector<double> &Widths);
+    TSheetTable(const TSheetKit &Kit, const std::vector<double> &Widths,
+                const QString &Name = QString());
     // The head row; added to Pieces, with every following row pointing at it.
     void Head(std::vector<TSheetPiece> &Pieces, const QStringList &Cells);
     // One row; Shade: a light background (an unused object).
@@ -110,6 +122,7 @@ private:
                      const QFont &LastFont) const;
 
     const TSheetKit &FKit;
+    QString FName;
     // The columns' widths on the sheet.
     std::shared_ptr<const std::vector<double>> FColumns;
     int FHead = -1;

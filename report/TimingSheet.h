@@ -23,6 +23,9 @@ struct TSheetOptions {
     // Only what the year plan reaches; otherwise everything, with what it does
     // not reach marked as unused.
     bool OnlyReached = false;
+    // The summary of a large programme: the cover with its key, the tables
+    // without the bars, the calendar, and the findings counted by kind.
+    bool Summary = false;
     // The project's file as shown on the cover and in the header; empty for a
     // project never saved.
     std::string FileName;

@@ -1257,8 +1257,8 @@
         <translation>undefined</translation>
     </message>
     <message>
-        <source>Цвета недельных планов в календаре; штриховка — дни, в которые программа не определяет, что выполнять</source>
-        <translation>The colours of the week plans in the calendar; hatched: days on which the programme does not define what to run</translation>
+        <source>Цвета и номера недельных планов в календаре; штриховка — дни, в которые программа не определяет, что выполнять</source>
+        <translation>Colours and numbers of the week plans in the calendar; hatching marks days on which the programme does not define what to run</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2361,10 @@ Take the names from an earlier project of this intersection?</translation>
         <source>Проекты и прошивки (*.ypp *.yp1);;Все файлы (*)</source>
         <translation>Projects and images (*.ypp *.yp1);;All files (*)</translation>
     </message>
+    <message>
+        <source>&amp;Сводка: таблицы, календарь и замечания по видам, без полос</source>
+        <translation>&amp;Summary: tables, calendar and findings by kind, without the bars</translation>
+    </message>
 </context>
 <context>
     <name>TUsageHint</name>
@@ -2685,10 +2689,6 @@ Take the names from an earlier project of this intersection?</translation>
         <translation>Signatures</translation>
     </message>
     <message>
-        <source>6. Замечания проверки</source>
-        <translation>6. Check findings</translation>
-    </message>
-    <message>
         <source>замечаний нет</source>
         <translation>no findings</translation>
     </message>
@@ -2725,10 +2725,6 @@ Take the names from an earlier project of this intersection?</translation>
         <translation>no phases</translation>
     </message>
     <message>
-        <source>2. Рабочие циклы</source>
-        <translation>2. Working cycles</translation>
-    </message>
-    <message>
         <source>Название</source>
         <translation>Name</translation>
     </message>
@@ -2749,10 +2745,6 @@ Take the names from an earlier project of this intersection?</translation>
         <translation>built-in cycle: %1</translation>
     </message>
     <message>
-        <source>3. Суточные планы</source>
-        <translation>3. Day plans</translation>
-    </message>
-    <message>
         <source>суточных планов нет</source>
         <translation>no day plans</translation>
     </message>
@@ -2761,28 +2753,8 @@ Take the names from an earlier project of this intersection?</translation>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Время</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Цикл</source>
-        <translation>Cycle</translation>
-    </message>
-    <message>
-        <source>нет точек переключения</source>
-        <translation>no switch points</translation>
-    </message>
-    <message>
-        <source>4. Недельные планы</source>
-        <translation>4. Week plans</translation>
-    </message>
-    <message>
         <source>недельных планов нет</source>
         <translation>no week plans</translation>
-    </message>
-    <message>
-        <source>5. Годовой план</source>
-        <translation>5. Year plan</translation>
     </message>
     <message>
         <source>С даты</source>
@@ -2851,14 +2823,6 @@ This sheet is a draft and is not to be signed.</translation>
         <translation>Key</translation>
     </message>
     <message>
-        <source>цвет дня</source>
-        <translation>day colour</translation>
-    </message>
-    <message>
-        <source>в календаре годового плана: действующий недельный план (цвета названы под календарём)</source>
-        <translation>in the year plan&apos;s calendar: the week plan in force (the colours are named below the calendar)</translation>
-    </message>
-    <message>
         <source>в календаре годового плана: с этого дня действует запись годового плана</source>
         <translation>in the year plan&apos;s calendar: a year plan entry takes effect on this day</translation>
     </message>
@@ -2875,8 +2839,8 @@ This sheet is a draft and is not to be signed.</translation>
         <translation>Program version</translation>
     </message>
     <message>
-        <source>7. Изменения</source>
-        <translation>7. Changes</translation>
+        <source>Изменения</source>
+        <translation>Changes</translation>
     </message>
     <message>
         <source>Прежняя версия</source>
@@ -2901,6 +2865,174 @@ This sheet is a draft and is not to be signed.</translation>
     <message>
         <source>Изменений в работе на перекрёстке нет (структура с прошивкой не сравнивается: в ней нет имён).</source>
         <translation>No changes in what runs at the intersection (the structure is not compared with an image: it has no names).</translation>
+    </message>
+    <message>
+        <source>Замечания проверки</source>
+        <translation>Check findings</translation>
+    </message>
+    <message>
+        <source>%1 (продолжение)</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
+        <source>Рабочие циклы</source>
+        <translation>Working cycles</translation>
+    </message>
+    <message>
+        <source>Суточные планы</source>
+        <translation>Day plans</translation>
+    </message>
+    <message>
+        <source>Недельные планы</source>
+        <translation>Week plans</translation>
+    </message>
+    <message>
+        <source>Годовой план</source>
+        <translation>Year plan</translation>
+    </message>
+    <message>
+        <source>%1 (%2 с, %3 с)</source>
+        <translation>%1 (%2 s, %3 s)</translation>
+    </message>
+    <message>
+        <source>%1 — не действует: в ту же минуту действует точка № %2</source>
+        <translation>%1 — never runs: switch point no. %2 holds at the same minute</translation>
+    </message>
+    <message>
+        <source>→ как в конце предыдущего дня</source>
+        <translation>→ as at the end of the day before</translation>
+    </message>
+    <message>
+        <source>%1 (перенесено с прошлого года)</source>
+        <translation>%1 (carried over from the year before)</translation>
+    </message>
+    <message>
+        <source>С–по</source>
+        <translation>From–to</translation>
+    </message>
+    <message>
+        <source>→ цикл (длина, смещение)</source>
+        <translation>→ cycle (length, offset)</translation>
+    </message>
+    <message>
+        <source>Периоды недельных планов</source>
+        <translation>Periods of the week plans</translation>
+    </message>
+    <message>
+        <source>Действует</source>
+        <translation>In force</translation>
+    </message>
+    <message>
+        <source>на полосе цикла: смещение цикла — секунда цикла контроллера, с которой начинается первая фаза</source>
+        <translation>on a cycle&apos;s bar: the cycle&apos;s offset, the second of the controller&apos;s cycle at which the first phase starts</translation>
+    </message>
+    <message>
+        <source>на полосе суток: часть дня до его первого переключения, в которой действует последнее переключение предыдущего дня</source>
+        <translation>on a day&apos;s band: the part of the day before its first switch point, in which the day before&apos;s last switch point holds</translation>
+    </message>
+    <message>
+        <source>в календаре годового плана: действующий недельный план, цветом и номером; номера и цвета названы под календарём</source>
+        <translation>in the year plan&apos;s calendar: the week plan in force, by colour and number; the numbers and colours are named below the calendar</translation>
+    </message>
+    <message>
+        <source>в календаре годового плана: день, в который программа не всё время определяет, что выполнять</source>
+        <translation>in the year plan&apos;s calendar: a day on which the programme does not at every moment define what to run</translation>
+    </message>
+    <message>
+        <source>в годовом плане нет записей</source>
+        <translation>the year plan has no entries</translation>
+    </message>
+    <message>
+        <source>недельный план без назначенных дней</source>
+        <translation>week plan without assigned days</translation>
+    </message>
+    <message>
+        <source>суточный план без переключений</source>
+        <translation>day plan without switch points</translation>
+    </message>
+    <message>
+        <source>рабочий цикл без фаз</source>
+        <translation>working cycle without phases</translation>
+    </message>
+    <message>
+        <source>рабочий цикл длиннее предела</source>
+        <translation>working cycle longer than the limit</translation>
+    </message>
+    <message>
+        <source>записей годового плана больше предела</source>
+        <translation>more year plan entries than the limit</translation>
+    </message>
+    <message>
+        <source>переключений в суточном плане больше предела</source>
+        <translation>more switch points in a day plan than the limit</translation>
+    </message>
+    <message>
+        <source>рабочих циклов больше предела</source>
+        <translation>more working cycles than the limit</translation>
+    </message>
+    <message>
+        <source>фаз в цикле больше предела</source>
+        <translation>more phases in a cycle than the limit</translation>
+    </message>
+    <message>
+        <source>прошивка больше предела</source>
+        <translation>image larger than the limit</translation>
+    </message>
+    <message>
+        <source>значение изменено при чтении файла</source>
+        <translation>value changed by reading the file</translation>
+    </message>
+    <message>
+        <source>номер фазы вне Ф1…Ф12</source>
+        <translation>phase number outside Ф1…Ф12</translation>
+    </message>
+    <message>
+        <source>фаза нулевой длительности</source>
+        <translation>phase of zero duration</translation>
+    </message>
+    <message>
+        <source>фаза повторяется подряд</source>
+        <translation>phase repeated in a row</translation>
+    </message>
+    <message>
+        <source>очень длинный рабочий цикл</source>
+        <translation>very long working cycle</translation>
+    </message>
+    <message>
+        <source>не используется годовым планом</source>
+        <translation>not used by the year plan</translation>
+    </message>
+    <message>
+        <source>начало суток от предыдущего дня</source>
+        <translation>start of the day from the day before</translation>
+    </message>
+    <message>
+        <source>переключения в одну минуту</source>
+        <translation>switch points at the same minute</translation>
+    </message>
+    <message>
+        <source>дни недели без суточного плана</source>
+        <translation>weekdays without a day plan</translation>
+    </message>
+    <message>
+        <source>начало года от прошлого года</source>
+        <translation>start of the year from the year before</translation>
+    </message>
+    <message>
+        <source>записи годового плана на одну дату</source>
+        <translation>year plan entries on the same date</translation>
+    </message>
+    <message>
+        <source>О чём</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Число</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Первое</source>
+        <translation>First</translation>
     </message>
 </context>
 <context>

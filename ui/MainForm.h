@@ -297,6 +297,7 @@ private:
     // The timing sheet's last options in this session; 0: the current year.
     int FSheetYear = 0;
     bool FSheetOnlyReached = false;
+    bool FSheetSummary = false;
 
     TLiveCheck *FLiveCheck = nullptr;
     TCheckPanel *FCheckPanel = nullptr;

@@ -24,11 +24,13 @@
 bool TMainForm::AskSheetOptions(TSheetOptions &Options)
 {
     TSheetOptionsDialog Dialog(FSheetYear ? FSheetYear : Options.Year, FSheetOnlyReached, this);
+    Dialog.SetSummary(FSheetSummary);
     if (Dialog.exec() != QDialog::Accepted)
         return false;
     // The next sheet of this session starts from the same choice.
     FSheetYear = Options.Year = Dialog.Year();
     FSheetOnlyReached = Options.OnlyReached = Dialog.OnlyReached();
+    FSheetSummary = Options.Summary = Dialog.Summary();
     Options.FileName = Project().FileName();
     Options.ReadChanges = FDocument->ReadChanges().Values();
     // Read now, so that a file that cannot be read stops the command before

@@ -29,6 +29,10 @@ TSheetOptionsDialog::TSheetOptionsDialog(int Year, bool OnlyReached, QWidget *Pa
                                "достигает, помечено «не используется»."),
                             this);
     Note->setWordWrap(true);
+    FSummary = new QCheckBox(tr("&Сводка: таблицы, календарь и замечания по видам, без "
+                                "полос"),
+                             this);
+    FSummary->setObjectName(QStringLiteral("cbSummary"));
 
     // Optional: without it the sheet has no section of changes.
     auto *AgainstLabel = new QLabel(tr("&Изменения с прежней версии (проект или прошивка):"), this);
@@ -57,6 +61,7 @@ TSheetOptionsDialog::TSheetOptionsDialog(int Year, bool OnlyReached, QWidget *Pa
     Layout->addWidget(YearRow);
     Layout->addWidget(FOnlyReached);
     Layout->addWidget(Note);
+    Layout->addWidget(FSummary);
     Layout->addSpacing(6);
     Layout->addWidget(AgainstLabel);
     Layout->addLayout(AgainstRow);
@@ -78,4 +83,14 @@ bool TSheetOptionsDialog::OnlyReached() const
 QString TSheetOptionsDialog::Against() const
 {
     return FAgainst->text();
+}
+
+void TSheetOptionsDialog::SetSummary(bool Summary)
+{
+    FSummary->setChecked(Summary);
+}
+
+bool TSheetOptionsDialog::Summary() const
+{
+    return FSummary->isChecked();
 }

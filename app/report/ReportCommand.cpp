@@ -53,6 +53,7 @@ int Report(const TCliCall &Call)
         return ExitUsage;
     }
     Options.OnlyReached = Call.Has("--only-reached");
+    Options.Summary = Call.Has("--summary");
     // The cover names the file wherever the sheet ends up.
     Options.FileName = QFileInfo(QString::fromStdString(Call[0])).absoluteFilePath().toStdString();
     TProjectRead Read = ReadProjectFile(Call[0]);
@@ -80,7 +81,7 @@ const TRegisterCommand Registration(
      25,
      2,
      Report,
-     {"--only-reached"},
+     {"--only-reached", "--summary"},
      {{"--year", LUMIVAR_TEXT("lumivar-cli", "ГГГГ")},
       {"--against", LUMIVAR_TEXT("lumivar-cli", "ПРЕЖНИЙ.ypp|yp1")}}});
 

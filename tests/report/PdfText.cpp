@@ -21,6 +21,14 @@ std::string SheetText(const std::string &Pdf)
     return std::regex_replace(Raw, std::regex("\\s+"), " ");
 }
 
+std::string PageText(const std::string &Pdf, int Page)
+{
+    const std::string N = std::to_string(Page);
+    return std::regex_replace(
+        Output("pdftotext -enc UTF-8 -f " + N + " -l " + N + " '" + Pdf + "' -"),
+        std::regex("\\s+"), " ");
+}
+
 int PageCount(const std::string &Pdf)
 {
     std::smatch Match;

@@ -10,6 +10,9 @@ std::string Output(const std::string &Command);
 // wrapped line reads as one.
 std::string SheetText(const std::string &Pdf);
 
+// One page's text, white space made one space as in SheetText.
+std::string PageText(const std::string &Pdf, int Page);
+
 int PageCount(const std::string &Pdf);
 
 // Text between two headings of the sheet.

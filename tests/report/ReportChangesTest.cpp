@@ -62,7 +62,7 @@ protected:
                          Dir.Path(Earlier)});
         EXPECT_EQ(R.Code, 0) << R.Err;
         EXPECT_EQ(R.Err, "");
-        return Section(SheetText(Dir.Path("sheet.pdf")), "7. Изменения", "\x01");
+        return Section(SheetText(Dir.Path("sheet.pdf")), "6. Изменения", "\x01");
     }
 
     TTempDir Dir;
@@ -76,7 +76,7 @@ TEST_F(ReportChanges, ChangeBetweenProjectsShowsItsDaysAndWindow)
 {
     const std::string Changes = ChangesOf("new.ypp", "old.ypp");
     const std::string Expected =
-        "7. Изменения Прежняя версия " + Dir.Path("old.ypp") + " (проект) SHA-256 прежней версии " +
+        "6. Изменения Прежняя версия " + Dir.Path("old.ypp") + " (проект) SHA-256 прежней версии " +
         Sha256Hex(ReadBytes(Dir.Path("old.ypp"))) +
         " На перекрёстке меняется: весь год, Пн–Пт 06:30–07:00: «Утро» (50 с) → «День» (55 с) "
         "Структура: суточный план «Будни» переключение 06:30 → 07:00: «Утро» ";

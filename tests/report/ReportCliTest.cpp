@@ -139,11 +139,174 @@ TEST_F(Report, PagesGrowWithTheProgramme)
     ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("small.pdf")}).Code, 0);
     ASSERT_EQ(Run({Dir.Path("large.ypp"), Dir.Path("large.pdf")}).Code, 0);
     const int Small = PageCount(Dir.Path("small.pdf")), Large = PageCount(Dir.Path("large.pdf"));
-    EXPECT_GE(Small, 6);
+    EXPECT_GE(Small, 3);
     EXPECT_GT(Large, Small + 2);
     const std::string Text = SheetText(Dir.Path("large.pdf"));
     EXPECT_TRUE(Contains(Text, "стр. " + std::to_string(Large) + " из " + std::to_string(Large)));
     EXPECT_TRUE(Contains(Text, "«Дополнительный 12»"));
+}
+
+// The cover stands alone, to be signed; the sections after it follow one
+// another on shared pages, numbered from 1 in their order.
+TEST_F(Report, SectionsFlowNumberedFromOne)
+{
+    ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("small.pdf")}).Code, 0);
+    const std::string Text = SheetText(Dir.Path("small.pdf"));
+    const char *const Sections[] = {"Рабочие циклы", "Суточные планы", "Недельные планы",
+                                    "Годовой план", "Замечания проверки"};
+    size_t At = 0;
+    for (int K = 0; K < 5; ++K) {
+        const std::string Heading = std::to_string(K + 1) + ". " + Sections[K];
+        const size_t Found = Text.find(Heading, At);
+        ASSERT_NE(Found, std::string::npos) << Heading << " after " << At << ": " << Text;
+        At = Found;
+    }
+    EXPECT_FALSE(Contains(PageText(Dir.Path("small.pdf"), 1), "1. Рабочие циклы"));
+    const std::string Second = PageText(Dir.Path("small.pdf"), 2);
+    EXPECT_TRUE(Contains(Second, "1. Рабочие циклы") && Contains(Second, "2. Суточные планы"))
+        << Second;
+}
+
+// A table that goes on over pages says whose it is at the top of each page
+// it goes on, and only there.
+TEST_F(Report, ContinuedTableRepeatsThePlansName)
+{
+    auto P = NamedProgramme();
+    TDayPlan *Long = P->NewDayPlan();
+    Long->SetName("Длинный");
+    for (int Minute = 0; Minute < 240; ++Minute)
+        Long->AddItem(P->GetCycle(3 + Minute % 2), TTimeOfDay::Encode(Minute / 10, Minute % 10));
+    P->GetWeekPlan(0)->SetDay(6, Long);
+    SaveProject(*P, Dir.Path("long.ypp"));
+    ASSERT_EQ(Run({Dir.Path("long.ypp"), Dir.Path("long.pdf")}).Code, 0);
+    const std::string Name = "2. «Длинный»";
+    const std::string Continued = Name + " (продолжение)";
+    int First = 0, Continuations = 0;
+    for (int Page = 1; Page <= PageCount(Dir.Path("long.pdf")); ++Page) {
+        const std::string Text = PageText(Dir.Path("long.pdf"), Page);
+        if (Contains(Text, Continued)) {
+            ++Continuations;
+            EXPECT_GT(First, 0) << "page " << Page;
+            // Right under the page's header, and above the repeated head.
+            const size_t At = Text.find(Continued);
+            EXPECT_LT(At, Text.find("С–по", At)) << Text;
+        } else if (Contains(Text, Name)) {
+            EXPECT_EQ(First, 0) << "page " << Page << ": " << Text;
+            First = Page;
+        }
+    }
+    EXPECT_GT(First, 0);
+    EXPECT_GE(Continuations, 1);
+}
+
+// A day plan's periods say what the controller runs from when to when, as
+// `at` finds it at each period's first and last minute; a switch point that
+// another of its minute overrules is listed as never running. The year's
+// periods name each week plan's runs of dates, the one carried over from the
+// year before included.
+TEST_F(Report, PeriodTablesAgreeWithAt)
+{
+    auto P = NamedProgramme();
+    TDayPlan *Work = P->GetDayPlan(0);
+    Work->AddItem(P->GetCycle(P->CycleCount() - 1), TTimeOfDay::Encode(12, 0));
+    Work->AddItem(P->GetCycle(P->CycleCount() - 2), TTimeOfDay::Encode(12, 0));
+    // Before 1 March the entry of 1 May holds, carried over from the year before.
+    P->YearPlan()->GetItem(0)->SetDate(TPlanDate::Encode(3, 1));
+    SaveProject(*P, Dir.Path("periods.ypp"));
+    ASSERT_EQ(Run({Dir.Path("periods.ypp"), Dir.Path("periods.pdf")}).Code, 0);
+    const std::string Text = SheetText(Dir.Path("periods.pdf"));
+    const std::string Plan = Section(Text, "1. «Будни»", "3. Недельные планы");
+
+    // 4 January 2027 is a Monday, which runs «Будни».
+    const auto At = [&](int Minute) {
+        char Time[8];
+        std::snprintf(Time, sizeof Time, "%02d:%02d", Minute / 60 % 100, Minute % 60);
+        return RunCli(Dir, {"at", Dir.Path("periods.ypp"), "2027-01-04", Time}).Out;
+    };
+    const std::regex Row("(\\d\\d):(\\d\\d)–(\\d\\d):(\\d\\d) → "
+                         "(?:«([^»]+)» \\((\\d+) с, (\\d+) с\\)|как в конце предыдущего дня)");
+    std::string Covered;
+    for (std::sregex_iterator It(Plan.begin(), Plan.end(), Row), End; It != End; ++It) {
+        const std::smatch &M = *It;
+        const int Start = std::stoi(M[1]) * 60 + std::stoi(M[2]);
+        const int Stop = std::stoi(M[3]) * 60 + std::stoi(M[4]);
+        Covered += M[1].str() + ":" + M[2].str() + "-" + M[3].str() + ":" + M[4].str() + " ";
+        for (const int Minute : {Start, Stop - 1}) {
+            const std::string Out = At(Minute);
+            if (!M[5].matched) {
+                EXPECT_TRUE(Contains(Out, "действует последнее переключение предыдущего дня"))
+                    << M.str() << "\n" << Out;
+                continue;
+            }
+            EXPECT_TRUE(Contains(Out, "переключение в " + M[1].str() + ":" + M[2].str() +
+                                          " → цикл «" + M[5].str() + "»: смещение " +
+                                          M[7].str() + " с"))
+                << M.str() << "\n" << Out;
+            EXPECT_TRUE(Contains(Out, "(длина " + M[6].str() + " с)")) << M.str() << "\n" << Out;
+        }
+    }
+    EXPECT_EQ(Covered, "00:00-06:30 06:30-12:00 12:00-22:15 22:15-24:00 ") << Plan;
+    // The plan keeps its switch points in time order: «Запасной» is the second.
+    EXPECT_TRUE(Contains(Plan, "2 12:00 «Запасной» (40 с, 0 с) — не действует: в ту же минуту "
+                               "действует точка № 3"))
+        << Plan;
+
+    const std::string Year = Section(Text, "Периоды недельных планов", "Календарь");
+    EXPECT_TRUE(Contains(Year, "1 «Обычная неделя» 01.03–30.04 2 «Праздники» 01.01–29.02 "
+                               "(перенесено с прошлого года), 01.05–31.12"))
+        << Year;
+}
+
+// Colour is not the only carrier: every day of the calendar carries its week
+// plan's number, which the legend gives beside the plan's name.
+TEST_F(Report, CalendarDaysCarryTheWeekPlansNumber)
+{
+    ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("small.pdf"), "--year", "2027"}).Code, 0);
+    std::string Calendar;
+    for (int Page = 1; Page <= PageCount(Dir.Path("small.pdf")) && Calendar.empty(); ++Page)
+        if (const std::string Text = PageText(Dir.Path("small.pdf"), Page);
+            Contains(Text, "Календарь на 2027 год"))
+            Calendar = Section(Text, "Календарь на 2027 год", "5. Замечания проверки");
+    ASSERT_FALSE(Calendar.empty());
+    // «Обычная неделя» (1) holds from 1 January to 30 April, «Праздники» (2) from
+    // 1 May: 120 and 245 days, far more than the days numbered 1 or 2.
+    const auto Count = [&](const std::string &Word) {
+        const std::regex Alone(" " + Word + "(?= )");
+        return std::distance(std::sregex_iterator(Calendar.begin(), Calendar.end(), Alone),
+                             std::sregex_iterator());
+    };
+    EXPECT_GE(Count("1"), 120 + 12) << Calendar;
+    EXPECT_GE(Count("2"), 245 + 12) << Calendar;
+    EXPECT_TRUE(Contains(Calendar, "1 «Обычная неделя»")) << Calendar;
+    EXPECT_TRUE(Contains(Calendar, "2 «Праздники»")) << Calendar;
+}
+
+// The summary keeps the cover, the tables and the calendar, leaves out the
+// bars, and counts the findings by kind.
+TEST_F(Report, SummaryHasTablesCalendarAndFindingsByKind)
+{
+    SaveProject(*NamedProgramme(12), Dir.Path("large.ypp"));
+    ASSERT_EQ(Run({Dir.Path("large.ypp"), Dir.Path("full.pdf")}).Code, 0);
+    ASSERT_EQ(Run({Dir.Path("large.ypp"), Dir.Path("summary.pdf"), "--summary"}).Code, 0);
+    EXPECT_LT(PageCount(Dir.Path("summary.pdf")), PageCount(Dir.Path("full.pdf")));
+    const std::string Full = SheetText(Dir.Path("full.pdf"));
+    const std::string Summary = SheetText(Dir.Path("summary.pdf"));
+    for (const char *Part : {"Обозначения", "Подписи", "1. Рабочие циклы", "2. Суточные планы",
+                             "3. Недельные планы", "4. Годовой план", "Периоды недельных планов",
+                             "Календарь на", "5. Замечания проверки", "«Дополнительный 12»",
+                             "00:00–01:00 → «Утренний пик» (50 с, 10 с)"})
+        EXPECT_TRUE(Contains(Summary, Part)) << Part;
+    // The bars' titles and scales are the full sheet's only.
+    for (const char *Part : {"«Утренний пик»: 50 с, смещение 10 с", "Пн: «Будни»"}) {
+        EXPECT_TRUE(Contains(Full, Part)) << Part;
+        EXPECT_FALSE(Contains(Summary, Part)) << Part;
+    }
+    // A week plan a row, its days as the day plans' numbers.
+    EXPECT_TRUE(Contains(Summary, "2 «Праздники» 1 8 9 10 11 12 13")) << Summary;
+    // Seven objects the year plan does not reach: one row, the first named in full.
+    EXPECT_TRUE(Contains(Summary, "предупреждение не используется годовым планом 7 раб. цикл 3: "
+                                  "Раб. цикл Запасной - не используется"))
+        << Summary;
 }
 
 TEST_F(Report, ProjectTheExportRefusesGetsItsReasonOnTheCover)
@@ -166,7 +329,7 @@ TEST_F(Report, ProjectTheExportRefusesGetsItsReasonOnTheCover)
     EXPECT_TRUE(Contains(Cover, "Прошивка экспорт невозможен")) << Cover;
     EXPECT_TRUE(Contains(Cover, "Первая ошибка " + Reason)) << Cover << "\n" << Reason;
     EXPECT_FALSE(Contains(Cover, "Контрольная сумма"));
-    EXPECT_TRUE(Contains(Section(Text, "6. Замечания проверки", "\x01"), Reason));
+    EXPECT_TRUE(Contains(Section(Text, "5. Замечания проверки", "\x01"), Reason));
 
     // An English sheet gives the refusal in English, as validate does.
     const TCliResult English = RunCli(Dir, {"--lang", "en", "validate", Dir.Path("faulty.ypp")});
@@ -195,19 +358,15 @@ TEST_F(Report, SheetOfARefusedProgrammeIsADraftOnEveryPage)
     ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("clean.pdf")}).Code, 0);
 
     const int Pages = PageCount(Dir.Path("draft.pdf"));
-    ASSERT_GE(Pages, 6);
+    ASSERT_GE(Pages, 3);
     const std::string Mark = "ЧЕРНОВИК: программа не может быть загружена в контроллер, экспорт "
                              "невозможен. Первая ошибка: " + Reason;
     for (int Page = 1; Page <= Pages; ++Page) {
-        const std::string N = std::to_string(Page);
-        const std::string Text = std::regex_replace(
-            Output("pdftotext -enc UTF-8 -f " + N + " -l " + N + " '" + Dir.Path("draft.pdf") +
-                   "' -"),
-            std::regex("\\s+"), " ");
-        EXPECT_TRUE(Contains(Text, Mark)) << "page " << N << ": " << Text;
+        const std::string Text = PageText(Dir.Path("draft.pdf"), Page);
+        EXPECT_TRUE(Contains(Text, Mark)) << "page " << Page << ": " << Text;
     }
     const std::string Text = SheetText(Dir.Path("draft.pdf"));
-    const std::string Signing = Section(Text, "Подписи", "2. Рабочие циклы");
+    const std::string Signing = Section(Text, "Подписи", "1. Рабочие циклы");
     EXPECT_TRUE(Contains(Signing, "Программа не может быть загружена в контроллер")) << Signing;
     EXPECT_TRUE(Contains(Signing, Reason)) << Signing;
     EXPECT_FALSE(Contains(Signing, "Составил")) << Signing;
@@ -230,7 +389,7 @@ TEST_F(Report, SheetListsValuesChangedByReading)
     ASSERT_GT(Line, 0);
     ASSERT_EQ(Run({Dir.Path("wrapped.ypp"), Dir.Path("sheet.pdf")}).Code, 0);
     const std::string Findings =
-        Section(SheetText(Dir.Path("sheet.pdf")), "6. Замечания проверки", "\x01");
+        Section(SheetText(Dir.Path("sheet.pdf")), "5. Замечания проверки", "\x01");
     EXPECT_TRUE(Contains(Findings, "предупреждение раб. цикл 1 Раб. цикл Утренний пик - "
                                    "смещение 266 прочитано как 10 (строка " +
                                    std::to_string(Line) + ")"))
@@ -239,7 +398,7 @@ TEST_F(Report, SheetListsValuesChangedByReading)
 
 // The controller's names stay as it writes them in both languages: the cover's
 // key, the sheet's one, says what they and the calendar's marks stand for.
-TEST_F(Report, KeyOnTheCoverExplainsTheControllersNames)
+TEST_F(Report, KeyOnTheCoverExplainsTheControllersNamesAndTheMarks)
 {
     struct Case {
         const char *Language, *Key, *Signatures;
@@ -250,11 +409,19 @@ TEST_F(Report, KeyOnTheCoverExplainsTheControllersNames)
          {"Ф1 … Ф12 фазы 1–12 контроллера", "ЛУ встроенный цикл: локальное управление",
           "ЖМ встроенный цикл: жёлтое мигание",
           "ОС встроенный цикл: отключение светофора, все сигналы выключены",
-          "◤ в календаре годового плана: с этого дня действует запись годового плана"}},
+          "◤ в календаре годового плана: с этого дня действует запись годового плана",
+          "10 на полосе цикла: смещение цикла — секунда цикла контроллера, с которой "
+          "начинается первая фаза",
+          "1 в календаре годового плана: действующий недельный план, цветом и номером",
+          "на полосе суток: часть дня до его первого переключения, в которой действует "
+          "последнее переключение предыдущего дня"}},
         {"en", "Key", "Signatures",
          {"Ф1 … Ф12 controller phases 1 to 12", "ЛУ built-in cycle: local control",
           "ЖМ built-in cycle: yellow blinking", "ОС built-in cycle: all signals off",
-          "◤ in the year plan's calendar: a year plan entry takes effect on this day"}},
+          "◤ in the year plan's calendar: a year plan entry takes effect on this day",
+          "10 on a cycle's bar: the cycle's offset",
+          "1 in the year plan's calendar: the week plan in force, by colour and number",
+          "on a day's band: the part of the day before its first switch point"}},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.Language);
@@ -277,10 +444,10 @@ TEST_F(Report, OnlyReachedLeavesOutWhatTheDefaultMarksUnused)
 {
     ASSERT_EQ(Run({Dir.Path("small.ypp"), Dir.Path("all.pdf")}).Code, 0);
     ASSERT_EQ(Run({"--only-reached", Dir.Path("small.ypp"), Dir.Path("reached.pdf")}).Code, 0);
-    const std::string All = Section(SheetText(Dir.Path("all.pdf")), "2. Рабочие циклы",
-                                    "3. Суточные планы");
-    const std::string Reached = Section(SheetText(Dir.Path("reached.pdf")), "2. Рабочие циклы",
-                                        "3. Суточные планы");
+    const std::string All = Section(SheetText(Dir.Path("all.pdf")), "1. Рабочие циклы",
+                                    "2. Суточные планы");
+    const std::string Reached = Section(SheetText(Dir.Path("reached.pdf")), "1. Рабочие циклы",
+                                        "2. Суточные планы");
     EXPECT_TRUE(Contains(All, "«Запасной» не используется")) << All;
     EXPECT_FALSE(Contains(All, "«Ночной режим» не используется")) << All;
     EXPECT_FALSE(Contains(Reached, "Запасной")) << Reached;
@@ -351,10 +518,10 @@ TEST_F(Report, EnglishInterfacePrintsAnEnglishSheet)
     ASSERT_EQ(R.Code, 0) << R.Err;
     EXPECT_EQ(R.Out, "Timing sheet written: " + Dir.Path("sheet.pdf") + "\n");
     const std::string Text = SheetText(Dir.Path("sheet.pdf"));
-    for (const char *Part : {"page 1 of", "Checksum", "Prepared by", "2. Working cycles",
-                             "«Запасной» not used", "5. Year plan", "January", "Mo"})
+    for (const char *Part : {"page 1 of", "Checksum", "Prepared by", "1. Working cycles",
+                             "«Запасной» not used", "4. Year plan", "January", "Mo"})
         EXPECT_TRUE(Contains(Text, Part)) << Part;
-    const std::string Programme = Section(Text, "page 1 of", "6. Check findings");
+    const std::string Programme = Section(Text, "page 1 of", "5. Check findings");
     for (const char *Part : {"стр.", "Контрольная", "Рабочие", "Январь", "Пн", "не используется"})
         EXPECT_FALSE(Contains(Programme, Part)) << Part;
 }

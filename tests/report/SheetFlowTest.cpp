@@ -24,6 +24,21 @@ TSheetPiece Piece(double Height, bool KeepWithNext = false, int Repeat = -1, boo
     return Result;
 }
 
+// A table's name, painted only above its head where the table goes on.
+TSheetPiece Title(double Height)
+{
+    TSheetPiece Result = Piece(Height);
+    Result.OnlyRepeated = true;
+    return Result;
+}
+
+TSheetPiece Head(double Height, int Title)
+{
+    TSheetPiece Result = Piece(Height, true);
+    Result.RepeatTitle = Title;
+    return Result;
+}
+
 // "0@0 1@30 | 2@0": each page's pieces with their tops.
 std::string Layout(const std::vector<TSheetPage> &Pages)
 {
@@ -66,6 +81,13 @@ TEST(SheetFlow, PiecesAreNeverCutAndKeepTheirOrder)
          {Piece(20), Piece(10, true), Piece(30, false, 1), Piece(30, false, 1),
           Piece(30, false, 1)},
          "0@0 1@20 2@30 3@60 | 1@0 4@10"},
+        {"a named table's name above its head only where it goes on",
+         {Piece(20), Title(5), Head(10, 1), Piece(30, false, 2), Piece(30, false, 2),
+          Piece(30, false, 2)},
+         "0@0 2@20 3@30 4@60 | 1@0 2@5 5@15"},
+        {"a heading kept with a named table's head and first row",
+         {Piece(50), Piece(10, true), Title(5), Head(10, 2), Piece(45, false, 3)},
+         "0@0 | 1@0 3@10 4@20"},
     };
     for (const Case &C : Cases)
         EXPECT_EQ(Layout(PaginatePieces(C.Pieces, 100)), C.Expected) << C.What;

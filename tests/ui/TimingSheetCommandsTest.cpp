@@ -65,10 +65,10 @@ private:
     QTemporaryDir FDir;
     TTestPrompts FPrompts;
     // Every modal window that opens is answered here, a person's stand-in: the
-    // options dialog as FAccept, FYear (0 keeps what it offers) and
-    // FOnlyReached say, the earlier version chosen with its button when
+    // options dialog as FAccept, FYear (0 keeps what it offers), FOnlyReached
+    // and FSummary say, the earlier version chosen with its button when
     // FChooseAgainst; a print preview once it has its pages, closed; any
-    // other window closed. FSeen records each: "options YEAR ONLY",
+    // other window closed. FSeen records each: "options YEAR ONLY SUMMARY",
     // "preview PAGES TITLE", or the class of any other.
     QTimer FModalWatch;
     bool FAccept = true;
@@ -76,6 +76,7 @@ private:
     int FEmptyLooks = 0;
     bool FOnlyReached = false;
     bool FChooseAgainst = false;
+    bool FSummary = false;
     QStringList FSeen;
 
     QString Path(const QString &Name) const { return FDir.filePath(Name); }
@@ -89,10 +90,10 @@ private:
         return Path(Name);
     }
 
-    // The options dialog as it first comes: this year, everything.
+    // The options dialog as it first comes: this year, everything, in full.
     static QString ThisYearOffered()
     {
-        return QStringLiteral("options %1 0").arg(QDate::currentDate().year());
+        return QStringLiteral("options %1 0 0").arg(QDate::currentDate().year());
     }
 
     void AnswerModal()
@@ -103,14 +104,17 @@ private:
         if (auto *Dialog = qobject_cast<TSheetOptionsDialog *>(Modal)) {
             auto *YearBox = Dialog->findChild<QSpinBox *>(QStringLiteral("seSheetYear"));
             auto *OnlyBox = Dialog->findChild<QCheckBox *>(QStringLiteral("cbOnlyReached"));
-            FSeen << QStringLiteral("options %1 %2")
+            auto *SummaryBox = Dialog->findChild<QCheckBox *>(QStringLiteral("cbSummary"));
+            FSeen << QStringLiteral("options %1 %2 %3")
                          .arg(YearBox->value())
-                         .arg(OnlyBox->isChecked());
+                         .arg(OnlyBox->isChecked())
+                         .arg(SummaryBox->isChecked());
             if (FYear)
                 YearBox->setValue(FYear);
             OnlyBox->setChecked(FOnlyReached);
             if (FChooseAgainst)
                 Dialog->findChild<QPushButton *>(QStringLiteral("btAgainst"))->click();
+            SummaryBox->setChecked(FSummary);
             FAccept ? Dialog->accept() : Dialog->reject();
         } else if (auto *Preview = qobject_cast<QPrintPreviewDialog *>(Modal)) {
             const int Pages = Preview->findChild<QPrintPreviewWidget *>()->pageCount();
@@ -147,6 +151,7 @@ private slots:
         FEmptyLooks = 0;
         FOnlyReached = false;
         FChooseAgainst = false;
+        FSummary = false;
         connect(&FModalWatch, &QTimer::timeout, this, &TimingSheetCommandsTest::AnswerModal,
                 Qt::UniqueConnection);
         FModalWatch.start(20);
@@ -193,6 +198,7 @@ private slots:
 
         FPrompts.FileNames << Sheet;
         FYear = 2031;
+        FSummary = true;
         Action(Form, "actExportPdf")->trigger();
 
         QCOMPARE(FSeen, QStringList{ThisYearOffered()});
@@ -202,6 +208,8 @@ private slots:
         QVERIFY2(Text.contains(QStringLiteral("Вечерний пик")), qPrintable(Text));
         QVERIFY2(Text.contains(QStringLiteral("crossing.ypp")), qPrintable(Text));
         QVERIFY2(Text.contains(QStringLiteral("2031")), qPrintable(Text));
+        // The summary: the cycles' table without their bars' titles.
+        QVERIFY2(!Text.contains(QStringLiteral("«Вечерний пик»: ")), qPrintable(Text));
         QVERIFY(ShownReport(&Form).startsWith(
             QStringLiteral("Лист режимов записан в «sheet.pdf»: ")));
         QVERIFY(Form.Project().Modified());
@@ -211,7 +219,7 @@ private slots:
         FAccept = false;
         FOnlyReached = true;
         Action(Form, "actExportPdf")->trigger();
-        QCOMPARE(FSeen, QStringList{QStringLiteral("options 2031 0")});
+        QCOMPARE(FSeen, QStringList{QStringLiteral("options 2031 0 1")});
     }
 
     // The earlier version chosen in the options gives the section of changes:
@@ -233,7 +241,7 @@ private slots:
         QCOMPARE(FPrompts.Dialogs.first(),
                  QStringLiteral("Проекты и прошивки (*.ypp *.yp1);;Все файлы (*)||"));
         const QString Text = PdfText(Sheet).simplified();
-        const QString Changes = Text.mid(Text.indexOf(QStringLiteral("7. Изменения")));
+        const QString Changes = Text.mid(Text.indexOf(QStringLiteral("6. Изменения")));
         for (const QString &Part :
              {QStringLiteral("Прежняя версия %1 (проект)").arg(ProjectFile),
               QStringLiteral("весь год, все дни 00:00–24:00: «Утренний пик» (50 с) → «Утренний "

@@ -34,8 +34,8 @@ void TCalendarLegend::Read()
         FRows.emplace_back(Position, Position >= 0 ? FCalendar.WeekPlanName(Position)
                                                    : tr("не определено"));
     setToolTip(FRows.empty() ? QString()
-                             : tr("Цвета недельных планов в календаре; штриховка — дни, в "
-                                  "которые программа не определяет, что выполнять"));
+                             : tr("Цвета и номера недельных планов в календаре; штриховка — "
+                                  "дни, в которые программа не определяет, что выполнять"));
     updateGeometry();
     update();
 }
@@ -48,7 +48,7 @@ std::vector<QRectF> TCalendarLegend::Places(int Width) const
     std::vector<QRectF> Places;
     double X = Margin, Y = 0;
     for (const auto &[Position, Text] : FRows) {
-        const double Wanted = Line + 4 + Metrics.horizontalAdvance(Text);
+        const double Wanted = LegendSwatchWidth(Line - 4) + 8 + Metrics.horizontalAdvance(Text);
         const double Room = Right - Margin;
         if (X > Margin && X + Wanted > Right) {
             X = Margin;
@@ -91,9 +91,9 @@ void TCalendarLegend::paintEvent(QPaintEvent *)
     const std::vector<QRectF> Places = this->Places(width());
     for (size_t K = 0; K < FRows.size(); ++K) {
         const QRectF &Place = Places[K];
-        const QRectF Swatch(Place.left(), Place.top() + 2, Place.height() - 4,
+        const QRectF Swatch(Place.left(), Place.top() + 2, LegendSwatchWidth(Place.height() - 4),
                             Place.height() - 4);
-        PaintDaySwatch(Painter, Swatch, FRows[K].first, false);
+        PaintDaySwatch(Painter, Swatch, FRows[K].first, false, true);
         Painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
         Painter.drawRect(Swatch);
         Painter.setPen(palette().color(QPalette::WindowText));
