@@ -86,6 +86,8 @@ public:
     TDayLinks ResolveDay(const TCalendarDay &Date, int WeekPlan) const;
     void ResolveWholeDay(const TCalendarDay &Date, int WeekPlan,
                          std::vector<TDayPiece> &Pieces) const;
+    // Whether every piece of ResolveWholeDay(Date) is defined, without making them.
+    bool WholeDayDefined(const TCalendarDay &Date) const;
     // What runs at a resolution; only meaningful when it is defined.
     const TCycleRun &RunAt(const TResolution &Resolution) const;
 
@@ -102,6 +104,8 @@ private:
     std::vector<std::pair<int, bool>> FEntryOfDay;
     // Per day plan: its switch points ordered by time, later position last on ties.
     std::vector<std::vector<int>> FOrder;
+    // Per day plan: a switch point in force at its minute names no cycle of the lists.
+    std::vector<bool> FForeignSwitch;
     std::vector<TCycleRun> FRuns;
 };
 
