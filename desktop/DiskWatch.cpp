@@ -24,7 +24,7 @@ std::optional<TFileContent> ContentOnDisk(const QString &FileName, qint64 SizeKn
         return TFileContent();
     if (SizeKnown >= 0 && File.size() != SizeKnown)
         return TFileContent{File.size(), QByteArray()};
-    QCryptographicHash Hash(QCryptographicHash::Sha256);
+    QCryptographicHash Hash(TFileContent::Algorithm);
     if (!Hash.addData(&File))
         return TFileContent();
     return TFileContent{File.size(), Hash.result()};

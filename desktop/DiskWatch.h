@@ -14,6 +14,10 @@
 
 // What a file held: its size and a hash of its bytes.
 struct TFileContent {
+    // The hash tells a file changed on disk from one left as it was, not a
+    // forgery: the quickest of Qt's, as opening a project hashes every byte.
+    static constexpr QCryptographicHash::Algorithm Algorithm = QCryptographicHash::Sha1;
+
     qint64 Size = -1; // -1: nothing known
     QByteArray Hash;
 
@@ -29,7 +33,7 @@ public:
     TFileContent Result() const;
 
 private:
-    QCryptographicHash FHash{QCryptographicHash::Sha256};
+    QCryptographicHash FHash{TFileContent::Algorithm};
     qint64 FSize = 0;
 };
 

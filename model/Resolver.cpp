@@ -102,6 +102,15 @@ TResolver::TResolver(const TSchedule &Schedule) : FSchedule(Schedule)
         std::stable_sort(Order.begin(), Order.end(), [&](int A, int B) {
             return Plan.Switches[A].Time < Plan.Switches[B].Time;
         });
+        // As WholeDay goes: of the switch points of one minute the last counts.
+        bool Foreign = false;
+        for (size_t K = 0; K < Order.size(); ++K) {
+            const int Minute = Plan.Switches[Order[K]].Time.Minutes();
+            if (K + 1 < Order.size() && Plan.Switches[Order[K + 1]].Time.Minutes() == Minute)
+                continue;
+            Foreign = Foreign || !InRange(Plan.Switches[Order[K]].Cycle, Schedule.Cycles);
+        }
+        FForeignSwitch.push_back(Foreign);
     }
     for (const TScheduleCycle &Cycle : Schedule.Cycles)
         FRuns.push_back(RunOf(Cycle));
@@ -267,6 +276,19 @@ void TResolver::SwitchPieces(TResolution Direct, std::vector<TDayPiece> &Pieces)
                                                                    : TUndefined::ForeignReference;
         Pieces.push_back({Minute, Direct});
     }
+}
+
+bool TResolver::WholeDayDefined(const TCalendarDay &Date) const
+{
+    const TDayLinks Day = LinksOf(Date, std::nullopt);
+    if (Day.Undefined != TUndefined::None || FForeignSwitch[Day.DayPlan])
+        return false;
+    const TScheduleDayPlan &Plan = FSchedule.DayPlans[Day.DayPlan];
+    const std::vector<int> &Order = FOrder[Day.DayPlan];
+    // The hours before the first switch point run what the days before left.
+    if (Order.empty() || Plan.Switches[Order.front()].Time.Minutes() > 0)
+        return CarryInto(Day, std::nullopt).Defined();
+    return true;
 }
 
 const TCycleRun &TResolver::RunAt(const TResolution &Resolution) const

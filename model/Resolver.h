@@ -92,6 +92,8 @@ public:
     // before that comes from the day before. Only Switch, Cycle and Undefined
     // of each resolution are set.
     void DayPlanPieces(int DayPlan, std::vector<TDayPiece> &Pieces) const;
+    // Whether every piece of ResolveWholeDay(Date) is defined, without making them.
+    bool WholeDayDefined(const TCalendarDay &Date) const;
     // What runs at a resolution; only meaningful when it is defined.
     const TCycleRun &RunAt(const TResolution &Resolution) const;
 
@@ -110,6 +112,8 @@ private:
     std::vector<std::pair<int, bool>> FEntryOfDay;
     // Per day plan: its switch points ordered by time, later position last on ties.
     std::vector<std::vector<int>> FOrder;
+    // Per day plan: a switch point in force at its minute names no cycle of the lists.
+    std::vector<bool> FForeignSwitch;
     std::vector<TCycleRun> FRuns;
 };
 

@@ -107,7 +107,6 @@ TYearCalendar TYearCalendarMaker::Of(const TResolver &Resolver, int Year)
     const int Count = Calendar.Leap ? 366 : 365;
     Calendar.Days.reserve(static_cast<size_t>(Count));
     int FirstColumn = 0;
-    std::vector<TDayPiece> Pieces;
     for (QDate Date(Year, 1, 1); Date.year() == Year; Date = Date.addDays(1)) {
         if (Date.day() == 1)
             FirstColumn = Date.dayOfWeek() - 1;
@@ -121,10 +120,7 @@ TYearCalendar TYearCalendarMaker::Of(const TResolver &Resolver, int Year)
             Cell.WeekPlan = Links.WeekPlan;
         // A week plan in force does not make the day defined: its slots may all
         // be empty, or nothing may carry into the hours before the first switch.
-        Resolver.ResolveWholeDay(Day, Pieces);
-        Cell.Undefined = std::any_of(Pieces.begin(), Pieces.end(), [](const TDayPiece &Piece) {
-            return !Piece.Resolution.Defined();
-        });
+        Cell.Undefined = !Resolver.WholeDayDefined(Day);
         Cell.Carried = Links.YearCarried;
         Cell.Entry = EntryOn(S, Date.month(), Date.day());
         // Without 29 February its entry starts with 1 March.

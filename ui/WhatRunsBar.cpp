@@ -56,9 +56,11 @@ TWhatRunsBar::TWhatRunsBar(TProjectDocument &Document, QWidget *Parent)
     connect(FNow, &QPushButton::clicked, this, &TWhatRunsBar::SetNow);
     connect(FAnswer, &QLabel::linkActivated, this,
             [this](const QString &Link) { ActivateLink(Link.toInt()); });
-    // A new project is reported as a change too. The answer resolves the whole
-    // programme: one for a burst of changes, once the event loop is free.
-    connect(&FDocument, &TProjectDocument::changed, FLazy, &TLazyRefresh::Request);
+    // A new project is a change of the programme too. The answer resolves the
+    // whole programme: once for a burst of changes, once the event loop is free,
+    // and not for an edit of the project's identity.
+    connect(&TSharedResolver::Of(FDocument), &TSharedResolver::programmeChanged, FLazy,
+            &TLazyRefresh::Request);
     SetNow();
 }
 

@@ -3,6 +3,7 @@
 #include "RandomProject.h"
 #include "model/Resolver.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -340,4 +341,45 @@ TEST_F(ResolverFixture, WeekPlanInForceAllYearRunsAsAYearPlanOfItAlone)
     Check(Schedule);
     for (uint64_t Seed = 1; Seed <= 30; ++Seed)
         Check(ScheduleOf(*RandomProjectMaker(Seed).Make()));
+}
+
+// Whether a day is defined in every hour, asked without its pieces, says what
+// its pieces say: a day plan's foreign cycle counts only where it is in force
+// (not behind another switch point of its minute), and the hours before the
+// first switch point count as carried from the days before.
+TEST_F(ResolverFixture, WholeDayDefinedAgreesWithThePieces)
+{
+    auto Check = [](const TSchedule &Whole, const std::string &What) {
+        SCOPED_TRACE(What);
+        const TResolver Resolver(Whole);
+        std::vector<TDayPiece> Pieces;
+        int Undefined = 0;
+        ForEachCalendarDay([&](const TCalendarDay &Date) {
+            Resolver.ResolveWholeDay(Date, Pieces);
+            const bool Expected = std::all_of(Pieces.begin(), Pieces.end(),
+                                              [](const TDayPiece &P) {
+                                                  return P.Resolution.Defined();
+                                              });
+            Undefined += !Expected;
+            ASSERT_EQ(Resolver.WholeDayDefined(Date), Expected)
+                << Date.Day << "." << Date.Month << " weekday " << Date.WeekDay;
+        });
+        return Undefined;
+    };
+    // The fixture leaves Sundays after its empty plan and some nights undefined.
+    EXPECT_GT(Check(Schedule, "fixture"), 0);
+
+    TSchedule Hidden = Schedule; // a foreign switch point overruled at its minute
+    Hidden.DayPlans[1].Switches = {{At(8, 0), ForeignReference}, {At(8, 0), 4}};
+    TSchedule Shown = Schedule; // the same, in force
+    Shown.DayPlans[1].Switches = {{At(8, 0), 4}, {At(8, 0), ForeignReference}};
+    TSchedule Midnight = Schedule; // nothing to carry into
+    Midnight.DayPlans[0].Switches.push_back({At(0, 0), 3});
+    TSchedule NoYear = Schedule;
+    NoYear.Year.clear();
+    EXPECT_LT(Check(Hidden, "overruled"), Check(Shown, "in force"));
+    Check(Midnight, "midnight");
+    Check(NoYear, "no year entries");
+    for (uint64_t Seed = 1; Seed <= 30; ++Seed)
+        Check(ScheduleOf(*RandomProjectMaker(Seed).Make()), "seed " + std::to_string(Seed));
 }

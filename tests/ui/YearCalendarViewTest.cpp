@@ -91,6 +91,29 @@ private slots:
         QTRY_COMPARE(Picture().DayBand().ShownBars()[0].Segments.at(1).Start, 7 * 60);
     }
 
+    // The project's identity is no part of the programme: editing it, or
+    // undoing that, reads no day of the calendar again; a programme edit does.
+    void onlyTheProgrammeIsReadAgain()
+    {
+        LoadProject();
+        TYearCalendarView &Calendar = Picture().Calendar();
+        QVERIFY(Calendar.isVisible());
+        QCoreApplication::processEvents();
+        QSignalSpy Read(&Calendar, &TYearCalendarView::calendarRead);
+        TProjectIdentity Identity = F.Project().Identity();
+        Identity.Intersection = "Ленина — Мира";
+        F.Form->Document().SetIdentity(Identity);
+        QCoreApplication::processEvents();
+        F.Form->Document().Undo();
+        QCoreApplication::processEvents();
+        QCOMPARE(Read.count(), 0);
+
+        QVERIFY(F.Form->Document().SetYearEntryDate(0, TPlanDate::Encode(4, 1)));
+        QTRY_COMPARE(Read.count(), 1);
+        const QDate April(Calendar.Year(), 4, 1);
+        QCOMPARE(Calendar.Calendar().Days[static_cast<size_t>(April.dayOfYear() - 1)].Entry, 0);
+    }
+
     // The legend names the colours of the plans the year shows, in the order
     // of the list, and the hatch once a day is left undefined.
     void legendFollowsTheYearShown()

@@ -3,6 +3,7 @@
 #include "pictures/YearCalendar.h"
 #include "ui/pictures/YearCalendarView.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -29,15 +30,35 @@ TCalendarLegend::TCalendarLegend(TYearCalendarView &Calendar, QWidget *Parent)
 
 void TCalendarLegend::Read()
 {
-    FRows.clear();
+    std::vector<std::pair<int, QString>> Rows;
     for (int Position : LegendPlans(FCalendar.Calendar()))
-        FRows.emplace_back(Position, Position >= 0 ? FCalendar.WeekPlanName(Position)
-                                                   : tr("не определено"));
-    setToolTip(FRows.empty() ? QString()
-                             : tr("Цвета и номера недельных планов в календаре; штриховка — "
-                                  "дни, в которые программа не определяет, что выполнять"));
+        Rows.emplace_back(Position, Position >= 0 ? FCalendar.WeekPlanName(Position)
+                                                  : tr("не определено"));
+    setToolTip(Rows.empty() ? QString()
+                            : tr("Цвета и номера недельных планов в календаре; штриховка — "
+                                 "дни, в которые программа не определяет, что выполнять"));
+    // Most edits leave the legend as it was: no new layout, nothing to paint.
+    if (Rows == FRows && FAdvances.size() == FRows.size())
+        return;
+    FRows = std::move(Rows);
+    Measure();
+}
+
+void TCalendarLegend::Measure()
+{
+    const QFontMetricsF Metrics(font());
+    FAdvances.clear();
+    for (const auto &Row : FRows)
+        FAdvances.push_back(Metrics.horizontalAdvance(Row.second));
     updateGeometry();
     update();
+}
+
+void TCalendarLegend::changeEvent(QEvent *Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        Measure();
 }
 
 std::vector<QRectF> TCalendarLegend::Places(int Width) const
@@ -47,8 +68,8 @@ std::vector<QRectF> TCalendarLegend::Places(int Width) const
     const double Right = std::max(Width - Margin, Margin + Line);
     std::vector<QRectF> Places;
     double X = Margin, Y = 0;
-    for (const auto &[Position, Text] : FRows) {
-        const double Wanted = LegendSwatchWidth(Line - 4) + 8 + Metrics.horizontalAdvance(Text);
+    for (const double Advance : FAdvances) {
+        const double Wanted = LegendSwatchWidth(Line - 4) + 8 + Advance;
         const double Room = Right - Margin;
         if (X > Margin && X + Wanted > Right) {
             X = Margin;
@@ -99,7 +120,11 @@ void TCalendarLegend::paintEvent(QPaintEvent *)
         Painter.setPen(palette().color(QPalette::WindowText));
         const QRectF Text(Swatch.right() + 4, Place.top(), Place.right() - Swatch.right() - 4,
                           Place.height());
+        // Only a name wider than the legend is shortened.
+        const QString &Name = FRows[K].second;
         Painter.drawText(Text, Qt::AlignLeft | Qt::AlignVCenter,
-                         Metrics.elidedText(FRows[K].second, Qt::ElideRight, Text.width()));
+                         FAdvances[K] <= Text.width()
+                             ? Name
+                             : Metrics.elidedText(Name, Qt::ElideRight, Text.width()));
     }
 }

@@ -28,12 +28,18 @@ public:
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
 
 private:
     void Read();
+    // The width of each row's text in the legend's font.
+    void Measure();
     // Where each row's swatch and text stand at Width.
     std::vector<QRectF> Places(int Width) const;
 
     TYearCalendarView &FCalendar;
     std::vector<std::pair<int, QString>> FRows;
+    // Measured once per change of the rows or the font: the layout asks for
+    // the legend's height many times a frame, and shaping text is what costs.
+    std::vector<double> FAdvances;
 };

@@ -2,6 +2,7 @@
 
 #include "document/ProjectDocument.h"
 #include "ui/pictures/LazyRefresh.h"
+#include "ui/pictures/SharedResolver.h"
 
 #include <QAbstractItemView>
 #include <QFontMetricsF>
@@ -23,10 +24,11 @@ TPictureView::TPictureView(TProjectDocument &Document, QAbstractItemView *Tree, 
     setMouseTracking(true);
     // Escape ends a drag.
     setFocusPolicy(Qt::ClickFocus);
-    connect(&FDocument, &TProjectDocument::changed, this, [this] {
-        CancelDrag();
-        ScheduleRefresh();
-    });
+    // A drag ends with any step of the document; the bars are read again only
+    // when the programme changed (an identity edit changes no bar).
+    connect(&FDocument, &TProjectDocument::changed, this, [this] { CancelDrag(); });
+    connect(&TSharedResolver::Of(FDocument), &TSharedResolver::programmeChanged, this,
+            &TPictureView::ScheduleRefresh);
     connect(&FDocument, &TProjectDocument::projectReset, this, [this] {
         // The old project's objects are gone: nothing of them is drawn again.
         CancelDrag();

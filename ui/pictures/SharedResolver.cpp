@@ -22,14 +22,14 @@ TSharedResolver::TSharedResolver(const TProjectDocument &Document)
     : QObject(const_cast<TProjectDocument *>(&Document)), FDocument(Document)
 {
     // Every signal of a change, not only the last one of a step: a view that
-    // reads in between must not get the project as it was.
+    // reads in between must not get the project as it was. Not the document's
+    // changed(), which every step sends, whatever it changed.
     using D = TProjectDocument;
     connect(&Document, &D::itemInserted, this, &TSharedResolver::Forget);
     connect(&Document, &D::itemAboutToBeRemoved, this, &TSharedResolver::Forget);
     connect(&Document, &D::itemRemoved, this, &TSharedResolver::Forget);
     connect(&Document, &D::itemChanged, this, &TSharedResolver::Forget);
     connect(&Document, &D::entriesChanged, this, &TSharedResolver::Forget);
-    connect(&Document, &D::changed, this, &TSharedResolver::Forget);
     connect(&Document, &D::projectReset, this, &TSharedResolver::Forget);
 }
 
@@ -38,6 +38,7 @@ TSharedResolver::~TSharedResolver() = default;
 void TSharedResolver::Forget()
 {
     FResolved.reset();
+    emit programmeChanged();
 }
 
 const TResolver &TSharedResolver::Resolver()

@@ -22,6 +22,12 @@ public:
     // The project as it is now, resolved; made here when it changed since.
     const TResolver &Resolver();
 
+signals:
+    // Something of the programme (an item, an entry's place, the whole project)
+    // changed: what was read from it is out of date. The project's identity is
+    // no part of it, so editing that leaves the views of the programme alone.
+    void programmeChanged();
+
 private:
     explicit TSharedResolver(const TProjectDocument &Document);
     ~TSharedResolver() override;

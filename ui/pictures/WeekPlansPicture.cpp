@@ -5,6 +5,7 @@
 #include "model/SemObjs.h"
 #include "pictures/ResolvedDay.h"
 #include "ui/pages/WeekPlansPage.h"
+#include "ui/pictures/SharedResolver.h"
 #include "ui/tree/VirtualTree.h"
 
 TWeekPlansPicture::TWeekPlansPicture(TProjectDocument &Document, TWeekPlansPage &Page,
@@ -24,8 +25,10 @@ std::vector<TBar> TWeekPlansPicture::ReadBars() const
     if (!Plan)
         return {};
     const TCycleKeys Keys(Project);
-    const std::array<TBar, 7> Week =
-        TResolvedDay::WeekOf(Keys, Project.IndexOfWeekPlan(Plan));
+    // The window's one schedule of the project, which the what-runs bar has
+    // made for this change already.
+    const std::array<TBar, 7> Week = TResolvedDay::WeekOf(
+        Keys, TSharedResolver::Of(Document()).Resolver(), Project.IndexOfWeekPlan(Plan));
     std::vector<TBar> Bars(Week.begin(), Week.end());
     // The focused day's row is marked in its title.
     if (const int Day = FPage.FocusedDay(); Day >= 0) {

@@ -39,8 +39,8 @@ TYearCalendarView::TYearCalendarView(TProjectDocument &Document, QWidget *Parent
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(&FDocument, &TProjectDocument::changed, this, &TYearCalendarView::ScheduleRefresh);
-    connect(&FDocument, &TProjectDocument::projectReset, this,
+    // A new project is a change of the programme too.
+    connect(&TSharedResolver::Of(FDocument), &TSharedResolver::programmeChanged, this,
             &TYearCalendarView::ScheduleRefresh);
     Refresh();
 }

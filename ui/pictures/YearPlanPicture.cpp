@@ -90,8 +90,8 @@ TYearPlanPicture::TYearPlanPicture(TProjectDocument &Document, QWidget *Parent)
     connect(FYear, &QSpinBox::valueChanged, this, &TYearPlanPicture::ShowYear);
     connect(FCalendar, &TYearCalendarView::dayClicked, FDayBand, &TDatePicture::SetDate);
     auto *Note = new TLazyRefresh(this, [this] { ShowNote(); });
-    // A new project is reported as a change too.
-    connect(&FDocument, &TProjectDocument::changed, Note, &TLazyRefresh::Request);
+    connect(&TSharedResolver::Of(FDocument), &TSharedResolver::programmeChanged, Note,
+            &TLazyRefresh::Request);
     const QDate Today = QDate::currentDate();
     FCalendar->SetSelected(Today);
     FDayBand->SetDate(Today);
