@@ -192,28 +192,43 @@ void TFragmentMerge::PlanWeekPlans(const TSemaphoreObject &Target)
 
 void TFragmentMerge::Apply(TSemaphoreObject &Target)
 {
-    for (const TCycle *Source : FCycleOrder) {
-        TCycle *Made = Target.NewCycle();
-        Made->SetName(FCycles[Source].NewName);
-        Made->Assign(*Source);
-        FCycles[Source].Made = Made;
-    }
-    for (const TDayPlan *Source : FDayPlanOrder) {
-        TDayPlan *Made = Target.NewDayPlan();
-        Made->SetName(FDayPlans[Source].NewName);
-        Made->Reserve(Source->Count());
-        for (int K = 0; K < Source->Count(); ++K)
-            Made->AddEntry(CycleFor(Source->CycleAt(K)), Source->TimeAt(K));
-        FDayPlans[Source].Made = Made;
-    }
-    for (const TWeekPlan *Source : FWeekPlanOrder) {
-        TWeekPlan *Made = Target.NewWeekPlan();
-        Made->SetName(FWeekPlans[Source].NewName);
-        for (int Day = 0; Day < DaysInWeek; ++Day)
-            if (Source->GetDay(Day))
-                Made->SetDay(Day, DayPlanFor(Source->GetDay(Day)));
-        FWeekPlans[Source].Made = Made;
-    }
+    for (int K = 0; K < FNewCycles; ++K)
+        MakeCycle(Target, K);
+    for (int K = 0; K < FNewDayPlans; ++K)
+        MakeDayPlan(Target, K);
+    for (int K = 0; K < FNewWeekPlans; ++K)
+        MakeWeekPlan(Target, K);
+}
+
+TCycle *TFragmentMerge::MakeCycle(TSemaphoreObject &Target, int K)
+{
+    const TCycle *Source = FCycleOrder.at(static_cast<size_t>(K));
+    TCycle *Made = Target.NewCycle();
+    Made->SetName(FCycles[Source].NewName);
+    Made->Assign(*Source);
+    return FCycles[Source].Made = Made;
+}
+
+TDayPlan *TFragmentMerge::MakeDayPlan(TSemaphoreObject &Target, int K)
+{
+    const TDayPlan *Source = FDayPlanOrder.at(static_cast<size_t>(K));
+    TDayPlan *Made = Target.NewDayPlan();
+    Made->SetName(FDayPlans[Source].NewName);
+    Made->Reserve(Source->Count());
+    for (int I = 0; I < Source->Count(); ++I)
+        Made->AddEntry(CycleFor(Source->CycleAt(I)), Source->TimeAt(I));
+    return FDayPlans[Source].Made = Made;
+}
+
+TWeekPlan *TFragmentMerge::MakeWeekPlan(TSemaphoreObject &Target, int K)
+{
+    const TWeekPlan *Source = FWeekPlanOrder.at(static_cast<size_t>(K));
+    TWeekPlan *Made = Target.NewWeekPlan();
+    Made->SetName(FWeekPlans[Source].NewName);
+    for (int Day = 0; Day < DaysInWeek; ++Day)
+        if (Source->GetDay(Day))
+            Made->SetDay(Day, DayPlanFor(Source->GetDay(Day)));
+    return FWeekPlans[Source].Made = Made;
 }
 
 template <class T, class TFates>

@@ -34,6 +34,12 @@ public:
     // of its lists, cycles first; the rows a fragment of rows carries are left
     // to the caller, who finds their references with the functions below.
     void Apply(TSemaphoreObject &Target);
+    // Apply one object at a time, in the order Apply makes them: the K-th of
+    // NewCycles() (then of the day plans, the week plans), at the list's end.
+    // An object is made only once all it refers to has been.
+    TCycle *MakeCycle(TSemaphoreObject &Target, int K);
+    TDayPlan *MakeDayPlan(TSemaphoreObject &Target, int K);
+    TWeekPlan *MakeWeekPlan(TSemaphoreObject &Target, int K);
 
     const TMergeSummary &Summary() const { return FSummary; }
     // How many objects Apply adds to each list.
