@@ -1,25 +1,8 @@
 // Edits of a cycle's offset and phases. A phase is named by its cycle and
 // position; the built-in cycles are never edited.
 
-#include "document/DocumentCommand.h"
 #include "document/EditTexts.h"
-#include "model/SemObjs.h"
-
-namespace {
-
-using TPhaseCommand = TListCommand<TPhaseValue>;
-
-TPhaseCommand::TTake TakePhase(TCycle *Cycle)
-{
-    return [Cycle](int Index) { return Cycle->TakePhase(Index); };
-}
-
-TPhaseCommand::TPut PutPhase(TCycle *Cycle)
-{
-    return [Cycle](int Index, TPhaseValue Phase) { Cycle->PutPhase(Index, Phase); };
-}
-
-} // namespace
+#include "document/RowCommands.h"
 
 void TProjectDocument::SetCycleOffset(TCycle *Cycle, uint8_t Offset)
 {
@@ -33,19 +16,19 @@ void TProjectDocument::SetCycleOffset(TCycle *Cycle, uint8_t Offset)
          [&] { return Text; });
 }
 
-bool TProjectDocument::AddPhase(TCycle *Cycle, int Index, uint8_t PhaseNo)
+bool TProjectDocument::AddPhase(TCycle *Cycle, int Index, uint8_t PhaseNo, uint8_t Duration)
 {
     PlaceOf(Cycle);
     if (Index < 0 || Index > Cycle->PhaseCount())
         throw EListError(Index);
-    if (IsEmbeddedCycle(Cycle) || Cycle->Length() >= MaxCycleLength)
+    if (IsEmbeddedCycle(Cycle) || Duration == 0 || Cycle->Length() + Duration > MaxCycleLength)
         return false;
     const QString Text =
         tr("добавление фазы %1 в цикл %2").arg(PhaseText(PhaseNo), QuotedName(Cycle->Name()));
     Push(new TPhaseCommand(
              *this, {TLayer::Phases, Cycle, -1},
-             [Cycle, Index, PhaseNo] {
-                 Cycle->PutPhase(Index, {PhaseNo, 1});
+             [Cycle, Index, PhaseNo, Duration] {
+                 Cycle->PutPhase(Index, {PhaseNo, Duration});
                  return Index;
              },
              TakePhase(Cycle), PutPhase(Cycle), false),

@@ -1,24 +1,7 @@
 // Edits of a day plan's switch points, each named by its day plan and position.
 
-#include "document/DocumentCommand.h"
 #include "document/EditTexts.h"
-#include "model/SemObjs.h"
-
-namespace {
-
-using TSwitchPointCommand = TListCommand<TSwitchPointValue>;
-
-TSwitchPointCommand::TTake TakeSwitchPoint(TDayPlan *Plan)
-{
-    return [Plan](int Index) { return Plan->TakeItem(Index); };
-}
-
-TSwitchPointCommand::TPut PutSwitchPoint(TDayPlan *Plan)
-{
-    return [Plan](int Index, TSwitchPointValue Item) { Plan->PutItem(Index, Item); };
-}
-
-} // namespace
+#include "document/RowCommands.h"
 
 int TProjectDocument::AddSwitchPoint(TDayPlan *Plan, int After, TCycle *Cycle)
 {
@@ -90,4 +73,21 @@ void TProjectDocument::SetSwitchPointCycle(TDayPlan *Plan, int Index, TCycle *Cy
              [Plan, Index](TCycle *const &Value) { Plan->GetItem(Index)->SetCycle(Value); }, Old,
              Cycle, true),
          [&] { return Text; });
+}
+
+int TProjectDocument::AddSwitchPointAt(TDayPlan *Plan, TTimeOfDay Time, TCycle *Cycle)
+{
+    PlaceOf(Plan);
+    PlaceOf(Cycle);
+    if (!Plan->IsTimeFree(nullptr, Time))
+        return -1;
+    auto *Command = new TSwitchPointCommand(
+        *this, {TLayer::SwitchPoints, Plan, -1},
+        [Plan, Time, Cycle] { return Plan->IndexOf(Plan->AddItem(Cycle, Time)); },
+        TakeSwitchPoint(Plan), PutSwitchPoint(Plan), true);
+    Push(Command, [&] {
+        return tr("добавление записи %1 в суточный план %2")
+            .arg(TimeText(Time), QuotedName(Plan->Name()));
+    });
+    return Command->Index();
 }

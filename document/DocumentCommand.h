@@ -15,7 +15,9 @@
 #include <QUndoCommand>
 
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 class TDocumentCommand : public QUndoCommand {
 public:
@@ -23,6 +25,8 @@ public:
 
     // The first step, run by the document before pushing.
     void Do() { Redo(); }
+    // Undo, for a command that is one step of TStepsCommand.
+    void UndoStep() { Undo(); }
 
     void redo() final;
     void undo() final;
@@ -181,4 +185,39 @@ private:
     TForward FForward;
     TBack FBack;
     int FTo = -1;
+};
+
+// Several commands as one undo step (a paste, a cycle's phases typed at once):
+// done in order, undone in reverse. A step that fails on the first do has the
+// steps before it undone, so that nothing is left changed. A later step may
+// use what an earlier one made: each step makes its item only when it runs.
+class TStepsCommand : public TDocumentCommand {
+public:
+    using TDocumentCommand::TDocumentCommand;
+
+    // Takes Step over.
+    void Add(TDocumentCommand *Step) { FSteps.emplace_back(Step); }
+    bool Empty() const { return FSteps.empty(); }
+
+protected:
+    void Redo() override
+    {
+        size_t Done = 0;
+        try {
+            for (; Done < FSteps.size(); ++Done)
+                FSteps[Done]->Do();
+        } catch (...) {
+            while (Done > 0)
+                FSteps[--Done]->UndoStep();
+            throw;
+        }
+    }
+    void Undo() override
+    {
+        for (auto Step = FSteps.rbegin(); Step != FSteps.rend(); ++Step)
+            (*Step)->UndoStep();
+    }
+
+private:
+    std::vector<std::unique_ptr<TDocumentCommand>> FSteps;
 };

@@ -13,6 +13,8 @@
 
 #include "document/ItemPlace.h"
 #include "files/ReadChanges.h"
+#include "model/FragmentMerge.h"
+#include "model/PasteText.h"
 #include "model/ProjectIdentity.h"
 #include "model/WeekPlans.h"
 
@@ -29,6 +31,7 @@
 
 class TSemaphoreObject;
 class TDocumentCommand;
+class TStepsCommand;
 
 class TProjectDocument : public QObject {
     Q_OBJECT
@@ -73,8 +76,12 @@ public:
     bool DeleteCycle(TCycle *Cycle);
     void RenameCycle(TCycle *Cycle, const std::string &Name);
     void SetCycleOffset(TCycle *Cycle, uint8_t Offset);
-    // Refused while the cycle is MaxCycleLength long already.
-    bool AddPhase(TCycle *Cycle, int Index, uint8_t PhaseNo);
+    // A phase of Duration seconds; refused when the cycle would grow longer
+    // than MaxCycleLength.
+    bool AddPhase(TCycle *Cycle, int Index, uint8_t PhaseNo, uint8_t Duration = 1);
+    // The cycle's phases replaced by Phases, one step; EPasteError, nothing
+    // changed, when the cycle would be longer than MaxCycleLength or is built in.
+    void SetPhases(TCycle *Cycle, const std::vector<TPhaseValue> &Phases);
     void DeletePhase(TCycle *Cycle, int Index);
     void SetPhaseNo(TCycle *Cycle, int Index, uint8_t PhaseNo);
     void SetPhaseDuration(TCycle *Cycle, int Index, uint8_t Duration);
@@ -89,6 +96,9 @@ public:
     // A switch point of Cycle at the time the plan chooses after its entry
     // After (-1: none, 00:00); its position.
     int AddSwitchPoint(TDayPlan *Plan, int After, TCycle *Cycle);
+    // A switch point of Cycle at Time, one step; its position, or -1 (nothing
+    // done) when the plan has a switch point at Time already.
+    int AddSwitchPointAt(TDayPlan *Plan, TTimeOfDay Time, TCycle *Cycle);
     void DeleteSwitchPoint(TDayPlan *Plan, int Index);
     // Refused (false) when another switch point of the plan has that time.
     bool SetSwitchPointTime(TDayPlan *Plan, int Index, TTimeOfDay Time);
@@ -110,6 +120,20 @@ public:
     // Refused (false) when another entry has that day and month.
     bool SetYearEntryDate(int Index, TPlanDate Date);
     void SetYearEntryWeekPlan(int Index, TWeekPlan *WeekPlan);
+
+    // Pastes, each one undo step. Copied objects (cycles, day plans, week
+    // plans, year entries) are added with what they refer to, which is found in
+    // the project or added as well (TFragmentMerge); rows go into the object
+    // named. Refused with EPasteError or EFragmentError, nothing changed, when
+    // a time or date is taken, a cycle would grow too long, or the rows do not
+    // fit the place.
+    TMergeSummary PasteObjects(const TFragment &Fragment);
+    TMergeSummary PastePhases(TCycle *Cycle, int Index, const TFragment &Fragment);
+    TMergeSummary PasteSwitchPoints(TDayPlan *Plan, const TFragment &Fragment);
+    // Rows read from a table (PasteText.h).
+    void PastePhases(TCycle *Cycle, int Index, const std::vector<TPhaseValue> &Phases);
+    void PasteSwitchPoints(TDayPlan *Plan, const std::vector<TPastedSwitchPoint> &Points);
+    void PasteYearEntries(const std::vector<TPastedYearEntry> &Entries);
 
     // The project's identity (intersection, controller, author, ...), all fields at once.
     void SetIdentity(const TProjectIdentity &Identity);
@@ -158,6 +182,14 @@ private:
     void ChangePhase(TCycle *Cycle, int Index, uint8_t Value, bool Number);
     // Undo or redo: Step of the stack, when Can.
     void MoveStack(void (QUndoStack::*Step)(), bool Can);
+    // The steps of a paste (PasteEdits.cpp): Merge's objects made, then rows.
+    void AddMergeSteps(TStepsCommand &Command, TFragmentMerge &Merge);
+    void AddPhaseSteps(TStepsCommand &Command, TCycle *Cycle, int Index,
+                       const std::vector<TPhaseValue> &Phases);
+    // Times, dates or lengths refused before any step is made.
+    void CheckFreeTimes(const TDayPlan *Plan, const std::vector<TTimeOfDay> &Times) const;
+    void CheckFreeDates(const std::vector<TPlanDate> &Dates) const;
+    void CheckEditable(const TCycle *Cycle) const;
     // Where an object of the project stands; one of no list is refused.
     template <class T>
     TItemPlace PlaceOf(const T *Object) const;

@@ -1,26 +1,7 @@
 // Edits of the year plan's entries, each named by its position.
 
-#include "document/DocumentCommand.h"
 #include "document/EditTexts.h"
-#include "model/SemObjs.h"
-
-namespace {
-
-using TYearEntryCommand = TListCommand<std::unique_ptr<TYearPlanItem>>;
-
-TYearEntryCommand::TTake TakeEntry(TYearPlan *Year)
-{
-    return [Year](int Index) { return Year->TakeItem(Index); };
-}
-
-TYearEntryCommand::TPut PutEntry(TYearPlan *Year)
-{
-    return [Year](int Index, std::unique_ptr<TYearPlanItem> Item) {
-        Year->PutItem(Index, std::move(Item));
-    };
-}
-
-} // namespace
+#include "document/RowCommands.h"
 
 int TProjectDocument::AddYearEntry(int After, TWeekPlan *WeekPlan)
 {

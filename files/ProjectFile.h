@@ -31,6 +31,8 @@ std::unique_ptr<TSemaphoreObject> ReadProject(const std::string &FileName);
 struct TProjectRead {
     std::unique_ptr<TSemaphoreObject> Project;
     TReadChanges Changes;
+    // The kind of copied objects the root names (empty: a whole project).
+    std::string Fragment;
 };
 
 // As ReadProject, keeping what the reading changed.
@@ -44,6 +46,9 @@ TProjectRead ReadProjectFileFromMemory(std::string_view Data, const std::string 
 
 // The bytes SaveProject writes, with the banner dated Now (local time).
 std::string ProjectToXml(const TSemaphoreObject &Project, std::time_t Now);
+// The same document for copied objects: the root marked with their kind
+// (attribute Fragment), without the banner, which a clipboard has no use for.
+std::string FragmentProjectToXml(const TSemaphoreObject &Project, const std::string &Kind);
 
 // Largest project file the reader accepts.
 constexpr size_t MaxProjectFileSize = 256u << 20;

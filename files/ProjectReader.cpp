@@ -205,6 +205,8 @@ struct TRawProject {
     // the order of IdentityFields.
     int IdentityLine = 0;
     std::vector<TRawText> Identity;
+    // The root's mark of copied objects (see ProjectToXml).
+    TRawText Fragment;
 };
 
 // Where an element stands: which of the selected paths ("CycleList/Cycle",
@@ -373,6 +375,9 @@ void TCollector::Start(xmlParserCtxtPtr Ctxt, const xmlChar *Name, const xmlChar
     // The line libxml2 gives an element node: where its start tag ends.
     int Line = Ctxt->input ? Ctxt->input->line : 0;
     switch (Place) {
+    case TPlace::Root:
+        Raw.Fragment = Text("Fragment");
+        break;
     case TPlace::Cycle:
         Raw.Cycles.push_back({Line, Text("Description"), Number("Offset"), Raw.Phases.size()});
         break;
@@ -779,7 +784,7 @@ TProjectRead TReader::Read()
         Identity.*IdentityFields[K].Value = FRaw.Identity[K].Value;
     Project->SetIdentity(Identity);
     Project->SetModified(false);
-    return {std::move(Project), std::move(FChanges)};
+    return {std::move(Project), std::move(FChanges), FRaw.Fragment.Value};
 }
 
 TProjectRead Build(const TRawProject &Raw, const std::string &FileName)

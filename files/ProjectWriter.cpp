@@ -100,7 +100,13 @@ class TWriter {
 public:
     // Refuses at once (EFileError) a name the file cannot carry, so that nothing
     // is opened for a project that cannot be written.
-    explicit TWriter(const TSemaphoreObject &Project) : FProject(Project) { CheckNames(); }
+    // Fragment: the kind of copied objects the root is marked with; empty for a
+    // whole project.
+    explicit TWriter(const TSemaphoreObject &Project, std::string Fragment = {})
+        : FProject(Project), FFragment(std::move(Fragment))
+    {
+        CheckNames();
+    }
 
     // Writes the whole document into Sink. Throws EFileError for a reference the
     // file cannot carry or what the library cannot encode; returns false when the
@@ -146,6 +152,7 @@ private:
     void WriteIdentity();
 
     const TSemaphoreObject &FProject;
+    const std::string FFragment;
     TSink FSink;
     bool FSinkFailed = false;
     xmlTextWriter *FOut = nullptr;
@@ -326,9 +333,13 @@ void TWriter::WriteDocument(std::time_t Now)
 {
     // The declaration names the encoding, and the writer encodes all that follows.
     Check(xmlTextWriterStartDocument(FOut, "1.0", FileEncoding, nullptr));
-    Check(xmlTextWriterWriteComment(FOut, BAD_CAST Banner(Now).c_str()));
-    Check(xmlTextWriterWriteRaw(FOut, BAD_CAST "\n"));
+    if (FFragment.empty()) {
+        Check(xmlTextWriterWriteComment(FOut, BAD_CAST Banner(Now).c_str()));
+        Check(xmlTextWriterWriteRaw(FOut, BAD_CAST "\n"));
+    }
     Start("Project");
+    if (!FFragment.empty())
+        Attr("Fragment", FFragment);
     FCyclePos = TPointerMap<TCycle>(static_cast<size_t>(FProject.CycleCount()));
     FDayPlanPos = TPointerMap<TDayPlan>(static_cast<size_t>(FProject.DayPlanCount()));
     FWeekPlanPos = TPointerMap<TWeekPlan>(static_cast<size_t>(FProject.WeekPlanCount()));
@@ -367,14 +378,28 @@ bool TWriter::Write(std::time_t Now, TSink Sink)
 
 } // namespace
 
-std::string ProjectToXml(const TSemaphoreObject &Project, std::time_t Now)
+namespace {
+
+std::string WriteToMemory(TWriter &&Writer, std::time_t Now)
 {
     std::string Xml;
-    TWriter(Project).Write(Now, [&Xml](std::string_view Data) {
+    Writer.Write(Now, [&Xml](std::string_view Data) {
         Xml.append(Data);
         return true;
     });
     return Xml;
+}
+
+} // namespace
+
+std::string ProjectToXml(const TSemaphoreObject &Project, std::time_t Now)
+{
+    return WriteToMemory(TWriter(Project), Now);
+}
+
+std::string FragmentProjectToXml(const TSemaphoreObject &Project, const std::string &Kind)
+{
+    return WriteToMemory(TWriter(Project, Kind), 0);
 }
 
 void SaveProject(TSemaphoreObject &Project, const std::string &FileName)

@@ -422,6 +422,17 @@
     </message>
 </context>
 <context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Скопированное сюда не вставляется: перейдите на его страницу или в объект, куда вставляются строки</source>
+        <translation>What was copied does not go here: go to its page, or into the object its rows go into</translation>
+    </message>
+    <message>
+        <source>Текст вставляется в цикл, суточный план или годовой план</source>
+        <translation>Text is pasted into a cycle, a day plan or the year plan</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonText</name>
     <message>
         <source>[Нет]</source>
@@ -704,6 +715,44 @@
     </message>
 </context>
 <context>
+    <name>Fragment</name>
+    <message>
+        <source>Встроенный цикл %1 есть в каждом проекте, его не нужно копировать</source>
+        <translation>The built-in cycle %1 is in every project; it need not be copied</translation>
+    </message>
+    <message>
+        <source>Скопированные данные неполны: вид %1 не соответствует содержимому</source>
+        <translation>The copied data are incomplete: kind %1 does not match the content</translation>
+    </message>
+</context>
+<context>
+    <name>FragmentFile</name>
+    <message>
+        <source>Скопированные данные не вставлены: %1</source>
+        <translation>The copied data were not pasted: %1</translation>
+    </message>
+    <message>
+        <source>их %1 байт, больше допустимых %2</source>
+        <translation>they are %1 bytes, more than the %2 allowed</translation>
+    </message>
+    <message>
+        <source>буфер обмена</source>
+        <translation>clipboard</translation>
+    </message>
+    <message>
+        <source>число %1 в строке %2 не умещается в байт</source>
+        <translation>the number %1 in line %2 does not fit in a byte</translation>
+    </message>
+    <message>
+        <source>это целый проект, а не скопированные объекты</source>
+        <translation>this is a whole project, not copied objects</translation>
+    </message>
+    <message>
+        <source>неизвестный вид скопированных объектов «%1»</source>
+        <translation>unknown kind of copied objects “%1”</translation>
+    </message>
+</context>
+<context>
     <name>ImageDecoder</name>
     <message>
         <source>Прошивка повреждена: %1</source>
@@ -869,6 +918,132 @@
     <message>
         <source>%1 байт, контрольная сумма %2, SHA-256 %3</source>
         <translation>%1 bytes, checksum %2, SHA-256 %3</translation>
+    </message>
+</context>
+<context>
+    <name>PasteEdits</name>
+    <message>
+        <source>Скопированные записи дважды называют одно время или дату; ничего не вставлено</source>
+        <translation>The copied entries name one time or date twice; nothing was pasted</translation>
+    </message>
+    <message>
+        <source>Встроенный цикл %1 не изменяется</source>
+        <translation>The built-in cycle %1 cannot be changed</translation>
+    </message>
+    <message>
+        <source>В суточном плане %1 уже есть запись на %2; ничего не вставлено</source>
+        <translation>Day plan %1 already has an entry at %2; nothing was pasted</translation>
+    </message>
+    <message>
+        <source>В годовом плане уже есть запись на %1; ничего не вставлено</source>
+        <translation>The year plan already has an entry on %1; nothing was pasted</translation>
+    </message>
+    <message>
+        <source>Скопированные строки вставляются только в цикл или суточный план</source>
+        <translation>Copied rows go only into a cycle or a day plan</translation>
+    </message>
+    <message>
+        <source>В цикл вставляются только фазы</source>
+        <translation>Only phases go into a cycle</translation>
+    </message>
+    <message>
+        <source>В суточный план вставляются только его записи</source>
+        <translation>Only switch points go into a day plan</translation>
+    </message>
+</context>
+<context>
+    <name>PasteText</name>
+    <message>
+        <source>Строка %1: %2; ничего не вставлено</source>
+        <translation>Line %1: %2; nothing was pasted</translation>
+    </message>
+    <message>
+        <source>ожидались два столбца через табуляцию: %1</source>
+        <translation>two tab-separated columns expected: %1</translation>
+    </message>
+    <message>
+        <source>В тексте нет ни одной строки; ничего не вставлено</source>
+        <translation>The text has no line; nothing was pasted</translation>
+    </message>
+    <message>
+        <source>длина цикла %1 с больше допустимых %2 с</source>
+        <translation>the cycle length of %1 s exceeds the %2 s allowed</translation>
+    </message>
+    <message>
+        <source>длительность «%1» — не число секунд от 1 до %2</source>
+        <translation>duration “%1” is not a number of seconds from 1 to %2</translation>
+    </message>
+    <message>
+        <source>время чч:мм и имя цикла</source>
+        <translation>time hh:mm and cycle name</translation>
+    </message>
+    <message>
+        <source>время «%1» — не чч:мм от 00:00 до 23:59</source>
+        <translation>time “%1” is not hh:mm from 00:00 to 23:59</translation>
+    </message>
+    <message>
+        <source>время %1 уже было в строке %2</source>
+        <translation>time %1 was already in line %2</translation>
+    </message>
+    <message>
+        <source>цикла «%1» в проекте нет</source>
+        <translation>the project has no cycle “%1”</translation>
+    </message>
+    <message>
+        <source>в проекте несколько циклов «%1»</source>
+        <translation>the project has several cycles “%1”</translation>
+    </message>
+    <message>
+        <source>дата дд.мм и имя недельного плана</source>
+        <translation>date dd.mm and week plan name</translation>
+    </message>
+    <message>
+        <source>дата «%1» — не дд.мм дня года</source>
+        <translation>date “%1” is not dd.mm of a day of the year</translation>
+    </message>
+    <message>
+        <source>дата %1 уже была в строке %2</source>
+        <translation>date %1 was already in line %2</translation>
+    </message>
+    <message>
+        <source>недельного плана «%1» в проекте нет</source>
+        <translation>the project has no week plan “%1”</translation>
+    </message>
+    <message>
+        <source>в проекте несколько недельных планов «%1»</source>
+        <translation>the project has several week plans “%1”</translation>
+    </message>
+    <message>
+        <source>фаза (Ф1 или 1) и секунды</source>
+        <translation>phase (Ф1 or 1) and seconds</translation>
+    </message>
+    <message>
+        <source>фаза «%1» — не Ф1…Ф12 и не 1…12</source>
+        <translation>phase “%1” is neither Ф1…Ф12 nor 1…12</translation>
+    </message>
+    <message>
+        <source>Элемент %1: %2; фазы не изменены</source>
+        <translation>Item %1: %2; the phases were not changed</translation>
+    </message>
+    <message>
+        <source>фаза «%1» — не Ф1…Ф12</source>
+        <translation>phase “%1” is not Ф1…Ф12</translation>
+    </message>
+    <message>
+        <source>после Ф%1 фаз нет</source>
+        <translation>there are no phases after Ф%1</translation>
+    </message>
+    <message>
+        <source>у последней фазы нет длительности</source>
+        <translation>the last phase has no duration</translation>
+    </message>
+    <message>
+        <source>Не указано ни одной длительности; фазы не изменены</source>
+        <translation>No duration given; the phases were not changed</translation>
+    </message>
+    <message>
+        <source>Цикл %1: %2; ничего не изменено</source>
+        <translation>Cycle %1: %2; nothing was changed</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1472,21 @@
     <message>
         <source>замечаний нет</source>
         <translation>no findings</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardCommands</name>
+    <message>
+        <source>Вставлено: %1</source>
+        <translation>Pasted: %1</translation>
+    </message>
+    <message>
+        <source>Вставлено: %1; взяты имеющиеся: %2</source>
+        <translation>Pasted: %1; taken from the project: %2</translation>
+    </message>
+    <message>
+        <source>только строки</source>
+        <translation>rows only</translation>
     </message>
 </context>
 <context>
@@ -2114,6 +2304,54 @@ Take the names from an earlier project of this intersection?</translation>
         <source>Прошивка записана в «%1»: %2</source>
         <translation>Image written to “%1”: %2</translation>
     </message>
+    <message>
+        <source>Выре&amp;зать</source>
+        <translation>Mo&amp;ve to clipboard</translation>
+    </message>
+    <message>
+        <source>Вырезать в буфер обмена</source>
+        <translation>Move to the clipboard</translation>
+    </message>
+    <message>
+        <source>Копировать в &amp;буфер</source>
+        <translation>Cop&amp;y to clipboard</translation>
+    </message>
+    <message>
+        <source>Копировать в буфер обмена вместе со всем, на что ссылается</source>
+        <translation>Copy to the clipboard with everything it refers to</translation>
+    </message>
+    <message>
+        <source>Вставит&amp;ь</source>
+        <translation>Paste fro&amp;m clipboard</translation>
+    </message>
+    <message>
+        <source>Вставить из буфера обмена: скопированное или таблицу из текста</source>
+        <translation>Paste from the clipboard: copied objects or a table of text</translation>
+    </message>
+    <message>
+        <source>Ввести фаз&amp;ы...</source>
+        <translation>&amp;Quick phase entry...</translation>
+    </message>
+    <message>
+        <source>Задать фазы цикла списком длительностей: «20 30 15»</source>
+        <translation>Set the cycle’s phases as a list of durations: “20 30 15”</translation>
+    </message>
+    <message>
+        <source>Скопировано в буфер обмена</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Фазы цикла «%1»</source>
+        <translation>Phases of cycle “%1”</translation>
+    </message>
+    <message>
+        <source>Длительности фаз, с: «20 30 15» или «Ф1 20, Ф2 30, Ф4 15»</source>
+        <translation>Phase durations, s: “20 30 15” or “Ф1 20, Ф2 30, Ф4 15”</translation>
+    </message>
+    <message>
+        <source>Фазы цикла заданы: %1</source>
+        <translation>Phases set: %1</translation>
+    </message>
 </context>
 <context>
     <name>TPage</name>
@@ -2275,6 +2513,35 @@ Take the names from an earlier project of this intersection?</translation>
     <message>
         <source>изменение свойств проекта</source>
         <translation>change of the project properties</translation>
+    </message>
+    <message numerus="yes">
+        <source>вставка записей годового плана: %n</source>
+        <translation>
+            <numerusform>pasting %n year plan entry</numerusform>
+            <numerusform>pasting %n year plan entries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>вставка %1</source>
+        <translation>pasting %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>вставка фаз в цикл %1: %n</source>
+        <translation>
+            <numerusform>pasting %n phase into cycle %1</numerusform>
+            <numerusform>pasting %n phases into cycle %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ввод фаз цикла %1</source>
+        <translation>typing the phases of cycle %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>вставка записей в суточный план %1: %n</source>
+        <translation>
+            <numerusform>pasting %n entry into day plan %1</numerusform>
+            <numerusform>pasting %n entries into day plan %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

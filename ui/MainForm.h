@@ -164,6 +164,13 @@ private:
     // MainFormUndo.cpp: the undo and redo actions follow the stack, enabled
     // with its text in the hint; after a step the page of what changed shows it.
     void CreateUndoActions();
+    // Cut, copy, paste and typed phases (MainFormClipboard.cpp).
+    void CreateClipboardActions();
+    void UpdateClipboardActions();
+    void actCopyExecute();
+    void actCutExecute();
+    void actPasteExecute();
+    void actTypePhasesExecute();
     void UpdateUndoActions();
     void ShowChangedPage(const QString &Done);
     // MainFormMenus.cpp
@@ -268,6 +275,10 @@ private:
     QAction *actHelp = nullptr;
     QAction *actUndo = nullptr;
     QAction *actRedo = nullptr;
+    QAction *actCut = nullptr;
+    QAction *actCopy = nullptr;
+    QAction *actPaste = nullptr;
+    QAction *actTypePhases = nullptr;
     QAction *actAddItem = nullptr;
     QAction *actCloneItem = nullptr;
     QAction *actDeleteItem = nullptr;

@@ -96,4 +96,5 @@ void TMainForm::CreateActions()
     for (QAction *Action : {actAddItem, actCloneItem, actDeleteItem, actAddSubItem, actDeleteSubItem})
         Action->setEnabled(false);
     CreateUndoActions();
+    CreateClipboardActions();
 }

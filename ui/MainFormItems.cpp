@@ -132,6 +132,7 @@ void TMainForm::UpdateItemCommands()
     UpdateItemCommand(actDeleteSubItem, TItemCommand::DeleteSubItem);
     FItemSeparator->setVisible(actAddItem->isVisible() || actCloneItem->isVisible()
                                || actDeleteItem->isVisible());
+    UpdateClipboardActions();
 
     QMenu *List = ActivePage()->SubItemList();
     if (btnAddSubItem->menu() != List) {
@@ -173,8 +174,19 @@ bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
 
 bool TMainForm::TreeKeyCommand(TVirtualTree *Tree, const QKeyEvent *Key)
 {
-    if ((Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
-        || Tree != ActivePage()->View())
+    if (Tree != ActivePage()->View())
+        return false;
+    // The tree would copy a cell's text; the window copies the row's objects.
+    const std::pair<QKeySequence::StandardKey, QAction *> ClipboardKeys[] = {
+        {QKeySequence::Cut, actCut}, {QKeySequence::Copy, actCopy}, {QKeySequence::Paste, actPaste}};
+    for (const auto &[Keys, Clipboard] : ClipboardKeys)
+        if (Key->matches(Keys)) {
+            UpdateClipboardActions();
+            if (Clipboard->isEnabled())
+                Clipboard->trigger();
+            return true;
+        }
+    if ((Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     QAction *Command = nullptr;
     if (Key->key() == Qt::Key_Insert) {

@@ -105,12 +105,16 @@ void TMainForm::CreateMenus()
         Mirror(Entry, Source);
         connect(Entry, &QAction::triggered, Source, &QAction::trigger);
     }
+    popupContext->addAction(actCut);
+    popupContext->addAction(actCopy);
+    popupContext->addAction(actPaste);
     popupContext->addSeparator();
     // The context menu shows the add-sub-item choices as a submenu.
     miAddSubItem = NewMenu("miAddSubItem", popupContext);
     popupContext->addMenu(miAddSubItem);
     Mirror(miAddSubItem->menuAction(), actAddSubItem);
     popupContext->addAction(actDeleteSubItem);
+    popupContext->addAction(actTypePhases);
     popupContext->addSeparator();
     popupContext->addAction(actHelp);
     popupContext->addAction(actAbout);
@@ -297,6 +301,7 @@ void TMainForm::popupContextPopup()
     FillRecentMenu(miRecentFiles);
     UpdateItemCommands();
     FillSubItemChoices(miAddSubItem, ActivePage());
+    UpdateClipboardActions();
 }
 
 void TMainForm::contextMenuEvent(QContextMenuEvent *Event)

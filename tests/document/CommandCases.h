@@ -8,6 +8,7 @@
 
 #include "document/ProjectDocument.h"
 #include "files/ProjectFile.h"
+#include "model/PasteText.h"
 #include "model/SemObjs.h"
 
 #include <functional>
@@ -82,6 +83,54 @@ inline std::string AnyName(RandomProjectMaker &R)
 }
 
 inline uint8_t AnyPhaseNo(RandomProjectMaker &R) { return static_cast<uint8_t>(1 + R.Below(12)); }
+
+// Copied objects of a project the random maker makes: what a paste from a
+// second window brings.
+inline TFragment ForeignFragment(RandomProjectMaker &R)
+{
+    const auto Other = R.Make();
+    const TSemaphoreObject &O = *Other;
+    switch (R.Below(5)) {
+    case 0:
+        return CycleFragment(*O.GetCycle(3 + R.Below(O.CycleCount() - 3)));
+    case 1:
+        return DayPlanFragment(*O.GetDayPlan(R.Below(O.DayPlanCount())));
+    case 2:
+        return WeekPlanFragment(*O.GetWeekPlan(R.Below(O.WeekPlanCount())));
+    case 3:
+        return O.YearPlan()->Count() > 0 ? YearEntryFragment(*O.YearPlan(), 0, 1)
+                                          : WeekPlanFragment(*O.GetWeekPlan(0));
+    default: {
+        const TDayPlan *Plan = O.GetDayPlan(R.Below(O.DayPlanCount()));
+        return Plan->Count() > 0 ? SwitchPointFragment(*Plan, 0, 1 + R.Below(Plan->Count()))
+                                 : CycleFragment(*O.GetCycle(3));
+    }
+    }
+}
+
+// Phases 1..12 of 1..Room seconds in all, at least one.
+inline std::vector<TPhaseValue> AnyPhases(RandomProjectMaker &R, int Room)
+{
+    std::vector<TPhaseValue> Phases;
+    while (Room > 0 && (Phases.empty() || R.Chance(60))) {
+        const int Duration = 1 + R.Below(std::min(Room, 60));
+        Phases.push_back({AnyPhaseNo(R), static_cast<uint8_t>(Duration)});
+        Room -= Duration;
+    }
+    return Phases;
+}
+
+// An edit a paste may refuse (a time or date taken, a cycle too long): false then.
+template <class F>
+bool Refusable(F Edit)
+{
+    try {
+        Edit();
+        return true;
+    } catch (const EPasteError &) {
+        return false;
+    }
+}
 
 inline const std::vector<TCommandCase> &All()
 {
@@ -311,6 +360,74 @@ inline const std::vector<TCommandCase> &All()
                  return false;
              Doc.SetYearEntryWeekPlan(Index, WeekPlan);
              return true;
+         }},
+        {"AddPhaseWithDuration",
+         [](D &Doc, R &Rnd) {
+             TCycle *Cycle = AnyUserCycle(Doc, Rnd);
+             return Cycle && Doc.AddPhase(Cycle, Rnd.Below(Cycle->PhaseCount() + 1),
+                                          AnyPhaseNo(Rnd), static_cast<uint8_t>(1 + Rnd.Below(40)));
+         }},
+        {"SetPhases",
+         [](D &Doc, R &Rnd) {
+             TCycle *Cycle = AnyUserCycle(Doc, Rnd);
+             if (!Cycle)
+                 return false;
+             Doc.SetPhases(Cycle, AnyPhases(Rnd, MaxCycleLength));
+             return true;
+         }},
+        {"PastePhases",
+         [](D &Doc, R &Rnd) {
+             TCycle *Cycle = AnyUserCycle(Doc, Rnd);
+             if (!Cycle || Cycle->Length() >= MaxCycleLength)
+                 return false;
+             Doc.PastePhases(Cycle, Rnd.Below(Cycle->PhaseCount() + 1),
+                             AnyPhases(Rnd, MaxCycleLength - Cycle->Length()));
+             return true;
+         }},
+        {"AddSwitchPointAt",
+         [](D &Doc, R &Rnd) {
+             TDayPlan *Plan = AnyDayPlan(Doc, Rnd);
+             return Plan && Doc.AddSwitchPointAt(Plan, TTimeOfDay::FromMinutes(Rnd.Below(24 * 60)),
+                                                 AnyCycle(Doc, Rnd)) >= 0;
+         }},
+        {"PasteSwitchPointLines",
+         [](D &Doc, R &Rnd) {
+             TDayPlan *Plan = AnyDayPlan(Doc, Rnd);
+             if (!Plan)
+                 return false;
+             std::vector<TPastedSwitchPoint> Points;
+             for (int K = 0; K < 1 + Rnd.Below(3); ++K)
+                 Points.push_back({TTimeOfDay::FromMinutes(K * 480 + Rnd.Below(480)),
+                                   AnyCycle(Doc, Rnd)});
+             return Refusable([&] { Doc.PasteSwitchPoints(Plan, Points); });
+         }},
+        {"PasteYearEntryLines",
+         [](D &Doc, R &Rnd) {
+             TWeekPlan *WeekPlan = AnyWeekPlan(Doc, Rnd);
+             if (!WeekPlan)
+                 return false;
+             std::vector<TPastedYearEntry> Entries;
+             for (int K = 0; K < 1 + Rnd.Below(3); ++K)
+                 Entries.push_back({TPlanDate::FromDayOfYear(K * 122 + Rnd.Below(122)), WeekPlan});
+             return Refusable([&] { Doc.PasteYearEntries(Entries); });
+         }},
+        {"PasteOwnObject",
+         [](D &Doc, R &Rnd) {
+             TDayPlan *Plan = AnyDayPlan(Doc, Rnd);
+             TWeekPlan *Week = AnyWeekPlan(Doc, Rnd);
+             if (!Plan || !Week)
+                 return false;
+             Doc.PasteObjects(Rnd.Chance(50) ? DayPlanFragment(*Plan) : WeekPlanFragment(*Week));
+             return true;
+         }},
+        {"PasteForeignObject",
+         [](D &Doc, R &Rnd) {
+             const TFragment Fragment = ForeignFragment(Rnd);
+             if (Fragment.Kind == TFragmentKind::SwitchPoints) {
+                 TDayPlan *Plan = AnyDayPlan(Doc, Rnd);
+                 return Plan && Refusable([&] { Doc.PasteSwitchPoints(Plan, Fragment); });
+             }
+             return Refusable([&] { Doc.PasteObjects(Fragment); });
          }},
         // As the properties dialog sets it: some fields at once, others emptied.
         {"SetIdentity",

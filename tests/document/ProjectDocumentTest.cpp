@@ -417,6 +417,95 @@ private slots:
         QCOMPARE(Document.UndoStack().count(), 0);
     }
 
+    // A paste or a typed row that cannot go in whole goes in not at all: the
+    // reason is said, the project and the stack stay as they were.
+    void refusedPastesChangeNothing_data()
+    {
+        QTest::addColumn<int>("Case");
+        QTest::addColumn<QString>("Reason");
+        QTest::newRow("typed phases too long") << 0 << "длина цикла 256 с";
+        QTest::newRow("pasted phases make the cycle too long") << 1 << "длина цикла 256 с";
+        QTest::newRow("phases into a built-in cycle") << 2 << "Встроенный цикл";
+        QTest::newRow("second switch point's time taken") << 3 << "уже есть запись на 12:00";
+        QTest::newRow("year entry's date taken") << 4 << "уже есть запись на";
+        QTest::newRow("copied year entry's date taken") << 5 << "уже есть запись на";
+        QTest::newRow("phases as objects") << 6 << "только в цикл или суточный план";
+        QTest::newRow("a cycle into a day plan") << 7 << "только его записи";
+        QTest::newRow("copied switch point's time taken") << 8 << "уже есть запись на 06:00";
+    }
+
+    void refusedPastesChangeNothing()
+    {
+        QFETCH(int, Case);
+        QFETCH(QString, Reason);
+        TProjectDocument Document;
+        Document.Reset(SmallProject());
+        const TSemaphoreObject &P = Document.Project();
+        TCycle *A = P.GetCycle(3);
+        TDayPlan *Day = P.GetDayPlan(0);
+        const std::string Before = CommandCases::Saved(Document);
+        const std::vector<std::function<void()>> Pastes = {
+            [&] { Document.SetPhases(A, {{1, 200}, {2, 56}}); },
+            [&] { Document.PastePhases(A, 1, std::vector<TPhaseValue>{{3, 200}, {4, 6}}); },
+            [&] { Document.PastePhases(P.GetCycle(1), 0, std::vector<TPhaseValue>{{3, 20}}); },
+            [&] {
+                Document.PasteSwitchPoints(Day, {{TTimeOfDay::Encode(7, 0), A},
+                                                 {TTimeOfDay::Encode(12, 0), A}});
+            },
+            [&] {
+                Document.PasteYearEntries({{TPlanDate::Encode(3, 1), P.GetWeekPlan(0)},
+                                           {TPlanDate::Encode(1, 1), P.GetWeekPlan(0)}});
+            },
+            [&] { Document.PasteObjects(YearEntryFragment(*P.YearPlan(), 0, 1)); },
+            [&] { Document.PasteObjects(PhaseFragment(*A, 0, 1)); },
+            [&] { Document.PasteSwitchPoints(Day, CycleFragment(*A)); },
+            [&] { Document.PasteSwitchPoints(Day, SwitchPointFragment(*Day, 0, 1)); },
+        };
+        try {
+            Pastes.at(static_cast<size_t>(Case))();
+            QFAIL("accepted");
+        } catch (const Exception &E) {
+            QVERIFY2(QString::fromStdString(E.what()).contains(Reason), E.what());
+        }
+        QCOMPARE(Document.UndoStack().count(), 0);
+        QVERIFY(Holds(Document, Before));
+    }
+
+    // One step each: a phase with its duration, a switch point with its time,
+    // a cycle's phases typed at once, a paste with all it brings.
+    void wholeRowsAreOneStep()
+    {
+        TProjectDocument Document;
+        Document.Reset(SmallProject());
+        const TSemaphoreObject &P = Document.Project();
+        TCycle *A = P.GetCycle(3);
+        QVERIFY(Document.AddPhase(A, 2, 4, 25));
+        QCOMPARE(A->DurationAt(2), uint8_t(25));
+        QVERIFY(!Document.AddPhase(A, 0, 1, 181)); // 75 + 181 > 255
+        QCOMPARE(Document.AddSwitchPointAt(P.GetDayPlan(0), TTimeOfDay::Encode(9, 15), A), 1);
+        QCOMPARE(Document.AddSwitchPointAt(P.GetDayPlan(0), TTimeOfDay::Encode(9, 15), A), -1);
+        Document.SetPhases(A, ParseTypedPhases("20 30 15"));
+        QCOMPARE(Document.UndoStack().count(), 3);
+        QCOMPARE(Document.UndoStack().undoText(), QStringLiteral("ввод фаз цикла «Цикл 1»"));
+        QCOMPARE(A->PhaseCount(), 3);
+        QCOMPARE(A->Length(), 65);
+
+        auto Other = std::make_unique<TSemaphoreObject>();
+        TCycle *Copy = Other->NewCycle();
+        Copy->SetName("Утро");
+        Copy->AddPhaseEntry(1, 20);
+        Copy->AddPhaseEntry(2, 30);
+        Copy->AddPhaseEntry(3, 15);
+        TDayPlan *Plan = Other->NewDayPlan();
+        Plan->SetName("Будни");
+        Plan->AddEntry(Copy, TTimeOfDay::Encode(7, 0));
+        const TMergeSummary Summary = Document.PasteObjects(DayPlanFragment(*Plan));
+        QCOMPARE(Summary.Added, (std::vector<TMergedObject>{{TMergedLayer::DayPlan, "Будни"}}));
+        QCOMPARE(Summary.Reused, (std::vector<TMergedObject>{{TMergedLayer::Cycle, "Цикл 1"}}));
+        QCOMPARE(P.GetDayPlan(1)->CycleAt(0), A);
+        QCOMPARE(Document.UndoStack().undoText(), QStringLiteral("вставка «Будни»"));
+    }
+
     // The values the reading changed stay with their phases through the
     // document's edits and their undos; an edit of the value ends its warning,
     // its undo brings it back; what is deleted takes its values along for good;

@@ -274,3 +274,38 @@ void TPage::ProjectReset()
     }
     FView->EndRebuild();
 }
+
+TItemPlace TPage::CurrentItem() const
+{
+    TVirtualNode *Node = FView->FocusedNode();
+    if (!Node)
+        return {TopLayer(), nullptr, -1};
+    // The year plan's entries are the page's top rows.
+    if (SubLayer() == TopLayer())
+        return {TopLayer(), Project().YearPlan(), FView->Index(Node)};
+    if (FView->GetNodeLevel(Node) > 0)
+        return {SubLayer(), FView->NodeParent(Node)->Data, FView->Index(Node)};
+    return {TopLayer(), Node->Data, -1};
+}
+
+bool TPage::CanPaste(std::optional<TFragmentKind> Kind) const
+{
+    const TItemPlace Current = CurrentItem();
+    // Rows go into the object the focus is in; a built-in cycle takes none.
+    const auto *Cycle = dynamic_cast<const TCycle *>(Current.Owner);
+    const bool IntoObject = Current.Owner && !(Cycle && IsEmbeddedCycle(Cycle));
+    switch (TopLayer()) {
+    case TLayer::Cycles:
+        return Kind == TFragmentKind::Cycles ||
+               ((!Kind || Kind == TFragmentKind::Phases) && IntoObject);
+    case TLayer::DayPlans:
+        return Kind == TFragmentKind::DayPlans ||
+               ((!Kind || Kind == TFragmentKind::SwitchPoints) && IntoObject);
+    case TLayer::WeekPlans:
+        return Kind == TFragmentKind::WeekPlans;
+    case TLayer::YearPlan:
+        return !Kind || Kind == TFragmentKind::YearEntries;
+    default:
+        return false;
+    }
+}

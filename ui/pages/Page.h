@@ -10,6 +10,7 @@
 // or changed row becomes the focused one, so an undo shows what it undid.
 
 #include "document/ItemPlace.h"
+#include "model/Fragment.h"
 #include "ui/ItemCommands.h"
 #include "ui/MenuCaption.h"
 
@@ -20,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,14 @@ public:
     // counts it) and, for Entry >= 0, the row of that entry below it, and brings
     // it into view. False when the page has no row for it (a built-in cycle).
     bool FocusItem(int Index, int Entry = -1);
+
+    // For the clipboard: the focused row as the document names it. An item's
+    // own row gives {TopLayer(), the item, -1}; an entry's row {SubLayer(), the
+    // object whose list holds it, its position}; no focused row a null owner.
+    virtual TItemPlace CurrentItem() const;
+    // Whether copied objects of Kind, or with no Kind a tab-separated table,
+    // go in where the focus is.
+    virtual bool CanPaste(std::optional<TFragmentKind> Kind) const;
 
 protected:
     // Picture (into the tool bar's pictures; -1: the command means nothing on
