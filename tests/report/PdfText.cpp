@@ -21,6 +21,12 @@ std::string SheetText(const std::string &Pdf)
     return std::regex_replace(Raw, std::regex("\\s+"), " ");
 }
 
+std::string SheetTextAsPainted(const std::string &Pdf)
+{
+    const std::string Raw = Output("pdftotext -raw -enc UTF-8 '" + Pdf + "' -");
+    return std::regex_replace(Raw, std::regex("\\s+"), " ");
+}
+
 std::string PageText(const std::string &Pdf, int Page)
 {
     const std::string N = std::to_string(Page);

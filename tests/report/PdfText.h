@@ -10,6 +10,10 @@ std::string Output(const std::string &Command);
 // wrapped line reads as one.
 std::string SheetText(const std::string &Pdf);
 
+// The same in the order the sheet painted it, not in poppler's reading order,
+// which moves the calendar's small week-plan numbers to the end of a page.
+std::string SheetTextAsPainted(const std::string &Pdf);
+
 // One page's text, white space made one space as in SheetText.
 std::string PageText(const std::string &Pdf, int Page);
 

@@ -62,7 +62,7 @@ protected:
                          Dir.Path(Earlier)});
         EXPECT_EQ(R.Code, 0) << R.Err;
         EXPECT_EQ(R.Err, "");
-        return Section(SheetText(Dir.Path("sheet.pdf")), "6. Изменения", "\x01");
+        return Section(SheetTextAsPainted(Dir.Path("sheet.pdf")), "6. Изменения", "\x01");
     }
 
     TTempDir Dir;
