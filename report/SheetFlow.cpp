@@ -261,11 +261,24 @@ TSheetTable::TSheetTable(const TSheetKit &Kit, const std::vector<double> &Widths
     FColumns = std::make_shared<const std::vector<double>>(std::move(Columns));
 }
 
-TSheetPiece TSheetTable::Make(std::function<QStringList()> Texts, const QFont &Font,
-                              QColor Fill, const QFont &LastFont) const
+struct TSheetTable::TLooks {
+    const TSheetKit *Kit;
+    std::shared_ptr<const std::vector<double>> Columns;
+    TRowFonts Fonts;
+    QColor Fill;
+};
+
+std::shared_ptr<const TSheetTable::TLooks> TSheetTable::Looks(const QFont &Font, QColor Fill,
+                                                              const QFont &LastFont) const
+{
+    return std::make_shared<const TLooks>(TLooks{&FKit, FColumns, {Font, LastFont}, Fill});
+}
+
+TSheetPiece TSheetTable::Make(std::function<QStringList()> Texts,
+                              std::shared_ptr<const TLooks> Looks) const
 {
     const std::vector<double> &Widths = *FColumns;
-    const TRowFonts Fonts{Font, LastFont};
+    const TRowFonts &Fonts = Looks->Fonts;
     const QStringList Cells = FittedCells(FKit, Widths, Texts(), Fonts);
     double Height = 0;
     for (int C = 0; C < Cells.size(); ++C)
@@ -276,14 +289,15 @@ TSheetPiece TSheetTable::Make(std::function<QStringList()> Texts, const QFont &F
     TSheetPiece Piece;
     Piece.Height = Height;
     // Rows are made again to be painted and hold no text in between: a sheet
-    // may have hundreds of thousands. The rows of a table share its columns;
+    // may have hundreds of thousands. The rows of a table share its looks;
     // the kit lives while the sheet is painted.
-    Piece.Paint = [Kit = &FKit, Columns = FColumns, Texts = std::move(Texts), Fonts,
-                   Fill](QPainter &Painter, const QRectF &Rect) {
-        const std::vector<double> &Widths = *Columns;
-        const QStringList Cells = FittedCells(*Kit, Widths, Texts(), Fonts);
-        if (Fill.isValid())
-            Painter.fillRect(Rect, Fill);
+    Piece.Paint = [Looks = std::move(Looks), Texts = std::move(Texts)](QPainter &Painter,
+                                                                       const QRectF &Rect) {
+        const std::vector<double> &Widths = *Looks->Columns;
+        const TRowFonts &Fonts = Looks->Fonts;
+        const QStringList Cells = FittedCells(*Looks->Kit, Widths, Texts(), Fonts);
+        if (Looks->Fill.isValid())
+            Painter.fillRect(Rect, Looks->Fill);
         double X = Rect.left();
         for (size_t C = 0; C < Widths.size(); ++C) {
             const QRectF Cell(X, Rect.top(), Widths[C], Rect.height());
@@ -305,8 +319,8 @@ TSheetPiece TSheetTable::Make(std::function<QStringList()> Texts, const QFont &F
 
 void TSheetTable::Head(std::vector<TSheetPiece> &Pieces, const QStringList &Cells)
 {
-    TSheetPiece Piece = Make([Cells] { return Cells; }, FKit.Bold(), QColor(0xE4, 0xE4, 0xE4),
-                             FKit.Bold());
+    TSheetPiece Piece = Make([Cells] { return Cells; },
+                             Looks(FKit.Bold(), QColor(0xE4, 0xE4, 0xE4), FKit.Bold()));
     Piece.KeepWithNext = true;
     if (!FName.isEmpty()) {
         TSheetPiece Title = FKit.SubHeading(
@@ -329,8 +343,10 @@ void TSheetTable::Row(std::vector<TSheetPiece> &Pieces, const QStringList &Cells
 void TSheetTable::Row(std::vector<TSheetPiece> &Pieces, std::function<QStringList()> Cells,
                       bool Shade, bool KeepWithNext)
 {
-    TSheetPiece Piece = Make(std::move(Cells), FKit.Body(),
-                             Shade ? QColor(0xF2, 0xF2, 0xF2) : QColor(), FKit.Body());
+    std::shared_ptr<const TLooks> &Shared = Shade ? FShaded : FPlain;
+    if (!Shared)
+        Shared = Looks(FKit.Body(), Shade ? QColor(0xF2, 0xF2, 0xF2) : QColor(), FKit.Body());
+    TSheetPiece Piece = Make(std::move(Cells), Shared);
     Piece.Repeat = FHead;
     Piece.KeepWithNext = KeepWithNext;
     Pieces.push_back(std::move(Piece));
@@ -340,8 +356,9 @@ void TSheetTable::FixedRow(std::vector<TSheetPiece> &Pieces, const QString &Labe
                            const QString &Value)
 {
     const double Width = FColumns->back() - 2 * CellPadding;
-    TSheetPiece Piece = Make([Cells = QStringList{Label, Value}] { return Cells; }, FKit.Body(),
-                             QColor(), FKit.FixedPitch(static_cast<int>(Value.size()), Width));
+    TSheetPiece Piece =
+        Make([Cells = QStringList{Label, Value}] { return Cells; },
+             Looks(FKit.Body(), QColor(), FKit.FixedPitch(static_cast<int>(Value.size()), Width)));
     Piece.Repeat = FHead;
     Pieces.push_back(std::move(Piece));
 }

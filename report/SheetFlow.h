@@ -23,16 +23,17 @@ QTextOption WrappedText();
 struct TSheetPiece {
     double Height = 0;
     std::function<void(QPainter &Painter, const QRectF &Rect)> Paint;
-    // A heading or a table's head: moves to the next page with what follows.
-    bool KeepWithNext = false;
-    // A section that starts on a page of its own.
-    bool NewPage = false;
     // The piece painted again above this one when it opens a page (the head
     // of the table it is a row of); -1 for none.
     int Repeat = -1;
     // Painted above this piece where it is painted again as a Repeat (the
     // name of what goes on, with «(продолжение)»); -1 for none.
     int RepeatTitle = -1;
+    // A heading or a table's head: moves to the next page with what follows.
+    // (The flags last: a sheet holds a piece for every row of its tables.)
+    bool KeepWithNext = false;
+    // A section that starts on a page of its own.
+    bool NewPage = false;
     // Painted only as a RepeatTitle, never in the flow.
     bool OnlyRepeated = false;
 };
@@ -117,13 +118,19 @@ public:
     // one line in the last column.
     void FixedRow(std::vector<TSheetPiece> &Pieces, const QString &Label, const QString &Value);
 
+    // How a row is painted: what its rows share.
+    struct TLooks;
+
 private:
-    TSheetPiece Make(std::function<QStringList()> Cells, const QFont &Font, QColor Fill,
-                     const QFont &LastFont) const;
+    std::shared_ptr<const TLooks> Looks(const QFont &Font, QColor Fill, const QFont &LastFont) const;
+    TSheetPiece Make(std::function<QStringList()> Cells, std::shared_ptr<const TLooks> Looks) const;
 
     const TSheetKit &FKit;
     QString FName;
     // The columns' widths on the sheet.
     std::shared_ptr<const std::vector<double>> FColumns;
+    // The looks of plain and of shaded rows, made once per table: a row keeps
+    // only a pointer to them, a sheet may have hundreds of thousands.
+    std::shared_ptr<const TLooks> FPlain, FShaded;
     int FHead = -1;
 };
