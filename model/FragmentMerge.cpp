@@ -65,34 +65,69 @@ std::string TFragmentMerge::FreeName(const std::string &Name,
     return Result;
 }
 
-void TFragmentMerge::PlanCycles(const TSemaphoreObject &Target)
+template <class T, class TExisting>
+void TFragmentMerge::PlanLayer(const TSemaphoreObject &Target, TLayerLists<T> Lists,
+                               TMergedLayer Layer, std::map<const T *, TFate<T>> &Fates,
+                               std::vector<const T *> &Order, TExisting Existing)
 {
     const TSemaphoreObject &P = *FFragment.Project;
     std::vector<std::string> Taken;
-    for (int I = 0; I < Target.CycleCount(); ++I)
-        Taken.push_back(Target.GetCycle(I)->Name());
-    for (int I = 0; I < P.CycleCount(); ++I) {
-        const TCycle *Cycle = P.GetCycle(I);
-        auto Fate = FCycles.find(Cycle);
-        if (Fate == FCycles.end())
+    for (int I = 0; I < (Target.*Lists.Count)(); ++I)
+        Taken.push_back((Target.*Lists.At)(I)->Name());
+    // In the fragment's order, so that what is added keeps it.
+    for (int I = 0; I < (P.*Lists.Count)(); ++I) {
+        const T *Object = (P.*Lists.At)(I);
+        auto Fate = Fates.find(Object);
+        // Not reached, or decided already (a built-in cycle: the controller's own).
+        if (Fate == Fates.end() || Fate->second.Existing)
             continue;
-        if (TCycle *BuiltIn = BuiltInCounterpart(Target, Cycle)) {
-            Fate->second.Existing = BuiltIn;
-            continue;
-        }
-        if (FFragment.Kind != TFragmentKind::Cycles)
-            Fate->second.Existing = FindEqual(
-                Target.CycleCount(), &TSemaphoreObject::GetCycle, Target, Cycle->Name(),
-                [Cycle](const TCycle &C) { return !IsEmbeddedCycle(&C) && C.IsEqual(*Cycle); });
+        Fate->second.Existing = Existing(*Object);
         if (Fate->second.Existing) {
-            FSummary.Reused.push_back({TMergedLayer::Cycle, Fate->second.Existing->Name()});
+            FSummary.Reused.push_back({Layer, Fate->second.Existing->Name()});
             continue;
         }
-        Fate->second.NewName = FreeName(Cycle->Name(), Taken);
-        FSummary.Added.push_back({TMergedLayer::Cycle, Fate->second.NewName});
-        FCycleOrder.push_back(Cycle);
-        ++FNewCycles;
+        Fate->second.NewName = FreeName(Object->Name(), Taken);
+        FSummary.Added.push_back({Layer, Fate->second.NewName});
+        Order.push_back(Object);
     }
+}
+
+void TFragmentMerge::PlanCycles(const TSemaphoreObject &Target)
+{
+    for (auto &[Cycle, Fate] : FCycles)
+        Fate.Existing = BuiltInCounterpart(Target, Cycle);
+    PlanLayer(Target, TLayerLists<TCycle>{&TSemaphoreObject::CycleCount, &TSemaphoreObject::GetCycle},
+              TMergedLayer::Cycle, FCycles, FCycleOrder, [&](const TCycle &Cycle) -> TCycle * {
+                  if (FFragment.Kind == TFragmentKind::Cycles)
+                      return nullptr;
+                  return FindEqual(Target.CycleCount(), &TSemaphoreObject::GetCycle, Target,
+                                   Cycle.Name(), [&Cycle](const TCycle &C) {
+                                       return !IsEmbeddedCycle(&C) && C.IsEqual(Cycle);
+                                   });
+              });
+}
+
+void TFragmentMerge::PlanDayPlans(const TSemaphoreObject &Target)
+{
+    PlanLayer(Target,
+              TLayerLists<TDayPlan>{&TSemaphoreObject::DayPlanCount, &TSemaphoreObject::GetDayPlan},
+              TMergedLayer::DayPlan, FDayPlans, FDayPlanOrder,
+              [&](const TDayPlan &Plan) {
+                  return FFragment.Kind == TFragmentKind::DayPlans ? nullptr
+                                                                   : EqualDayPlan(Target, Plan);
+              });
+}
+
+void TFragmentMerge::PlanWeekPlans(const TSemaphoreObject &Target)
+{
+    PlanLayer(Target,
+              TLayerLists<TWeekPlan>{&TSemaphoreObject::WeekPlanCount,
+                                     &TSemaphoreObject::GetWeekPlan},
+              TMergedLayer::WeekPlan, FWeekPlans, FWeekPlanOrder,
+              [&](const TWeekPlan &Plan) {
+                  return FFragment.Kind == TFragmentKind::WeekPlans ? nullptr
+                                                                    : EqualWeekPlan(Target, Plan);
+              });
 }
 
 TCycle *TFragmentMerge::ExistingCycle(const TCycle *C) const
@@ -142,61 +177,13 @@ TWeekPlan *TFragmentMerge::EqualWeekPlan(const TSemaphoreObject &Target,
                      });
 }
 
-void TFragmentMerge::PlanDayPlans(const TSemaphoreObject &Target)
-{
-    const TSemaphoreObject &P = *FFragment.Project;
-    std::vector<std::string> Taken;
-    for (int I = 0; I < Target.DayPlanCount(); ++I)
-        Taken.push_back(Target.GetDayPlan(I)->Name());
-    for (int I = 0; I < P.DayPlanCount(); ++I) {
-        const TDayPlan *Plan = P.GetDayPlan(I);
-        auto Fate = FDayPlans.find(Plan);
-        if (Fate == FDayPlans.end())
-            continue;
-        if (FFragment.Kind != TFragmentKind::DayPlans)
-            Fate->second.Existing = EqualDayPlan(Target, *Plan);
-        if (Fate->second.Existing) {
-            FSummary.Reused.push_back({TMergedLayer::DayPlan, Fate->second.Existing->Name()});
-            continue;
-        }
-        Fate->second.NewName = FreeName(Plan->Name(), Taken);
-        FSummary.Added.push_back({TMergedLayer::DayPlan, Fate->second.NewName});
-        FDayPlanOrder.push_back(Plan);
-        ++FNewDayPlans;
-    }
-}
-
-void TFragmentMerge::PlanWeekPlans(const TSemaphoreObject &Target)
-{
-    const TSemaphoreObject &P = *FFragment.Project;
-    std::vector<std::string> Taken;
-    for (int I = 0; I < Target.WeekPlanCount(); ++I)
-        Taken.push_back(Target.GetWeekPlan(I)->Name());
-    for (int I = 0; I < P.WeekPlanCount(); ++I) {
-        const TWeekPlan *Plan = P.GetWeekPlan(I);
-        auto Fate = FWeekPlans.find(Plan);
-        if (Fate == FWeekPlans.end())
-            continue;
-        if (FFragment.Kind != TFragmentKind::WeekPlans)
-            Fate->second.Existing = EqualWeekPlan(Target, *Plan);
-        if (Fate->second.Existing) {
-            FSummary.Reused.push_back({TMergedLayer::WeekPlan, Fate->second.Existing->Name()});
-            continue;
-        }
-        Fate->second.NewName = FreeName(Plan->Name(), Taken);
-        FSummary.Added.push_back({TMergedLayer::WeekPlan, Fate->second.NewName});
-        FWeekPlanOrder.push_back(Plan);
-        ++FNewWeekPlans;
-    }
-}
-
 void TFragmentMerge::Apply(TSemaphoreObject &Target)
 {
-    for (int K = 0; K < FNewCycles; ++K)
+    for (int K = 0; K < NewCycles(); ++K)
         MakeCycle(Target, K);
-    for (int K = 0; K < FNewDayPlans; ++K)
+    for (int K = 0; K < NewDayPlans(); ++K)
         MakeDayPlan(Target, K);
-    for (int K = 0; K < FNewWeekPlans; ++K)
+    for (int K = 0; K < NewWeekPlans(); ++K)
         MakeWeekPlan(Target, K);
 }
 

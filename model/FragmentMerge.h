@@ -43,9 +43,9 @@ public:
 
     const TMergeSummary &Summary() const { return FSummary; }
     // How many objects Apply adds to each list.
-    int NewCycles() const { return FNewCycles; }
-    int NewDayPlans() const { return FNewDayPlans; }
-    int NewWeekPlans() const { return FNewWeekPlans; }
+    int NewCycles() const { return static_cast<int>(FCycleOrder.size()); }
+    int NewDayPlans() const { return static_cast<int>(FDayPlanOrder.size()); }
+    int NewWeekPlans() const { return static_cast<int>(FWeekPlanOrder.size()); }
 
     // The target's object for a fragment's object (after Apply for an added one).
     TCycle *CycleFor(const TCycle *FragmentCycle) const;
@@ -61,6 +61,18 @@ private:
         T *Made = nullptr;
     };
 
+    // A list of the project, as its count and its getter.
+    template <class T>
+    struct TLayerLists {
+        int (TSemaphoreObject::*Count)() const;
+        T *(TSemaphoreObject::*At)(int) const;
+    };
+    // Each reached object of one list: the target's one Existing gives, or a
+    // new name and a place in Order.
+    template <class T, class TExisting>
+    void PlanLayer(const TSemaphoreObject &Target, TLayerLists<T> Lists, TMergedLayer Layer,
+                   std::map<const T *, TFate<T>> &Fates, std::vector<const T *> &Order,
+                   TExisting Existing);
     void PlanCycles(const TSemaphoreObject &Target);
     void PlanDayPlans(const TSemaphoreObject &Target);
     void PlanWeekPlans(const TSemaphoreObject &Target);
@@ -81,7 +93,4 @@ private:
     std::vector<const TDayPlan *> FDayPlanOrder;
     std::vector<const TWeekPlan *> FWeekPlanOrder;
     TMergeSummary FSummary;
-    int FNewCycles = 0;
-    int FNewDayPlans = 0;
-    int FNewWeekPlans = 0;
 };
